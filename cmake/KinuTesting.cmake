@@ -1,0 +1,20 @@
+# kinu_add_gtest(NAME <name> SOURCES <files...> LIBS <targets...> [GUI])
+# One executable, one ctest entry. GUI tests get a QGuiApplication (run under
+# Xvfb by scripts/test); the others a QCoreApplication. Both run the event loop
+# between test steps through the helpers of kinu_test_support.
+function(kinu_add_gtest)
+  cmake_parse_arguments(T "GUI" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  if(T_GUI)
+    target_link_libraries(${T_NAME} PRIVATE kinu_test_main_gui)
+  else()
+    target_link_libraries(${T_NAME} PRIVATE kinu_test_main_core)
+  endif()
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS})
+  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT})
+endfunction()
