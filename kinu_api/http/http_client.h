@@ -1,0 +1,45 @@
+#pragma once
+
+#include "http/http_response.h"
+
+#include <QCoro/QCoroTask>
+#include <QtCore/QMap>
+#include <QtCore/QPointer>
+#include <QtCore/QUrl>
+#include <QtNetwork/QNetworkAccessManager>
+
+#include <chrono>
+
+namespace kinu::http {
+
+using Headers = QMap<QString, QString>;
+
+// Plain GET and POST on the module's network access manager, with the limits
+// every request of the module has: a transfer time-out, a cap on the response
+// size, no redirect to a less safe scheme, and TLS errors never ignored.
+struct HttpLimits {
+    std::chrono::milliseconds transferTimeout{30000};
+    qint64 maxResponseBytes = 32LL * 1024 * 1024;
+};
+
+class HttpClient {
+public:
+    using Limits = HttpLimits;
+
+    explicit HttpClient(QNetworkAccessManager *manager, Limits limits = Limits());
+
+    QCoro::Task<HttpResponse> get(QUrl url, Headers headers) const;
+    QCoro::Task<HttpResponse> post(QUrl url, QByteArray body, Headers headers) const;
+
+    QNetworkAccessManager *manager() const { return m_manager; }
+    const Limits &limits() const { return m_limits; }
+
+private:
+    QCoro::Task<HttpResponse> send(QByteArray verb, QUrl url, QByteArray body,
+                                   Headers headers) const;
+
+    QPointer<QNetworkAccessManager> m_manager;
+    Limits m_limits;
+};
+
+} // namespace kinu::http

@@ -1,0 +1,35 @@
+#include "http_response.h"
+
+#include <QtCore/QByteArrayList>
+#include <QtCore/QStringDecoder>
+
+namespace kinu::http {
+
+static QByteArray charsetOf(const QByteArray &contentType) {
+    for (const QByteArray &part : contentType.split(';')) {
+        const QByteArray p = part.trimmed();
+        if (p.toLower().startsWith("charset=")) {
+            QByteArray value = p.mid(8).trimmed();
+            if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"')) {
+                value = value.mid(1, value.size() - 2);
+            }
+            return value;
+        }
+    }
+    return {};
+}
+
+QString decodeBody(const QByteArray &body, const QByteArray &contentType) {
+    const QByteArray charset = charsetOf(contentType);
+    if (!charset.isEmpty()) {
+        QStringDecoder decoder(charset.constData());
+        if (decoder.isValid()) {
+            return decoder.decode(body);
+        }
+    }
+    return QString::fromLatin1(body);
+}
+
+QString HttpResponse::text() const { return decodeBody(body, contentType); }
+
+} // namespace kinu::http

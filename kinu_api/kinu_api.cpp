@@ -1,0 +1,70 @@
+#include "kinu_api.h"
+
+#include "resources/assessments_resource.h"
+
+#include <QtCore/QUrlQuery>
+
+namespace kinu {
+
+void addContentTypeJson(http::Headers &headers) {
+    headers.insert(QStringLiteral("content-type"), QStringLiteral("application/json"));
+}
+
+static QUrl parseBaseUrl(const QString &baseUrl) {
+    if (baseUrl.isEmpty()) {
+        return QUrl();
+    }
+    QUrl uri(baseUrl, QUrl::StrictMode);
+    if (!uri.isValid()) {
+        throw InvalidBaseUrl("the backend base URL is not a URI");
+    }
+    return uri;
+}
+
+KinuApi::KinuApi(QString apiKey, const QString &baseUrl, std::shared_ptr<http::HttpClient> http)
+    : m_apiKey(std::move(apiKey))
+    , m_baseUri(parseBaseUrl(baseUrl))
+    , m_http(std::move(http)) {}
+
+KinuApi::~KinuApi() = default;
+
+QUrl KinuApi::requestUri(const QString &path,
+                         const std::optional<QMap<QString, QString>> &queryParameters) const {
+    QUrl uri = m_baseUri;
+    uri.setPath(path);
+    uri.setFragment(QString());
+    if (queryParameters) {
+        QUrlQuery query;
+        for (auto it = queryParameters->cbegin(); it != queryParameters->cend(); ++it) {
+            query.addQueryItem(QString::fromUtf8(QUrl::toPercentEncoding(it.key())),
+                               QString::fromUtf8(QUrl::toPercentEncoding(it.value())));
+        }
+        uri.setQuery(query.isEmpty() ? QString() : query.query(QUrl::FullyEncoded),
+                     QUrl::StrictMode);
+    }
+    return uri;
+}
+
+http::Headers KinuApi::_headers() const {
+    return {{QStringLiteral("Authorization"), QStringLiteral("Apikey ") + m_apiKey}};
+}
+
+QCoro::Task<http::HttpResponse>
+KinuApi::get(QString path, std::optional<QMap<QString, QString>> queryParameters) const {
+    return m_http->get(requestUri(path, queryParameters), _headers());
+}
+
+QCoro::Task<http::HttpResponse> KinuApi::post(QString path, QString body) const {
+    http::Headers headers = _headers();
+    addContentTypeJson(headers);
+    return m_http->post(requestUri(path), body.toUtf8(), headers);
+}
+
+AssessmentsResource &KinuApi::assessmentsResource() {
+    if (!m_assessmentsResource) {
+        m_assessmentsResource = std::make_unique<AssessmentsResource>(*this);
+    }
+    return *m_assessmentsResource;
+}
+
+} // namespace kinu

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "http/http_client.h"
+
+#include <QCoro/QCoroTask>
+#include <QtCore/QString>
+#include <QtCore/QUrl>
+
+#include <memory>
+#include <optional>
+
+namespace kinu {
+
+class AssessmentsResource;
+class PrescriptionsResource;
+class ReliefResource;
+
+// Adds "content-type: application/json" to a header map.
+void addContentTypeJson(http::Headers &headers);
+
+// The module's own REST client: the backend's base URI and the API key, plain
+// GET and POST, and the feature resources built on them.
+class KinuApi {
+public:
+    // Parses `baseUrl`; a text that is no URI fails here. The empty text is
+    // accepted (before the host speaks): its requests fail when sent.
+    KinuApi(QString apiKey, const QString &baseUrl, std::shared_ptr<http::HttpClient> http);
+    ~KinuApi();
+    KinuApi(const KinuApi &) = delete;
+    KinuApi &operator=(const KinuApi &) = delete;
+
+    // The base URI's scheme, host and port with `path`; `queryParameters`
+    // replace the base URI's query, otherwise it is kept.
+    QUrl requestUri(const QString &path,
+                    const std::optional<QMap<QString, QString>> &queryParameters = {}) const;
+
+    QCoro::Task<http::HttpResponse>
+    get(QString path, std::optional<QMap<QString, QString>> queryParameters = {}) const;
+    // `body` is JSON text; it is sent as UTF-8 with the JSON content type.
+    QCoro::Task<http::HttpResponse> post(QString path, QString body) const;
+
+    // {"Authorization": "Apikey " + key}, a new map each time.
+    http::Headers _headers() const;
+
+    const QUrl &baseUri() const { return m_baseUri; }
+
+    // Created on first access and kept for the life of the client.
+    AssessmentsResource &assessmentsResource();
+
+private:
+    QString m_apiKey;
+    QUrl m_baseUri;
+    std::shared_ptr<http::HttpClient> m_http;
+    std::unique_ptr<AssessmentsResource> m_assessmentsResource;
+};
+
+// A base URL that is not a URI.
+class InvalidBaseUrl : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+} // namespace kinu

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "models/assessments/available_assessment_value.h"
+
+#include <boost/json.hpp>
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <optional>
+
+namespace kinu {
+
+// How an assessment is answered; the JSON texts are matched exactly.
+enum class AssessmentType { dropdown, videoSlider, multipleChoice, discreteSlider };
+
+QString assessmentTypeText(AssessmentType type);
+// Throws json::JsonReadError for any other text.
+AssessmentType assessmentTypeFromText(const QString &text, const QString &path);
+
+// One movement test, answered once or (bilateral) once per side, left first.
+struct Assessment {
+    qint64 id = 0;
+    qint64 partnerId = 0;
+    QString label;
+    QString assessmentThumbnail;
+    QString assessmentVideo;
+    AssessmentType assessmentType = AssessmentType::dropdown;
+    std::optional<qint64> assessmentSeriesId;
+    std::optional<qint64> assessmentCategoryId;
+    QStringList cues;
+    QString description;
+    QList<AvailableAssessmentValue> availableAssessmentValues;
+    bool isBilateral = false;
+    bool isCompleted = false; // set by the repository, never read from JSON
+    QString assessmentQuestion;
+    QString answeringDirections;
+    qint64 subAssessmentOrder = 0;
+    std::optional<qint64> primaryAssessmentId;
+
+    Assessment copyWith(bool completed) const {
+        Assessment a = *this;
+        a.isCompleted = completed;
+        return a;
+    }
+
+    static Assessment fromJson(const boost::json::value &json, const QString &path = {});
+    boost::json::object toJson() const;
+    bool operator==(const Assessment &) const = default;
+};
+
+} // namespace kinu

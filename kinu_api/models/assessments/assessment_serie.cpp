@@ -1,0 +1,26 @@
+#include "assessment_serie.h"
+
+#include "json/json_read.h"
+
+namespace kinu {
+
+using namespace json;
+
+AssessmentSerie AssessmentSerie::fromJson(const boost::json::value &v, const QString &path) {
+    const auto &o = asObject(v, path);
+    return {.id = requiredInt(o, "id", path),
+            .name = requiredString(o, "name", path),
+            .order = intOr(o, "order", path),
+            .description = requiredString(o, "description", path),
+            .thumbnailUrl = requiredString(o, "thumbnail_url", path)};
+}
+
+boost::json::object AssessmentSerie::toJson() const {
+    return {{"id", id},
+            {"name", fromQString(name)},
+            {"order", order},
+            {"description", fromQString(description)},
+            {"thumbnail_url", fromQString(thumbnailUrl)}};
+}
+
+} // namespace kinu

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "models/assessments/assessment_category.h"
+#include "models/assessments/assessment_serie.h"
+
+namespace kinu {
+
+// How assessments are grouped: series and categories.
+struct AssessmentsDimensions {
+    QList<AssessmentSerie> assessmentSeries;
+    QList<api::AssessmentCategory> assessmentCategories;
+
+    static AssessmentsDimensions fromJson(const boost::json::value &json, const QString &path = {});
+    boost::json::object toJson() const;
+    bool operator==(const AssessmentsDimensions &) const = default;
+};
+
+} // namespace kinu

@@ -1,0 +1,60 @@
+#include "assessments_resource.h"
+
+#include "kinu_api.h"
+#include "response_check.h"
+
+namespace kinu {
+
+namespace bj = boost::json;
+
+QCoro::Task<QList<Assessment>> AssessmentsResource::getAssessments() const {
+    const http::HttpResponse response = co_await m_api.get(QStringLiteral("/api/v1/assessments"));
+    co_return readResultList<Assessment>(QStringLiteral("GET /assessments"), response,
+                                         &Assessment::fromJson);
+}
+
+QCoro::Task<std::optional<Assessment>> AssessmentsResource::getAssessment(qint64 id) const {
+    const QString idText = QString::number(id);
+    const http::HttpResponse response =
+        co_await m_api.get(QStringLiteral("/api/v1/assessments/") + idText);
+    if (response.statusCode == 404) {
+        co_return std::nullopt;
+    }
+    co_return readResult<Assessment>(QStringLiteral("GET /assessments/") + idText, response,
+                                     &Assessment::fromJson);
+}
+
+QCoro::Task<AssessmentsDimensions> AssessmentsResource::getAssessmenstDimensions() const {
+    const QString path = QStringLiteral("/api/v1/assessments_dimensions");
+    const http::HttpResponse response = co_await m_api.get(path);
+    co_return readResult<AssessmentsDimensions>(QStringLiteral("GET ") + path, response,
+                                                &AssessmentsDimensions::fromJson);
+}
+
+QCoro::Task<QList<UserAssessmentValue>>
+AssessmentsResource::getUserAssessmentsValues(QString userId) const {
+    // Built before the co_await: g++ 12 mishandles initializer lists inside it.
+    QMap<QString, QString> query;
+    query.insert(QStringLiteral("user_id"), userId);
+    const http::HttpResponse response =
+        co_await m_api.get(QStringLiteral("/api/v1/assessment_values"), query);
+    co_return readResultList<UserAssessmentValue>(QStringLiteral("GET /api/v1/assessment_values"),
+                                                  response, &UserAssessmentValue::fromJson);
+}
+
+QString AssessmentsResource::submissionBody(const bj::object &values, const QString &userId) {
+    bj::object entry;
+    entry["user_id"] = json::fromQString(userId);
+    entry["assessment_values"] = values;
+    bj::array body;
+    body.emplace_back(std::move(entry));
+    return QString::fromStdString(bj::serialize(body));
+}
+
+QCoro::Task<> AssessmentsResource::submitAssessmentValue(bj::object values, QString userId) const {
+    const http::HttpResponse response = co_await m_api.post(
+        QStringLiteral("/api/v1/assessment_values"), submissionBody(values, userId));
+    expectOk(QStringLiteral("POST /api/v1/assessment_values"), response);
+}
+
+} // namespace kinu

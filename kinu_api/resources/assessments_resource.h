@@ -1,0 +1,37 @@
+#pragma once
+
+#include "models/assessments/assessment.h"
+#include "models/assessments/assessments_dimensions.h"
+#include "models/assessments/user_asssesment_value.h"
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+namespace kinu {
+
+class KinuApi;
+
+// The assessment operations of the backend.
+class AssessmentsResource {
+public:
+    explicit AssessmentsResource(KinuApi &api)
+        : m_api(api) {}
+
+    QCoro::Task<QList<Assessment>> getAssessments() const;
+    // None when the backend answers 404.
+    QCoro::Task<std::optional<Assessment>> getAssessment(qint64 id) const;
+    QCoro::Task<AssessmentsDimensions> getAssessmenstDimensions() const;
+    QCoro::Task<QList<UserAssessmentValue>> getUserAssessmentsValues(QString userId) const;
+    // `values`: one member per answered assessment, keyed by its id as decimal
+    // text; a text answer, or {"left_value","right_value"} when bilateral.
+    QCoro::Task<> submitAssessmentValue(boost::json::object values, QString userId) const;
+
+    // The submitted body: [{"user_id": ..., "assessment_values": values}].
+    static QString submissionBody(const boost::json::object &values, const QString &userId);
+
+private:
+    KinuApi &m_api;
+};
+
+} // namespace kinu
