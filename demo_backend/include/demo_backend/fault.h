@@ -1,0 +1,19 @@
+#pragma once
+
+namespace kinu::demo {
+
+// A misbehaviour injected for every request whose path starts with a given
+// prefix (DemoBackend::setFault). Fields combine: a delay happens first.
+struct Fault {
+    // Answer with this status and a short JSON body instead of the real reply.
+    int status = 0;
+    // Keep the status but send a body cut off in the middle, which is no JSON.
+    bool malformedBody = false;
+    // Wait this long before answering.
+    int delayMs = 0;
+    // Announce the full length, send about half of the body, then close the
+    // connection (a download that breaks off mid-media).
+    bool dropConnection = false;
+};
+
+} // namespace kinu::demo

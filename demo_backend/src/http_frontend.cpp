@@ -1,0 +1,243 @@
+#include "http_frontend.h"
+
+#include "api_router.h"
+#include "byte_range.h"
+#include "fault_table.h"
+#include "media_library.h"
+#include "request_journal.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <thread>
+
+namespace json = boost::json;
+
+namespace kinu::demo {
+
+namespace {
+
+constexpr const char *kJsonType = "application/json; charset=utf-8";
+constexpr size_t kChunkSize = 64 * 1024;
+constexpr std::string_view kBasePlaceholder = "{{base}}";
+
+// What to send back: a status, headers, and either a text body or a slice of
+// a media file.
+struct Outgoing {
+    int status = 200;
+    std::string contentType = kJsonType;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+    std::optional<std::filesystem::path> file;
+    uint64_t fileOffset = 0;
+    uint64_t fileLength = 0;
+};
+
+// Hands out the bytes of an Outgoing body in the pieces the server asks for.
+class BodySource {
+public:
+    explicit BodySource(Outgoing &out)
+        : text_(std::move(out.body))
+        , fileOffset_(out.fileOffset) {
+        if (out.file) {
+            file_.open(*out.file, std::ios::binary);
+        }
+    }
+
+    std::string_view read(uint64_t offset, size_t length) {
+        if (!file_.is_open()) {
+            return std::string_view(text_).substr(offset, length);
+        }
+        buffer_.resize(length);
+        file_.seekg(static_cast<std::streamoff>(fileOffset_ + offset));
+        file_.read(buffer_.data(), static_cast<std::streamsize>(length));
+        return std::string_view(buffer_.data(), static_cast<size_t>(file_.gcount()));
+    }
+
+private:
+    std::string text_;
+    std::ifstream file_;
+    uint64_t fileOffset_;
+    std::vector<char> buffer_;
+};
+
+Outgoing jsonReply(const ApiReply &reply, std::string_view baseUrl) {
+    std::string text = json::serialize(reply.body);
+    for (size_t at = text.find(kBasePlaceholder); at != std::string::npos;
+         at = text.find(kBasePlaceholder, at + baseUrl.size())) {
+        text.replace(at, kBasePlaceholder.size(), baseUrl);
+    }
+    Outgoing out;
+    out.status = reply.status;
+    out.body = std::move(text);
+    return out;
+}
+
+bool isServerAddedHeader(const std::string &name) {
+    return name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" ||
+           name == "LOCAL_PORT";
+}
+
+RecordedRequest recordOf(const httplib::Request &request) {
+    RecordedRequest record;
+    record.method = request.method;
+    record.path = request.path;
+    if (const auto mark = request.target.find('?'); mark != std::string::npos) {
+        record.query = request.target.substr(mark + 1);
+    }
+    record.params.insert(request.params.begin(), request.params.end());
+    for (const auto &[name, value] : request.headers) {
+        if (!isServerAddedHeader(name)) {
+            record.headers.emplace_back(name, value);
+        }
+    }
+    record.body = request.body;
+    return record;
+}
+
+Outgoing mediaReply(const MediaLibrary &media, const httplib::Request &request) {
+    if (request.method != "GET" && request.method != "HEAD") {
+        return jsonReply(ApiReply::failure(405, "Media is read with GET"), "");
+    }
+    const auto file =
+        media.resolve(std::string_view(request.path).substr(std::size("/media/") - 1));
+    if (!file) {
+        return jsonReply(ApiReply::failure(404, "No media " + request.path), "");
+    }
+    const uint64_t size = std::filesystem::file_size(*file);
+    const auto range = ByteRange::parse(request.get_header_value("Range"), size);
+    Outgoing out;
+    out.contentType = MediaLibrary::contentType(*file);
+    out.headers.emplace_back("Accept-Ranges", "bytes");
+    switch (range.kind) {
+    case ByteRange::Kind::Whole:
+        out.file = file;
+        out.fileLength = size;
+        break;
+    case ByteRange::Kind::Partial:
+        out.status = 206;
+        out.file = file;
+        out.fileOffset = range.first;
+        out.fileLength = range.length;
+        out.headers.emplace_back("Content-Range",
+                                 "bytes " + std::to_string(range.first) + "-" +
+                                     std::to_string(range.first + range.length - 1) + "/" +
+                                     std::to_string(size));
+        break;
+    case ByteRange::Kind::Unsatisfiable:
+        out.status = 416;
+        out.headers.emplace_back("Content-Range", "bytes */" + std::to_string(size));
+        break;
+    }
+    return out;
+}
+
+// A body cut off in the middle: a JSON text loses its closing brackets, so it
+// no longer parses.
+void malform(Outgoing &out) {
+    if (out.file) {
+        BodySource whole(out);
+        out.body = std::string(whole.read(0, out.fileLength));
+        out.file.reset();
+    }
+    out.body = out.body.size() > 1 ? out.body.substr(0, out.body.size() / 2) : "{";
+}
+
+void send(const std::string &path, Outgoing out, bool dropConnection, RequestJournal &journal,
+          httplib::Response &response) {
+    response.status = out.status;
+    for (const auto &[name, value] : out.headers) {
+        response.set_header(name, value);
+    }
+    const uint64_t total = out.file ? out.fileLength : out.body.size();
+    if (total == 0) {
+        response.set_content("", out.contentType);
+        return;
+    }
+    const uint64_t limit = dropConnection ? total / 2 : total;
+    auto source = std::make_shared<BodySource>(out);
+    response.set_content_provider(
+        total, out.contentType,
+        [source, limit, path, &journal](size_t offset, size_t length, httplib::DataSink &sink) {
+            if (offset >= limit) {
+                return false; // the server closes the connection mid-body
+            }
+            const auto wanted =
+                static_cast<size_t>(std::min<uint64_t>({length, kChunkSize, limit - offset}));
+            const std::string_view chunk = source->read(offset, wanted);
+            if (chunk.size() != wanted || !sink.write(chunk.data(), chunk.size())) {
+                return false;
+            }
+            journal.addBytesServed(path, chunk.size());
+            return true;
+        });
+}
+
+} // namespace
+
+HttpFrontend::HttpFrontend(std::string apiKey, ApiRouter &router, const MediaLibrary &media,
+                           RequestJournal &journal, const FaultTable &faults)
+    : apiKey_(std::move(apiKey))
+    , router_(router)
+    , media_(media)
+    , journal_(journal)
+    , faults_(faults) {}
+
+void HttpFrontend::install(httplib::Server &server) {
+    server.set_pre_routing_handler([](const httplib::Request &request, httplib::Response &) {
+        // Byte ranges are answered here (media only, clamped to the file's
+        // end). Left in place, the server library would apply the Range
+        // header a second time to every reply.
+        const_cast<httplib::Request &>(request).ranges.clear();
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    const auto handler = [this](const httplib::Request &request, httplib::Response &response) {
+        handle(request, response);
+    };
+    server.Get(".*", handler);
+    server.Post(".*", handler);
+    server.Put(".*", handler);
+    server.Patch(".*", handler);
+    server.Delete(".*", handler);
+    server.Options(".*", handler);
+}
+
+void HttpFrontend::handle(const httplib::Request &request, httplib::Response &response) {
+    journal_.record(recordOf(request));
+    const Fault fault = faults_.match(request.path);
+    if (fault.delayMs > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(fault.delayMs));
+    }
+    Outgoing out;
+    try {
+        if (fault.status != 0) {
+            out = jsonReply(ApiReply::failure(fault.status, "Injected fault"), baseUrl_);
+        } else if (request.path.starts_with("/api/")) {
+            if (request.get_header_value("Authorization") != "Apikey " + apiKey_) {
+                out = jsonReply(ApiReply::failure(401, "Missing or wrong API key"), baseUrl_);
+            } else {
+                const ApiRequest api{request.method,
+                                     request.path,
+                                     {request.params.begin(), request.params.end()},
+                                     request.body};
+                out = jsonReply(router_.handle(api), baseUrl_);
+            }
+        } else if (request.path.starts_with("/media/")) {
+            out = mediaReply(media_, request);
+        } else {
+            out = jsonReply(ApiReply::failure(404, "Not found"), baseUrl_);
+        }
+    } catch (const std::exception &error) {
+        out = jsonReply(ApiReply::failure(500, std::string("Internal error: ") + error.what()),
+                        baseUrl_);
+    }
+    if (fault.malformedBody) {
+        malform(out);
+    }
+    send(request.path, std::move(out), fault.dropConnection, journal_, response);
+}
+
+} // namespace kinu::demo

@@ -1,0 +1,44 @@
+#pragma once
+
+// The envelope every response of the second client's users carries:
+// {"success": bool, "result": payload, "error_message": text (may be absent)}.
+
+#include "json/json_read.h"
+#include "rest/rest_client.h"
+
+#include <functional>
+#include <stdexcept>
+
+namespace kinu {
+
+// Reads the envelope: the payload through `read` when "success" is true,
+// otherwise an error with "error_message" or "Error <operationName>".
+template <class T>
+T readEnvelope(const boost::json::value &body, const QString &operationName,
+               const std::function<T(const boost::json::value &, const QString &)> &read) {
+    const auto &o = json::asObject(body, QStringLiteral("response"));
+    if (json::requiredBool(o, "success", QString())) {
+        const boost::json::value *result = o.if_contains("result");
+        return read(result != nullptr ? *result : boost::json::value(), QStringLiteral("result"));
+    }
+    const std::optional<QString> message = json::optionalString(o, "error_message", QString());
+    throw std::runtime_error(
+        (message ? *message : QStringLiteral("Error ") + operationName).toStdString());
+}
+
+// One guarded GET through the second client: every error inside it (the
+// envelope's, a bad status, a transport failure, an unreadable body) comes out
+// as a plain std::runtime_error carrying the caught error's text.
+template <class T>
+QCoro::Task<T> envelopeGet(RestClient client, QString operationName, QString path,
+                           QMap<QString, QString> query,
+                           std::function<T(const boost::json::value &, const QString &)> read) {
+    try {
+        const boost::json::value body = co_await client.get(path, query);
+        co_return readEnvelope<T>(body, operationName, read);
+    } catch (const std::exception &e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+} // namespace kinu

@@ -1,0 +1,50 @@
+#include "rest_client.h"
+
+#include "json/json_read.h"
+
+#include <QtCore/QRegularExpression>
+
+namespace kinu {
+
+RestStatusError::RestStatusError(int status, const QString &path)
+    : std::runtime_error(
+          QStringLiteral("request to %1 failed with status %2").arg(path).arg(status).toStdString())
+    , m_status(status) {}
+
+RestClient::RestClient(QString baseUrl, http::Headers defaultHeaders,
+                       std::shared_ptr<http::HttpClient> http)
+    : m_baseUrl(std::move(baseUrl))
+    , m_headers(std::move(defaultHeaders))
+    , m_http(std::move(http)) {}
+
+QUrl RestClient::requestUrl(const QString &path, const QMap<QString, QString> &query) const {
+    QString text = m_baseUrl + path;
+    const qsizetype schemeEnd = text.indexOf(QStringLiteral("://"));
+    const qsizetype restStart = schemeEnd >= 0 ? schemeEnd + 3 : 0;
+    static const QRegularExpression doubled(QStringLiteral("/{2,}"));
+    text = text.left(restStart) + text.mid(restStart).replace(doubled, QStringLiteral("/"));
+    if (!query.isEmpty()) {
+        QStringList pairs;
+        for (auto it = query.cbegin(); it != query.cend(); ++it) {
+            pairs.push_back(QString::fromUtf8(QUrl::toPercentEncoding(it.key())) +
+                            QLatin1Char('=') +
+                            QString::fromUtf8(QUrl::toPercentEncoding(it.value())));
+        }
+        text += (text.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?')) +
+                pairs.join(QLatin1Char('&'));
+    }
+    return QUrl(text, QUrl::StrictMode);
+}
+
+QCoro::Task<boost::json::value> RestClient::get(QString path, QMap<QString, QString> query) const {
+    const QUrl url = requestUrl(path, query);
+    const http::HttpResponse response = co_await m_http->get(url, m_headers);
+    if (response.statusCode < 200 || response.statusCode > 299) {
+        throw RestStatusError(response.statusCode, url.path());
+    }
+    const QByteArray utf8 = response.text().toUtf8();
+    co_return json::parse(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+                          QStringLiteral("response"));
+}
+
+} // namespace kinu

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "http/http_client.h"
+
+#include <boost/json.hpp>
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+#include <stdexcept>
+
+namespace kinu {
+
+// The second client: configured once with the base URL and the authorization
+// header, decoding responses as JSON, raising a status outside 200 to 299.
+class RestClient {
+public:
+    RestClient(QString baseUrl, http::Headers defaultHeaders,
+               std::shared_ptr<http::HttpClient> http);
+
+    // The base URL text followed directly by `path`, every doubled slash after
+    // the scheme reduced to one, and the URL-encoded query after "?" (or "&"
+    // when the text already holds a "?").
+    QUrl requestUrl(const QString &path, const QMap<QString, QString> &query = {}) const;
+
+    // GET; the body decoded as JSON. Throws std::runtime_error for a status
+    // outside 200 to 299 and http::TransportError when no response came.
+    QCoro::Task<boost::json::value> get(QString path, QMap<QString, QString> query = {}) const;
+
+    const QString &baseUrl() const { return m_baseUrl; }
+    const http::Headers &defaultHeaders() const { return m_headers; }
+
+private:
+    QString m_baseUrl;
+    http::Headers m_headers;
+    std::shared_ptr<http::HttpClient> m_http;
+};
+
+// A status outside 200 to 299 from the second client.
+class RestStatusError : public std::runtime_error {
+public:
+    RestStatusError(int status, const QString &path);
+    int status() const { return m_status; }
+
+private:
+    int m_status;
+};
+
+} // namespace kinu

@@ -1,0 +1,71 @@
+#include "kinu_module.h"
+
+#include "navigation/navigator.h"
+#include "services/host_channel_provider.h"
+#include "services/method_channel_service.h"
+#include "services/network_provider.h"
+#include "services/platform.h"
+
+#include <kinu_api/json/json_read.h>
+
+#include <QtQml/QQmlContext>
+#include <QtQml/QQmlEngine>
+
+namespace kinu {
+
+static const char *kModuleProperty = "_kinuModule";
+
+// What the platform gives this instance enters the container as overridden
+// providers; overrides passed in by tests come first and win.
+static std::vector<state::Override> withPlatform(HostChannel *channel, Platform *platform,
+                                                 QNetworkAccessManager *network,
+                                                 std::vector<state::Override> overrides) {
+    overrides.push_back(state::overrideWithValue(hostChannelProvider, channel));
+    overrides.push_back(state::overrideWithValue(platformProvider, platform));
+    overrides.push_back(state::overrideWithValue(networkAccessManagerProvider, network));
+    return overrides;
+}
+
+KinuModule::KinuModule(HostChannel *channel, Platform *platform,
+                       std::vector<state::Override> overrides, QObject *parent)
+    : QObject(parent)
+    , m_container(std::make_unique<state::Container>(
+          withPlatform(channel, platform, &m_network, std::move(overrides))))
+    , m_navigator(new Navigator(*m_container, this)) {
+    // Reading the bridge installs the channel handler before the first frame.
+    m_bridge = m_container->listen(
+        invokeMethodChannelProvider,
+        [](const std::shared_ptr<MethodChannelService> *,
+           const std::shared_ptr<MethodChannelService> &) {},
+        false);
+}
+
+KinuModule::~KinuModule() = default;
+
+QCoro::Task<QString> KinuModule::receiveConfiguration(QString json) {
+    try {
+        std::shared_ptr<MethodChannelService> bridge = m_container->read(invokeMethodChannelProvider);
+        // Built before the co_await: g++ 12 destroys temporaries of a co_await
+        // expression twice.
+        MethodCall call{QStringLiteral("getResult"), boost::json::value(json::fromQString(json))};
+        co_await bridge->_receiveFromHost(std::move(call));
+        co_return QString();
+    } catch (const std::exception &e) {
+        co_return QString::fromUtf8(e.what());
+    }
+}
+
+void KinuModule::attach(QQmlEngine *engine) {
+    engine->setProperty(kModuleProperty, QVariant::fromValue(static_cast<QObject *>(this)));
+}
+
+KinuModule *KinuModule::of(const QQmlEngine *engine) {
+    if (engine == nullptr) {
+        return nullptr;
+    }
+    return qobject_cast<KinuModule *>(engine->property(kModuleProperty).value<QObject *>());
+}
+
+KinuModule *KinuModule::of(const QObject *qmlObject) { return of(qmlEngine(qmlObject)); }
+
+} // namespace kinu

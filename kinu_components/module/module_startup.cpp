@@ -1,0 +1,27 @@
+#include "module_startup.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QLocale>
+#if __has_include(<register_fonts.h>)
+#include <register_fonts.h>
+#define KINU_HAVE_MODULE_FONTS 1
+#endif
+
+namespace kinu {
+
+void prepareProcess() {
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) {
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    }
+}
+
+void prepareApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("KINU SDK Module"));
+    QCoreApplication::setOrganizationName(QStringLiteral("KINU"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+#ifdef KINU_HAVE_MODULE_FONTS
+    registerModuleFonts();
+#endif
+}
+
+} // namespace kinu

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QtCore/QUrl>
+
+namespace kinu {
+
+inline const QUrl kMyAppUrl{QStringLiteral("qrc:/qt/qml/Kinu/Components/module/MyApp.qml")};
+
+// Before the application object exists: the media backend the module is
+// built for (unless the user chose one).
+void prepareProcess();
+
+// After it exists: names, the module's locale (English, United States) and
+// the module's own fonts.
+void prepareApplication();
+
+} // namespace kinu

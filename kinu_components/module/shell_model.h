@@ -1,0 +1,53 @@
+#pragma once
+
+#ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
+#include <kinu_state/kinu_state.h>
+#endif
+
+#include <QtCore/QObject>
+#include <QtCore/QVariantMap>
+#include <QtQml/QQmlEngine>
+#include <QtQml/QQmlParserStatus>
+
+#include <vector>
+
+namespace kinu {
+
+// The application shell's view of the keys: the shell key ("key-" followed by
+// `startingPage`) and the first page the start-page table gives. A new shell
+// key makes MyApp build a new navigation stack.
+class ShellModel : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(QString shellKey READ shellKey NOTIFY shellKeyChanged)
+    Q_PROPERTY(QVariantMap firstPage READ firstPage NOTIFY firstPageChanged)
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
+
+public:
+    using QObject::QObject;
+
+    QString shellKey() const { return m_shellKey; }
+    QVariantMap firstPage() const { return m_firstPage; }
+    QString title() const { return QStringLiteral("KINU SDK Module"); }
+    bool ready() const { return m_container != nullptr; }
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void shellKeyChanged();
+    void firstPageChanged();
+    void readyChanged();
+
+private:
+    void update();
+
+    state::Container *m_container = nullptr;
+    std::vector<state::Subscription> m_subscriptions;
+    QString m_shellKey;
+    QVariantMap m_firstPage;
+};
+
+} // namespace kinu

@@ -1,0 +1,70 @@
+#include "route.h"
+
+#include <QtCore/QHash>
+
+namespace kinu {
+
+namespace {
+
+const QString kPages = QStringLiteral("qrc:/qt/qml/Kinu/Components/");
+
+// Route name to page file, below the QML module. Routes whose page is not
+// built yet map to nothing.
+const QHash<QString, QString> &pageFiles() {
+    static const QHash<QString, QString> files{
+        {QStringLiteral("directory"), QString()},
+        {QStringLiteral("movement-health-dashboard"), QString()},
+        {QStringLiteral("assessments"), QString()},
+        {QStringLiteral("assessment"), QString()},
+        {QStringLiteral("assessment-series"), QString()},
+        {QStringLiteral("prescriptions"), QString()},
+        {QStringLiteral("prescription"), QString()},
+        {QStringLiteral("workout"), QString()},
+        {QStringLiteral("wrenly-session-loading"), QString()},
+        {QStringLiteral("wrenly-session-overview"), QString()},
+        {QStringLiteral("workout-session-screen"), QString()},
+        {QStringLiteral("minis"), QString()},
+        {QStringLiteral("health-score"), QString()},
+        {QStringLiteral("relief"), QString()},
+        {QStringLiteral("relief-flow"), QString()},
+        {QStringLiteral("empty-keys"), QStringLiteral("navigation/ErrorEmptyKeysPage.qml")},
+    };
+    return files;
+}
+
+} // namespace
+
+const QStringList &RouteTable::names() {
+    static const QStringList all{
+        QStringLiteral("directory"),
+        QStringLiteral("movement-health-dashboard"),
+        QStringLiteral("assessments"),
+        QStringLiteral("assessment"),
+        QStringLiteral("assessment-series"),
+        QStringLiteral("prescriptions"),
+        QStringLiteral("prescription"),
+        QStringLiteral("workout"),
+        QStringLiteral("wrenly-session-loading"),
+        QStringLiteral("wrenly-session-overview"),
+        QStringLiteral("workout-session-screen"),
+        QStringLiteral("minis"),
+        QStringLiteral("health-score"),
+        QStringLiteral("relief"),
+        QStringLiteral("relief-flow"),
+        QStringLiteral("empty-keys"),
+    };
+    return all;
+}
+
+QUrl RouteTable::pageUrl(const QString &name) {
+    const QString file = pageFiles().value(name);
+    return file.isEmpty() ? QUrl() : QUrl(kPages + file);
+}
+
+QVariantMap Route::toVariant() const {
+    return {{QStringLiteral("name"), name},
+            {QStringLiteral("url"), RouteTable::pageUrl(name)},
+            {QStringLiteral("properties"), arguments}};
+}
+
+} // namespace kinu

@@ -1,0 +1,44 @@
+#include "configuration_message.h"
+
+#include <kinu_api/json/json_read.h>
+
+namespace kinu {
+
+namespace bj = boost::json;
+using namespace kinu::json;
+
+ModuleKeys::Patch parseConfiguration(std::string_view text) {
+    try {
+        const bj::value doc = json::parse(text, QStringLiteral("configuration"));
+        const bj::object &o = asObject(doc, QStringLiteral("configuration"));
+        const QString at; // keys are named from the top level
+
+        ModuleKeys::Patch p;
+        p.textStyles = bj::object{};
+        p.colors = bj::object{};
+        if (const bj::value *theme = member(o, "theme")) {
+            const bj::object &t = asObject(*theme, QStringLiteral("theme"));
+            p.textStyles = optionalObject(t, "text_styles", QStringLiteral("theme"));
+            p.colors = optionalObject(t, "colors", QStringLiteral("theme"));
+        }
+
+        p.apiKey = stringOr(o, "apiKey", at);
+        p.userId = stringOr(o, "userId", at);
+        p.assessmentId = optionalInt(o, "assessmentId", at);
+        p.primaryColor = optionalString(o, "primaryColor", at);
+        p.isAppBarTransparent = optionalBool(o, "isAppBarTransparent", at);
+        p.fontFamily = optionalString(o, "fontFamily", at);
+        p.startingPage = optionalString(o, "startingPage", at);
+        p.apiBaseUrl = optionalString(o, "apiBaseUrl", at);
+        p.workoutCategories = optionalArray(o, "workout_categories", at).value_or(bj::array{});
+        p.reliefId = optionalInt(o, "reliefId", at);
+        if (const bj::value *items = member(o, "dashboard_items")) {
+            p.dashboardItems = asStringList(*items, QStringLiteral("dashboard_items"));
+        }
+        return p;
+    } catch (const JsonReadError &e) {
+        throw ConfigurationError(e.what());
+    }
+}
+
+} // namespace kinu

@@ -1,0 +1,266 @@
+// The host bridge: configuration messages into the keys, the usage counters
+// and the exit path, through an in-process host channel.
+
+#include "persistence/module_keys_manager.h"
+#include "persistence/usage_data_manager.h"
+#include "services/host_channel_provider.h"
+#include "services/in_process_host_channel.h"
+#include "services/method_channel_service.h"
+#include "services/platform.h"
+#include "utils/helpers/exit_sdk.h"
+
+#include <await_task.h>
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+using namespace kinu;
+namespace bj = boost::json;
+
+namespace {
+
+class RecordingPlatform : public Platform {
+public:
+    void dismiss() override {
+        ++dismissed;
+        if (failing) {
+            throw std::runtime_error("no root navigation");
+        }
+    }
+    int dismissed = 0;
+    bool failing = false;
+};
+
+class HostBridge : public ::testing::Test {
+protected:
+    HostBridge()
+        : channel(QStringLiteral("com.kinu.test_kinu_module/result"))
+        , container({state::overrideWithValue(hostChannelProvider, static_cast<HostChannel *>(&channel)),
+                     state::overrideWithValue(platformProvider, static_cast<Platform *>(&platform))}) {
+        bridge = container.listen(
+            invokeMethodChannelProvider,
+            [](const std::shared_ptr<MethodChannelService> *,
+               const std::shared_ptr<MethodChannelService> &) {},
+            false);
+    }
+
+    // Sends "getResult" and tells whether the module answered with success.
+    bool configure(const std::string &json) {
+        try {
+            kinu::testing::await(channel.callModule(QStringLiteral("getResult"), bj::value(json.c_str())));
+            return true;
+        } catch (const PlatformException &) {
+            return false;
+        }
+    }
+
+    ModuleKeys keys() { return container.read(moduleKeysManagerProvider); }
+    UsageData usage() { return container.read(usageDataManagerProvider); }
+    UsageDataManager &counters() { return container.read(usageDataManagerProvider.notifier()); }
+
+    InProcessHostChannel channel;
+    RecordingPlatform platform;
+    state::Container container;
+    state::Subscription bridge;
+};
+
+TEST_F(HostBridge, DefaultsBeforeTheHostSpeaks) {
+    const ModuleKeys k = keys();
+    EXPECT_EQ(k.apiKey, "");
+    EXPECT_EQ(k.startingPage, "directory");
+    EXPECT_EQ(k.primaryColor, "#3E66B9");
+    EXPECT_EQ(k.fontFamily, "Volte");
+    EXPECT_FALSE(k.isAppBarTransparent);
+    EXPECT_FALSE(k.assessmentId.has_value());
+    EXPECT_EQ(k.dashboardItems, ModuleKeys::defaultDashboardItems());
+    EXPECT_EQ(k.dashboardItems.size(), 5);
+}
+
+TEST_F(HostBridge, FullMessageFillsEveryField) {
+    ASSERT_TRUE(configure(R"({"apiKey":"k1","userId":"u1","assessmentId":12,"primaryColor":"#112233",
+        "isAppBarTransparent":true,"fontFamily":"Serif","startingPage":"assessments",
+        "apiBaseUrl":"http://127.0.0.1:1","workout_categories":[{"name":"Core"}],"reliefId":3,
+        "dashboard_items":["minis"],"theme":{"text_styles":{"body_large":{"size":20}},
+        "colors":{"assessments":"#FF0000"}},"unknown":1})"));
+    const ModuleKeys k = keys();
+    EXPECT_EQ(k.apiKey, "k1");
+    EXPECT_EQ(k.userId, "u1");
+    EXPECT_EQ(k.assessmentId, 12);
+    EXPECT_EQ(k.primaryColor, "#112233");
+    EXPECT_TRUE(k.isAppBarTransparent);
+    EXPECT_EQ(k.fontFamily, "Serif");
+    EXPECT_EQ(k.startingPage, "assessments");
+    EXPECT_EQ(k.apiBaseUrl, "http://127.0.0.1:1");
+    ASSERT_TRUE(k.workoutCategories.has_value());
+    EXPECT_EQ(k.workoutCategories->size(), 1u);
+    EXPECT_EQ(k.reliefId, 3);
+    EXPECT_EQ(k.dashboardItems, QStringList{"minis"});
+    ASSERT_TRUE(k.colors.has_value());
+    EXPECT_TRUE(k.colors->contains("assessments"));
+    ASSERT_TRUE(k.textStyles.has_value());
+    EXPECT_TRUE(k.textStyles->contains("body_large"));
+}
+
+TEST_F(HostBridge, EmptyObjectResetsTheAlwaysReplacedFieldsAndKeepsTheRest) {
+    ASSERT_TRUE(configure(R"({"apiKey":"k","userId":"u","startingPage":"minis","reliefId":4,
+        "workout_categories":[1],"dashboard_items":[],"theme":{"colors":{"a":"1"},"text_styles":{}}})"));
+    ASSERT_TRUE(configure("{}"));
+    const ModuleKeys k = keys();
+    EXPECT_EQ(k.apiKey, "");
+    EXPECT_EQ(k.userId, "");
+    EXPECT_EQ(k.workoutCategories, bj::array{});
+    EXPECT_EQ(k.dashboardItems, ModuleKeys::defaultDashboardItems());
+    EXPECT_EQ(k.colors, bj::object{});
+    EXPECT_EQ(k.textStyles, bj::object{});
+    EXPECT_EQ(k.startingPage, "minis");
+    EXPECT_EQ(k.reliefId, 4);
+}
+
+TEST_F(HostBridge, ThemeMembersAreReplacedOneByOne) {
+    ASSERT_TRUE(configure(R"({"theme":{"colors":{"kinu_navy":"#000000"},"text_styles":{"body_large":{"size":20}}}})"));
+    ASSERT_TRUE(configure(R"({"theme":{"colors":{"kinu_navy":"#FFFFFF"}}})"));
+    const ModuleKeys k = keys();
+    EXPECT_EQ(bj::serialize(*k.colors), R"({"kinu_navy":"#FFFFFF"})");
+    EXPECT_EQ(bj::serialize(*k.textStyles), R"({"body_large":{"size":20}})");
+    ASSERT_TRUE(configure(R"({"theme":null})"));
+    EXPECT_EQ(keys().colors, bj::object{});
+}
+
+TEST_F(HostBridge, EmptyDashboardItemsStayEmpty) {
+    ASSERT_TRUE(configure(R"({"dashboard_items":[]})"));
+    EXPECT_TRUE(keys().dashboardItems.isEmpty());
+}
+
+// Messages that cannot be applied: a failure reply, and the keys as they were.
+TEST_F(HostBridge, RefusedMessagesLeaveTheKeysUnchanged) {
+    ASSERT_TRUE(configure(R"({"apiKey":"secret-key-123","startingPage":"minis","assessmentId":5})"));
+    const ModuleKeys before = keys();
+    const char *refused[] = {
+        R"({"assessmentId":"12"})",
+        R"({"assessmentId":12.0})",
+        R"({"reliefId":true})",
+        R"({"isAppBarTransparent":"true"})",
+        R"({"isAppBarTransparent":1})",
+        R"({"apiKey":5})",
+        R"({"startingPage":["assessments"]})",
+        R"({"dashboard_items":["assessments",3]})",
+        R"({"dashboard_items":"assessments"})",
+        R"({"workout_categories":{}})",
+        R"({"theme":"dark"})",
+        R"({"theme":{"colors":[]}})",
+        R"({"theme":{"text_styles":"big"}})",
+        R"([1,2])",
+        R"("text")",
+        R"({"apiKey":)",
+        "",
+    };
+    for (const char *message : refused) {
+        EXPECT_FALSE(configure(message)) << message;
+        EXPECT_EQ(keys(), before) << message;
+    }
+}
+
+TEST_F(HostBridge, ArgumentThatIsNotATextIsRefused) {
+    bj::object notText{{"startingPage", "minis"}};
+    EXPECT_THROW(kinu::testing::await(channel.callModule(QStringLiteral("getResult"), notText)),
+                 PlatformException);
+    EXPECT_EQ(keys().startingPage, "directory");
+}
+
+TEST_F(HostBridge, FailureReplyNeverCarriesTheApiKey) {
+    ASSERT_TRUE(configure(R"({"apiKey":"secret-key-123"})"));
+    try {
+        kinu::testing::await(channel.callModule(QStringLiteral("getResult"),
+                                          bj::value(R"({"apiKey":"secret-key-456","reliefId":"x"})")));
+        FAIL() << "the message should be refused";
+    } catch (const PlatformException &e) {
+        EXPECT_FALSE(e.message().contains("secret")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("reliefId")) << e.message().toStdString();
+    }
+}
+
+TEST_F(HostBridge, OtherMethodsAreIgnored) {
+    counters().incrementAssessmentsStarted();
+    ASSERT_TRUE(configure(R"({"startingPage":"minis"})"));
+    counters().incrementWorkoutsStarted();
+    const ModuleKeys before = keys();
+    kinu::testing::await(channel.callModule(QStringLiteral("somethingElse"), bj::value("{}")));
+    EXPECT_EQ(keys(), before);
+    EXPECT_EQ(usage().workoutsStarted, 1);
+}
+
+TEST_F(HostBridge, EveryMessageResetsTheCountersEvenARefusedOne) {
+    counters().incrementAssessmentsStarted();
+    counters().incrementAssessmentsSubmitted();
+    ASSERT_TRUE(configure("{}"));
+    EXPECT_EQ(usage(), UsageData{});
+    counters().incrementWorkoutsCompleted();
+    EXPECT_FALSE(configure("not json"));
+    EXPECT_EQ(usage(), UsageData{});
+}
+
+TEST_F(HostBridge, TwoIdenticalMessagesGiveTheSameKeys) {
+    const std::string message = R"({"apiKey":"k","startingPage":"assessments","dashboard_items":["minis"]})";
+    ASSERT_TRUE(configure(message));
+    const ModuleKeys first = keys();
+    counters().incrementAssessmentsStarted();
+    ASSERT_TRUE(configure(message));
+    EXPECT_EQ(keys(), first);
+    EXPECT_EQ(usage(), UsageData{});
+}
+
+TEST_F(HostBridge, ExitSendsTheCountersThenDismisses) {
+    counters().incrementAssessmentsStarted();
+    counters().incrementAssessmentsSubmitted();
+    counters().incrementWorkoutsStarted();
+    exitSDK(container);
+    ASSERT_TRUE(kinu::testing::waitUntil([&] { return !channel.hostCalls().isEmpty(); }));
+    const MethodCall call = channel.hostCalls().constFirst();
+    EXPECT_EQ(call.method, "receiveResult");
+    ASSERT_TRUE(call.arguments.is_string());
+    EXPECT_EQ(std::string(call.arguments.get_string()),
+              R"({"assessmentsStarted":1,"assessmentsSubmitted":1,"exercisesViewed":0,"workoutsStarted":1,"workoutsCompleted":0})");
+    EXPECT_EQ(platform.dismissed, 1);
+}
+
+TEST_F(HostBridge, ExitSwallowsAHostWithoutHandlerAndAFailingDismiss) {
+    platform.failing = true; // and the host has no handler for "receiveResult"
+    EXPECT_NO_THROW(exitSDK(container));
+    kinu::testing::nextTurn();
+    EXPECT_EQ(platform.dismissed, 1);
+    EXPECT_EQ(channel.hostCalls().size(), 1);
+}
+
+// Every file of the JSON conformance corpus, as the configuration: the ones
+// that must be refused get a failure reply and change nothing; none crashes.
+TEST_F(HostBridge, ConformanceCorpus) {
+    const QDir corpus(QStringLiteral(KINU_JSON_CORPUS));
+    const QStringList files = corpus.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    ASSERT_GT(files.size(), 300) << "corpus not found at " KINU_JSON_CORPUS;
+    ASSERT_TRUE(configure(R"({"startingPage":"minis","reliefId":9})"));
+    for (const QString &name : files) {
+        QFile f(corpus.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        const ModuleKeys before = keys();
+        bool accepted = false;
+        try {
+            kinu::testing::await(channel.callModule(QStringLiteral("getResult"),
+                                              bj::value(bj::string_view(bytes.constData(), bytes.size()))));
+            accepted = true;
+        } catch (const PlatformException &) {
+        }
+        if (name.startsWith(QLatin1String("n_"))) {
+            EXPECT_FALSE(accepted) << name.toStdString();
+            EXPECT_EQ(keys(), before) << name.toStdString();
+        }
+        if (accepted) {
+            // Restore a known state for the next file.
+            ASSERT_TRUE(configure(R"({"startingPage":"minis","reliefId":9})"));
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#include "application_theme.h"
+
+#include "utils/extensions/hex_color.h"
+
+#include <QtGui/QGuiApplication>
+
+namespace kinu {
+
+const QStringList &moduleFontFamilies() {
+    static const QStringList families{QStringLiteral("Volte")};
+    return families;
+}
+
+ApplicationTheme ApplicationTheme::build(const QString &primaryColor, bool isAppBarTransparent,
+                                         const QString &fontFamily, const ColorTheme &colors,
+                                         const TextTheme &text) {
+    ApplicationTheme t;
+    // An unreadable primary colour keeps the built-in one.
+    t.primary = HexColor::fromHex(primaryColor).value_or(t.primary);
+    t.appBarTransparent = isAppBarTransparent;
+    t.appBarBackground = isAppBarTransparent ? 0x00000000 : t.primary;
+    t.appBarForeground = isAppBarTransparent ? t.primary : 0xFFFFFFFF;
+    t.appBarTitleStyle = text[TextTheme::LabelMedium];
+    t.appBarTitleStyle.fontFamily = fontFamily;
+    t.buttonElevation = colors.hideDropShadow ? 0 : 6;
+    return t;
+}
+
+QFont fontFor(const TextStyle &style) {
+    QFont font = QGuiApplication::font();
+    if (style.fontFamily) {
+        QString family = *style.fontFamily;
+        const QLatin1String package(kModuleFontPackage);
+        if (family.startsWith(package)) {
+            family = family.mid(package.size());
+            if (moduleFontFamilies().contains(family)) {
+                font.setFamilies({family});
+            }
+        } else {
+            // A family named directly (the app bar's `fontFamily`) is looked up as given.
+            font.setFamilies({family});
+        }
+    }
+    if (style.size) {
+        font.setPixelSize(*style.size);
+    }
+    font.setWeight(static_cast<QFont::Weight>(style.weight));
+    return font;
+}
+
+} // namespace kinu

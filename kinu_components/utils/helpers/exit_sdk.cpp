@@ -1,0 +1,31 @@
+#include "exit_sdk.h"
+
+#include "persistence/usage_data_manager.h"
+#include "services/method_channel_service.h"
+#include "services/platform.h"
+
+namespace kinu {
+
+template <class Reader> static void exitWith(Reader &reader) {
+    const QString usage = reader.read(usageDataManagerProvider).toJson();
+    try {
+        std::shared_ptr<MethodChannelService> bridge = reader.read(invokeMethodChannelProvider);
+        if (bridge) {
+            state::fireAndForget(bridge->sendData(usage), "sending the usage counters");
+        }
+    } catch (...) {
+    }
+    try {
+        if (Platform *platform = reader.read(platformProvider)) {
+            platform->dismiss();
+        }
+    } catch (...) {
+        // The module stays on screen with its navigation stack unchanged.
+    }
+}
+
+void exitSDK(state::Ref ref) { exitWith(ref); }
+
+void exitSDK(state::Container &container) { exitWith(container); }
+
+} // namespace kinu

@@ -1,0 +1,77 @@
+// Entry of the desktop module: the steps a phone host's embedding runs, in
+// the same order, with a desktop window standing in for the host's view.
+
+#include "desktop_platform.h"
+#include "first_frame_probe.h"
+#include "module_options.h"
+
+#include <module/kinu_module.h>
+#include <module/module_startup.h>
+#include <services/in_process_host_channel.h>
+#include <services/stdio_host_channel.h>
+
+#include <QtCore/QFile>
+#include <QtGui/QGuiApplication>
+#include <QtQml/QQmlApplicationEngine>
+#include <QtQuick/QQuickWindow>
+
+#include <cstdio>
+#include <memory>
+
+// A configuration file the bridge refuses is reported, and the module runs on
+// with the keys it had.
+static QCoro::Task<> reportRefusal(QCoro::Task<QString> applied) {
+    const QString refusal = co_await applied;
+    if (!refusal.isEmpty()) {
+        std::fprintf(stderr, "kinu_module: configuration refused: %s\n", qPrintable(refusal));
+    }
+}
+
+int main(int argc, char *argv[]) {
+    kinu::prepareProcess();
+    QGuiApplication app(argc, argv);
+
+    QString error;
+    const auto options = kinu::ModuleOptions::parse(app.arguments(), &error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+
+    kinu::prepareApplication();
+
+    std::unique_ptr<kinu::HostChannel> channel;
+    kinu::StdioHostChannel *stdioHost = nullptr;
+    if (options->stdioChannel) {
+        auto stdio = std::make_unique<kinu::StdioHostChannel>(QStringLiteral(KINU_CHANNEL_NAME));
+        stdioHost = stdio.get();
+        channel = std::move(stdio);
+    } else {
+        channel = std::make_unique<kinu::InProcessHostChannel>(QStringLiteral(KINU_CHANNEL_NAME));
+    }
+    kinu::DesktopPlatform platform(stdioHost);
+
+    // One container for the whole run; creating the module installs the
+    // channel handler before anything is drawn.
+    kinu::KinuModule module(channel.get(), &platform);
+
+    if (!options->configFile.isEmpty()) {
+        QFile file(options->configFile);
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "kinu_module: cannot read %s\n", qPrintable(options->configFile));
+            return 2;
+        }
+        reportRefusal(module.receiveConfiguration(QString::fromUtf8(file.readAll())));
+    }
+
+    QQmlApplicationEngine engine;
+    module.attach(&engine);
+    engine.load(kinu::kMyAppUrl);
+    if (engine.rootObjects().isEmpty()) {
+        return 1;
+    }
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    platform.setWindow(window);
+    kinu::FirstFrameProbe::installIfRequested(window);
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,15 @@
+#include "kinu_state/container.h"
+
+#include <utility>
+
+namespace kinu::state {
+
+Container::Container()
+    : Container(std::vector<Override>{}) {}
+
+Container::Container(std::vector<Override> overrides)
+    : graph_(std::make_unique<detail::Graph>(std::move(overrides))) {}
+
+Container::~Container() = default;
+
+} // namespace kinu::state

@@ -1,0 +1,253 @@
+#include "ui_driver.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QThread>
+#include <QtGui/QImage>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+#include <QtTest/QTest>
+
+#include <functional>
+
+namespace kinu::testing {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto pressDuration = 30ms;
+
+void spin(std::chrono::milliseconds duration) {
+    QDeadlineTimer deadline(duration);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+}
+
+bool matches(const QQuickItem *item, const QString &key, bool byName, bool byText) {
+    return (byName && item->objectName() == key) || (byText && UiDriver::textOf(item) == key);
+}
+
+qreal effectiveOpacity(const QQuickItem *item) {
+    qreal opacity = 1.0;
+    for (const QQuickItem *at = item; at != nullptr; at = at->parentItem()) {
+        opacity *= at->opacity();
+    }
+    return opacity;
+}
+
+bool isOverlay(const QQuickItem *item) {
+    return item->inherits("QQuickOverlay");
+}
+
+} // namespace
+
+UiDriver::UiDriver(QQuickWindow *window)
+    : m_window(window) {}
+
+QString UiDriver::textOf(const QQuickItem *item) {
+    if (item == nullptr) {
+        return {};
+    }
+    const QVariant text = item->property("text");
+    return text.typeId() == QMetaType::QString ? text.toString() : QString();
+}
+
+std::optional<QRectF> UiDriver::visiblePart(const QQuickItem *item) const {
+    QRectF area(QPointF(0, 0), m_window->size());
+    for (const QQuickItem *at = item->parentItem(); at != nullptr; at = at->parentItem()) {
+        if (at->clip()) {
+            area &= at->mapRectToScene(at->boundingRect());
+        }
+    }
+    const QRectF rect = item->mapRectToScene(item->boundingRect());
+    if (rect.isEmpty()) {
+        // An item without area counts where it lies.
+        if (area.contains(rect.center())) {
+            return QRectF(rect.center(), QSizeF(0, 0));
+        }
+        return std::nullopt;
+    }
+    const QRectF part = rect & area;
+    if (part.isEmpty()) {
+        return std::nullopt;
+    }
+    return part;
+}
+
+bool UiDriver::isOnScreen(const QQuickItem *item) const {
+    return m_window != nullptr && item != nullptr && item->window() == m_window &&
+           item->isVisible() && effectiveOpacity(item) > 0.0 && visiblePart(item).has_value();
+}
+
+QList<QQuickItem *> UiDriver::collect(const QString &key, Match match, bool firstOnly) const {
+    QList<QQuickItem *> found;
+    if (m_window == nullptr) {
+        return found;
+    }
+    QQuickItem *root = m_window->contentItem();
+    while (root->parentItem() != nullptr) {
+        root = root->parentItem();
+    }
+    const bool byName = match != Match::Text;
+    const bool byText = match != Match::ObjectName;
+
+    // Depth first, parents before children. Returns true to stop the search.
+    // `layer` picks the popup layer (overlays and their content) or the page.
+    enum class Layer { Popups, Page };
+    std::function<bool(QQuickItem *, Layer, bool)> visit = [&](QQuickItem *item, Layer layer,
+                                                               bool inOverlay) {
+        if (!item->isVisible()) {
+            return false;
+        }
+        const bool wanted = layer == Layer::Popups ? inOverlay : !inOverlay;
+        if (wanted && matches(item, key, byName, byText) && isOnScreen(item)) {
+            found.append(item);
+            if (firstOnly) {
+                return true;
+            }
+        }
+        for (QQuickItem *child : item->childItems()) {
+            const bool childInOverlay = inOverlay || isOverlay(child);
+            if (layer == Layer::Page && childInOverlay) {
+                continue;
+            }
+            if (visit(child, layer, childInOverlay)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!visit(root, Layer::Popups, false)) {
+        visit(root, Layer::Page, false);
+    }
+    return found;
+}
+
+QQuickItem *UiDriver::find(const QString &objectNameOrText) const {
+    const auto found = collect(objectNameOrText, Match::Either, true);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+QList<QQuickItem *> UiDriver::findAll(const QString &objectNameOrText) const {
+    return collect(objectNameOrText, Match::Either, false);
+}
+
+QQuickItem *UiDriver::findByObjectName(const QString &objectName) const {
+    const auto found = collect(objectName, Match::ObjectName, true);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+QQuickItem *UiDriver::findByText(const QString &text) const {
+    const auto found = collect(text, Match::Text, true);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+bool UiDriver::waitFor(const std::function<bool()> &condition, std::chrono::milliseconds timeout) {
+    QDeadlineTimer deadline(timeout);
+    while (!condition()) {
+        if (deadline.hasExpired()) {
+            return condition();
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+bool UiDriver::waitForItem(const QString &objectNameOrText, std::chrono::milliseconds timeout) {
+    return waitFor([&] { return find(objectNameOrText) != nullptr; }, timeout);
+}
+
+bool UiDriver::waitForGone(const QString &objectNameOrText, std::chrono::milliseconds timeout) {
+    return waitFor([&] { return find(objectNameOrText) == nullptr; }, timeout);
+}
+
+bool UiDriver::tap(const QString &objectNameOrText, std::chrono::milliseconds timeout) {
+    QPointer<QQuickItem> item;
+    const bool ready = waitFor(
+        [&] {
+            item = find(objectNameOrText);
+            return item != nullptr && item->isEnabled() && m_window->isExposed();
+        },
+        timeout);
+    return ready && click(item);
+}
+
+bool UiDriver::tap(QQuickItem *item, std::chrono::milliseconds timeout) {
+    if (item == nullptr) {
+        return false;
+    }
+    QPointer<QQuickItem> target(item);
+    const bool ready = waitFor(
+        [&] {
+            return target != nullptr && m_window != nullptr && m_window->isExposed() &&
+                   isOnScreen(target) && target->isEnabled();
+        },
+        timeout);
+    return ready && click(target);
+}
+
+bool UiDriver::click(QQuickItem *item) {
+    const auto part = visiblePart(item);
+    if (!part) {
+        return false;
+    }
+    // A press held for a moment, then the release at the same place: what a
+    // control's clicked() needs.
+    const QPoint point = part->center().toPoint();
+    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, point);
+    spin(pressDuration);
+    if (m_window != nullptr) {
+        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, point);
+    }
+    QCoreApplication::processEvents();
+    return true;
+}
+
+bool UiDriver::screenshot(const QString &path) const {
+    if (m_window == nullptr) {
+        return false;
+    }
+    const QImage image = m_window->grabWindow();
+    if (image.isNull()) {
+        return false;
+    }
+    const QFileInfo file(path);
+    if (!QDir().mkpath(file.absolutePath())) {
+        return false;
+    }
+    return image.save(file.absoluteFilePath(), "PNG");
+}
+
+void UiDriver::fling(QQuickItem *item, QPointF delta) {
+    if (m_window == nullptr || item == nullptr) {
+        return;
+    }
+    constexpr int steps = 8;
+    constexpr int stepMs = 16;
+    const auto part = visiblePart(item);
+    if (!part) {
+        return;
+    }
+    const QPointF start = part->center();
+    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, start.toPoint());
+    for (int step = 1; step <= steps; ++step) {
+        spin(std::chrono::milliseconds(stepMs));
+        if (m_window == nullptr) {
+            return;
+        }
+        const QPointF at = start + delta * (qreal(step) / steps);
+        QTest::mouseMove(m_window, at.toPoint(), stepMs);
+    }
+    QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, (start + delta).toPoint(),
+                        stepMs);
+    QCoreApplication::processEvents();
+}
+
+} // namespace kinu::testing
