@@ -25,6 +25,7 @@ bool runOnce(const QString &program, const QStringList &args, Run *out) {
     env.insert(QStringLiteral("KINU_FIRST_FRAME_EXIT"), QStringLiteral("1"));
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.setReadChannel(QProcess::StandardError);
     QElapsedTimer clock;
     clock.start();
     p.start(program, args);
@@ -38,6 +39,9 @@ bool runOnce(const QString &program, const QStringList &args, Run *out) {
             break;
         }
         err += p.readAllStandardError();
+        if (p.state() == QProcess::NotRunning) {
+            err += p.readAllStandardError();
+        }
         const auto m = line.match(QString::fromUtf8(err));
         if (m.hasMatch()) {
             out->ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;

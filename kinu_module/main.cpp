@@ -16,6 +16,8 @@
 #include <QtQuick/QQuickWindow>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <memory>
 
 // A configuration file the bridge refuses is reported, and the module runs on
@@ -27,7 +29,22 @@ static QCoro::Task<> reportRefusal(QCoro::Task<QString> applied) {
     }
 }
 
+// A host may start the module with a standard stream closed; the toolkit would
+// then reuse that descriptor and the stdio channel would read or write it.
+static void ensureStandardStreams() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) == -1) {
+            const int null = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+            if (null >= 0 && null != fd) {
+                dup2(null, fd);
+                close(null);
+            }
+        }
+    }
+}
+
 int main(int argc, char *argv[]) {
+    ensureStandardStreams();
     kinu::prepareProcess();
     QGuiApplication app(argc, argv);
 

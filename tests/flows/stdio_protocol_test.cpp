@@ -1,0 +1,78 @@
+// The desktop host protocol end to end: kinu_module --channel stdio as a host
+// process would run it, fed lines on stdin, read back from stdout.
+
+#include <event_loop.h>
+
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include <QtCore/QProcess>
+
+using namespace kinu::testing;
+
+namespace {
+
+class StdioModule : public ::testing::Test {
+protected:
+    void SetUp() override {
+        module.setProgram(QStringLiteral(KINU_BIN_DIR "/kinu_module"));
+        module.setArguments({QStringLiteral("--channel"), QStringLiteral("stdio")});
+        module.start();
+        ASSERT_TRUE(module.waitForStarted(10000));
+    }
+    void TearDown() override {
+        module.kill();
+        module.waitForFinished(5000);
+    }
+
+    void send(const QByteArray &line) { module.write(line + '\n'); }
+
+    // The next line on stdout, parsed; every line must be one JSON object.
+    boost::json::object nextLine() {
+        waitUntil([&] { return module.canReadLine(); }, std::chrono::seconds(15));
+        const QByteArray line = module.readLine().trimmed();
+        stdoutSeen += line + '\n';
+        boost::system::error_code ec;
+        boost::json::value v = boost::json::parse(line.toStdString(), ec);
+        EXPECT_FALSE(ec) << line.toStdString();
+        EXPECT_TRUE(v.is_object()) << line.toStdString();
+        return v.is_object() ? v.as_object() : boost::json::object{};
+    }
+
+    QProcess module;
+    QByteArray stdoutSeen;
+};
+
+TEST_F(StdioModule, RepliesToEveryCallAndSurvivesBadInput) {
+    send(R"({"id":1,"method":"getResult","arguments":"{\"apiKey\":\"secret-key-0451\",\"startingPage\":\"relief\"}"})");
+    EXPECT_EQ(boost::json::serialize(nextLine()), R"({"id":1,"result":null})");
+
+    send(R"({"id":2,"method":"getResult","arguments":"{\"apiKey\":\"secret-key-0451\",\"reliefId\":\"7\"}"})");
+    const boost::json::object refused = nextLine();
+    EXPECT_EQ(refused.at("id"), 2);
+    ASSERT_TRUE(refused.contains("error"));
+    EXPECT_EQ(std::string(refused.at("error").at("message").as_string()).find("secret-key-0451"),
+              std::string::npos);
+
+    send("this is not json");
+    send(R"({"no":"id"})");
+    send(R"({"id":"abc","method":5})");
+    const boost::json::object bad = nextLine();
+    EXPECT_EQ(bad.at("id"), "abc");
+    EXPECT_EQ(bad.at("error").at("code"), "bad-message");
+
+    send(R"({"id":3,"method":"somethingElse","arguments":null})");
+    EXPECT_EQ(boost::json::serialize(nextLine()), R"({"id":3,"result":null})");
+
+    // The end of input only stops reading: the module stays up.
+    module.closeWriteChannel();
+    EXPECT_FALSE(module.waitForFinished(1500));
+    EXPECT_EQ(module.state(), QProcess::Running);
+
+    const QByteArray logs = module.readAllStandardError();
+    EXPECT_FALSE(logs.contains("secret-key-0451")) << logs.toStdString();
+    EXPECT_FALSE(stdoutSeen.contains("secret-key-0451"));
+}
+
+} // namespace
