@@ -21,23 +21,26 @@ QString invalidResponseMessage(const QString &label, const http::HttpResponse &r
 // Raises the "returned status" error unless the status is exactly 200.
 void expectOk(const QString &label, const http::HttpResponse &response);
 
+// The body as a JSON document. A UTF-8 body is parsed as it came; any other
+// (and a UTF-8 body with invalid sequences) is decoded by its charset first.
+// Throws json::JsonReadError.
+boost::json::value parseBody(const http::HttpResponse &response, boost::json::storage_ptr storage);
+
 // Checks the status and reads the value under "result" with `read`; any
 // failure while reading raises the "returned invalid response" error.
-template <class T>
-T readResult(const QString &label, const http::HttpResponse &response,
-             const std::function<T(const boost::json::value &, const QString &)> &read) {
+template <class T, class Read>
+T readResult(const QString &label, const http::HttpResponse &response, Read read) {
     expectOk(label, response);
     try {
-        const QString text = response.text();
-        const QByteArray utf8 = text.toUtf8();
-        const boost::json::value doc =
-            json::parse(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+        // The document only lives while the records are read: one arena for it.
+        boost::json::monotonic_resource arena;
+        const boost::json::value doc = parseBody(response, &arena);
         const boost::json::object &o = json::asObject(doc, QString());
         const boost::json::value *result = o.if_contains("result");
         if (result == nullptr) {
             throw json::JsonReadError(QStringLiteral("result"), QStringLiteral("missing"));
         }
-        return read(*result, QStringLiteral("result"));
+        return read(*result, json::Path(QStringLiteral("result")));
     } catch (const json::JsonReadError &) {
         throw ApiClientError(invalidResponseMessage(label, response));
     }
@@ -46,9 +49,9 @@ T readResult(const QString &label, const http::HttpResponse &response,
 // A list whose every element is an object read by `read`.
 template <class T>
 QList<T> readResultList(const QString &label, const http::HttpResponse &response,
-                        T (*read)(const boost::json::value &, const QString &)) {
+                        T (*read)(const boost::json::value &, const json::Path &)) {
     return readResult<QList<T>>(label, response,
-                                [read](const boost::json::value &v, const QString &path) {
+                                [read](const boost::json::value &v, const json::Path &path) {
                                     return json::listOf<T>(v, path, read);
                                 });
 }

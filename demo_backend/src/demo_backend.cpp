@@ -56,6 +56,9 @@ int DemoBackend::start(int port) {
     auto server = std::make_unique<httplib::Server>();
     // Short, so that stop() does not wait long for idle keep-alive clients.
     server->set_keep_alive_timeout(1);
+    // Headers and body leave in separate writes; without this the client's
+    // delayed acknowledgement adds tens of milliseconds to every answer.
+    server->set_tcp_nodelay(true);
     frontend_->install(*server);
     if (options_.logRequests) {
         server->set_logger([](const httplib::Request &request, const httplib::Response &response) {

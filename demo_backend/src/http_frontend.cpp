@@ -65,11 +65,19 @@ private:
 };
 
 Outgoing jsonReply(const ApiReply &reply, std::string_view baseUrl) {
-    std::string text = json::serialize(reply.body);
-    for (size_t at = text.find(kBasePlaceholder); at != std::string::npos;
-         at = text.find(kBasePlaceholder, at + baseUrl.size())) {
-        text.replace(at, kBasePlaceholder.size(), baseUrl);
+    const std::string serialized = json::serialize(reply.body);
+    // One pass that appends the pieces: replacing in place would move the
+    // whole tail for every media address of a large list.
+    std::string text;
+    text.reserve(serialized.size());
+    size_t from = 0;
+    for (size_t at = serialized.find(kBasePlaceholder); at != std::string::npos;
+         at = serialized.find(kBasePlaceholder, from)) {
+        text.append(serialized, from, at - from);
+        text.append(baseUrl);
+        from = at + kBasePlaceholder.size();
     }
+    text.append(serialized, from, std::string::npos);
     Outgoing out;
     out.status = reply.status;
     out.body = std::move(text);

@@ -32,4 +32,9 @@ QString decodeBody(const QByteArray &body, const QByteArray &contentType) {
 
 QString HttpResponse::text() const { return decodeBody(body, contentType); }
 
+bool HttpResponse::isUtf8() const {
+    const QByteArray charset = charsetOf(contentType).toLower();
+    return charset == "utf-8" || charset == "utf8";
+}
+
 } // namespace kinu::http

@@ -16,6 +16,8 @@ struct HttpResponse {
     QByteArray contentType;
 
     QString text() const;
+    // Whether the content type names UTF-8.
+    bool isUtf8() const;
 };
 
 // The request never got a response: no connection, refused, reset, timed out,

@@ -9,23 +9,31 @@ JsonReadError::JsonReadError(const QString &path, const QString &problem)
                              .toStdString())
     , m_path(path) {}
 
-QString childPath(const QString &path, std::string_view key) {
-    const QString k = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
-    return path.isEmpty() ? k : path + QLatin1Char('.') + k;
+QString Path::toString() const {
+    switch (m_kind) {
+    case Kind::Root:
+        return m_root;
+    case Kind::Key: {
+        const QString parent = m_parent->toString();
+        const QString k = QString::fromUtf8(m_key.data(), static_cast<qsizetype>(m_key.size()));
+        return parent.isEmpty() ? k : parent + QLatin1Char('.') + k;
+    }
+    case Kind::Index:
+        return m_parent->toString() + QLatin1Char('[') + QString::number(m_index) +
+               QLatin1Char(']');
+    }
+    return {};
 }
 
-QString indexPath(const QString &path, std::size_t index) {
-    return path + QLatin1Char('[') + QString::number(index) + QLatin1Char(']');
-}
-
-bj::value parse(std::string_view text, const QString &what) {
+bj::value parse(std::string_view text, const QString &what, bj::storage_ptr storage) {
     bj::parse_options options;
     options.max_depth = 64;
     options.allow_comments = false;
     options.allow_trailing_commas = false;
     options.allow_invalid_utf8 = false;
     boost::system::error_code ec;
-    bj::value v = bj::parse(bj::string_view(text.data(), text.size()), ec, {}, options);
+    bj::value v =
+        bj::parse(bj::string_view(text.data(), text.size()), ec, std::move(storage), options);
     if (ec) {
         throw JsonReadError(what, QStringLiteral("not valid JSON (%1)")
                                       .arg(QString::fromStdString(ec.message())));
@@ -63,20 +71,20 @@ static const char *kindName(const bj::value &v) {
     return "unknown";
 }
 
-[[noreturn]] static void typeError(const bj::value &v, const QString &path, const char *expected) {
-    throw JsonReadError(path,
+[[noreturn]] static void typeError(const bj::value &v, const Path &path, const char *expected) {
+    throw JsonReadError(path.toString(),
                         QStringLiteral("expected %1, got %2")
                             .arg(QLatin1String(expected), QLatin1String(kindName(v))));
 }
 
-const bj::object &asObject(const bj::value &v, const QString &path) {
+const bj::object &asObject(const bj::value &v, const Path &path) {
     if (!v.is_object()) {
         typeError(v, path, "an object");
     }
     return v.get_object();
 }
 
-const bj::array &asArray(const bj::value &v, const QString &path) {
+const bj::array &asArray(const bj::value &v, const Path &path) {
     if (!v.is_array()) {
         typeError(v, path, "a list");
     }
@@ -88,15 +96,15 @@ const bj::value *member(const bj::object &o, std::string_view key) {
     return (v == nullptr || v->is_null()) ? nullptr : v;
 }
 
-static const bj::value &required(const bj::object &o, std::string_view key, const QString &path) {
+static const bj::value &required(const bj::object &o, std::string_view key, const Path &path) {
     const bj::value *v = member(o, key);
     if (v == nullptr) {
-        throw JsonReadError(childPath(path, key), QStringLiteral("missing"));
+        throw JsonReadError(path.key(key).toString(), QStringLiteral("missing"));
     }
     return *v;
 }
 
-qint64 asInt(const bj::value &v, const QString &path) {
+qint64 asInt(const bj::value &v, const Path &path) {
     if (v.is_int64()) {
         return v.get_int64();
     }
@@ -106,89 +114,89 @@ qint64 asInt(const bj::value &v, const QString &path) {
     typeError(v, path, "an integer");
 }
 
-QString asString(const bj::value &v, const QString &path) {
+QString asString(const bj::value &v, const Path &path) {
     if (!v.is_string()) {
         typeError(v, path, "a text");
     }
     return toQString(v.get_string());
 }
 
-QStringList asStringList(const bj::value &v, const QString &path) {
+QStringList asStringList(const bj::value &v, const Path &path) {
     const bj::array &a = asArray(v, path);
     QStringList out;
     out.reserve(static_cast<qsizetype>(a.size()));
     for (std::size_t i = 0; i < a.size(); ++i) {
-        out.push_back(asString(a[i], indexPath(path, i)));
+        out.push_back(asString(a[i], path.index(i)));
     }
     return out;
 }
 
-QString requiredString(const bj::object &o, std::string_view key, const QString &path) {
-    return asString(required(o, key, path), childPath(path, key));
+QString requiredString(const bj::object &o, std::string_view key, const Path &path) {
+    return asString(required(o, key, path), path.key(key));
 }
 
-qint64 requiredInt(const bj::object &o, std::string_view key, const QString &path) {
-    return asInt(required(o, key, path), childPath(path, key));
+qint64 requiredInt(const bj::object &o, std::string_view key, const Path &path) {
+    return asInt(required(o, key, path), path.key(key));
 }
 
-bool requiredBool(const bj::object &o, std::string_view key, const QString &path) {
+bool requiredBool(const bj::object &o, std::string_view key, const Path &path) {
     const bj::value &v = required(o, key, path);
     if (!v.is_bool()) {
-        typeError(v, childPath(path, key), "a boolean");
+        typeError(v, path.key(key), "a boolean");
     }
     return v.get_bool();
 }
 
-double requiredNumber(const bj::object &o, std::string_view key, const QString &path) {
+double requiredNumber(const bj::object &o, std::string_view key, const Path &path) {
     const bj::value &v = required(o, key, path);
     if (v.is_double()) {
         return v.get_double();
     }
-    return static_cast<double>(asInt(v, childPath(path, key)));
+    return static_cast<double>(asInt(v, path.key(key)));
 }
 
-const bj::object &requiredObject(const bj::object &o, std::string_view key, const QString &path) {
-    return asObject(required(o, key, path), childPath(path, key));
+const bj::object &requiredObject(const bj::object &o, std::string_view key, const Path &path) {
+    return asObject(required(o, key, path), path.key(key));
 }
 
-const bj::array &requiredArray(const bj::object &o, std::string_view key, const QString &path) {
-    return asArray(required(o, key, path), childPath(path, key));
+const bj::array &requiredArray(const bj::object &o, std::string_view key, const Path &path) {
+    return asArray(required(o, key, path), path.key(key));
 }
 
-QStringList requiredStringList(const bj::object &o, std::string_view key, const QString &path) {
-    return asStringList(required(o, key, path), childPath(path, key));
+QStringList requiredStringList(const bj::object &o, std::string_view key, const Path &path) {
+    return asStringList(required(o, key, path), path.key(key));
 }
 
 std::optional<QString> optionalString(const bj::object &o, std::string_view key,
-                                      const QString &path) {
+                                      const Path &path) {
     const bj::value *v = member(o, key);
     if (v == nullptr) {
         return std::nullopt;
     }
-    return asString(*v, childPath(path, key));
+    return asString(*v, path.key(key));
 }
 
-std::optional<qint64> optionalInt(const bj::object &o, std::string_view key, const QString &path) {
+std::optional<qint64> optionalInt(const bj::object &o, std::string_view key, const Path &path) {
     const bj::value *v = member(o, key);
     if (v == nullptr) {
         return std::nullopt;
     }
-    return asInt(*v, childPath(path, key));
+    return asInt(*v, path.key(key));
 }
 
-std::optional<bool> optionalBool(const bj::object &o, std::string_view key, const QString &path) {
+std::optional<bool> optionalBool(const bj::object &o, std::string_view key, const Path &path) {
     const bj::value *v = member(o, key);
     if (v == nullptr) {
         return std::nullopt;
     }
     if (!v->is_bool()) {
-        typeError(*v, childPath(path, key), "a boolean");
+        typeError(*v, path.key(key), "a boolean");
     }
     return v->get_bool();
 }
 
 std::optional<double> optionalNumber(const bj::object &o, std::string_view key,
-                                     const QString &path) {
+                                     const Path &path) {
     if (member(o, key) == nullptr) {
         return std::nullopt;
     }
@@ -196,29 +204,29 @@ std::optional<double> optionalNumber(const bj::object &o, std::string_view key,
 }
 
 std::optional<bj::object> optionalObject(const bj::object &o, std::string_view key,
-                                         const QString &path) {
+                                         const Path &path) {
     const bj::value *v = member(o, key);
     if (v == nullptr) {
         return std::nullopt;
     }
-    return asObject(*v, childPath(path, key));
+    return asObject(*v, path.key(key));
 }
 
 std::optional<bj::array> optionalArray(const bj::object &o, std::string_view key,
-                                       const QString &path) {
+                                       const Path &path) {
     const bj::value *v = member(o, key);
     if (v == nullptr) {
         return std::nullopt;
     }
-    return asArray(*v, childPath(path, key));
+    return asArray(*v, path.key(key));
 }
 
-QString stringOr(const bj::object &o, std::string_view key, const QString &path,
+QString stringOr(const bj::object &o, std::string_view key, const Path &path,
                  const QString &fallback) {
     return optionalString(o, key, path).value_or(fallback);
 }
 
-qint64 intOr(const bj::object &o, std::string_view key, const QString &path, qint64 fallback) {
+qint64 intOr(const bj::object &o, std::string_view key, const Path &path, qint64 fallback) {
     return optionalInt(o, key, path).value_or(fallback);
 }
 

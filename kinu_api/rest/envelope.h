@@ -13,13 +13,13 @@ namespace kinu {
 
 // Reads the envelope: the payload through `read` when "success" is true,
 // otherwise an error with "error_message" or "Error <operationName>".
-template <class T>
-T readEnvelope(const boost::json::value &body, const QString &operationName,
-               const std::function<T(const boost::json::value &, const QString &)> &read) {
+template <class T, class Read>
+T readEnvelope(const boost::json::value &body, const QString &operationName, Read read) {
     const auto &o = json::asObject(body, QStringLiteral("response"));
     if (json::requiredBool(o, "success", QString())) {
         const boost::json::value *result = o.if_contains("result");
-        return read(result != nullptr ? *result : boost::json::value(), QStringLiteral("result"));
+        return read(result != nullptr ? *result : boost::json::value(),
+                    json::Path(QStringLiteral("result")));
     }
     const std::optional<QString> message = json::optionalString(o, "error_message", QString());
     throw std::runtime_error(
@@ -32,7 +32,7 @@ T readEnvelope(const boost::json::value &body, const QString &operationName,
 template <class T>
 QCoro::Task<T> envelopeGet(RestClient client, QString operationName, QString path,
                            QMap<QString, QString> query,
-                           std::function<T(const boost::json::value &, const QString &)> read) {
+                           std::function<T(const boost::json::value &, const json::Path &)> read) {
     try {
         const boost::json::value body = co_await client.get(path, query);
         co_return readEnvelope<T>(body, operationName, read);

@@ -21,21 +21,21 @@ QString assessmentTypeText(AssessmentType type) {
     return {};
 }
 
-AssessmentType assessmentTypeFromText(const QString &text, const QString &path) {
+AssessmentType assessmentTypeFromText(const QString &text, const json::Path &path) {
     for (AssessmentType t : {AssessmentType::dropdown, AssessmentType::videoSlider,
                              AssessmentType::multipleChoice, AssessmentType::discreteSlider}) {
         if (text == assessmentTypeText(t)) {
             return t;
         }
     }
-    throw JsonReadError(path, QStringLiteral("unknown assessment type"));
+    throw JsonReadError(path.toString(), QStringLiteral("unknown assessment type"));
 }
 
 static bj::value optionalIntJson(const std::optional<qint64> &v) {
     return v ? bj::value(*v) : bj::value(nullptr);
 }
 
-Assessment Assessment::fromJson(const bj::value &v, const QString &path) {
+Assessment Assessment::fromJson(const bj::value &v, const json::Path &path) {
     const auto &o = asObject(v, path);
     Assessment a;
     a.id = requiredInt(o, "id", path);
@@ -44,14 +44,14 @@ Assessment Assessment::fromJson(const bj::value &v, const QString &path) {
     a.assessmentThumbnail = stringOr(o, "assessment_thumbnail", path);
     a.assessmentVideo = stringOr(o, "assessment_video", path);
     a.assessmentType = assessmentTypeFromText(requiredString(o, "assessment_type", path),
-                                              childPath(path, "assessment_type"));
+                                              path.key("assessment_type"));
     a.assessmentSeriesId = optionalInt(o, "assessment_series_id", path);
     a.assessmentCategoryId = optionalInt(o, "assessment_category_id", path);
     a.cues = requiredStringList(o, "cues", path);
     a.description = requiredString(o, "description", path);
     a.availableAssessmentValues = listOf<AvailableAssessmentValue>(
         requiredArray(o, "available_assessment_values", path),
-        childPath(path, "available_assessment_values"), AvailableAssessmentValue::fromJson);
+        path.key("available_assessment_values"), AvailableAssessmentValue::fromJson);
     a.isBilateral = requiredBool(o, "is_bilateral", path);
     a.assessmentQuestion = stringOr(o, "assessment_question", path);
     a.answeringDirections = stringOr(o, "answering_directions", path);

@@ -2,6 +2,8 @@
 
 #include "models/assessments/available_assessment_value.h"
 
+#include "json/json_read.h"
+
 #include <boost/json.hpp>
 
 #include <QtCore/QList>
@@ -17,7 +19,7 @@ enum class AssessmentType { dropdown, videoSlider, multipleChoice, discreteSlide
 
 QString assessmentTypeText(AssessmentType type);
 // Throws json::JsonReadError for any other text.
-AssessmentType assessmentTypeFromText(const QString &text, const QString &path);
+AssessmentType assessmentTypeFromText(const QString &text, const json::Path &path);
 
 // One movement test, answered once or (bilateral) once per side, left first.
 struct Assessment {
@@ -45,7 +47,7 @@ struct Assessment {
         return a;
     }
 
-    static Assessment fromJson(const boost::json::value &json, const QString &path = {});
+    static Assessment fromJson(const boost::json::value &json, const json::Path &path = {});
     boost::json::object toJson() const;
     bool operator==(const Assessment &) const = default;
 };

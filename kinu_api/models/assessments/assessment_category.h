@@ -14,7 +14,7 @@ struct AssessmentCategory {
     qint64 order = 0;
     QList<AssessmentSerie> assessmentSeries;
 
-    static AssessmentCategory fromJson(const boost::json::value &json, const QString &path = {});
+    static AssessmentCategory fromJson(const boost::json::value &json, const json::Path &path = {});
     boost::json::object toJson() const;
     bool operator==(const AssessmentCategory &) const = default;
 };

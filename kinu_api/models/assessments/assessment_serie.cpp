@@ -6,7 +6,7 @@ namespace kinu {
 
 using namespace json;
 
-AssessmentSerie AssessmentSerie::fromJson(const boost::json::value &v, const QString &path) {
+AssessmentSerie AssessmentSerie::fromJson(const boost::json::value &v, const json::Path &path) {
     const auto &o = asObject(v, path);
     return {.id = requiredInt(o, "id", path),
             .name = requiredString(o, "name", path),

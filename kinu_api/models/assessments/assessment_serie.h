@@ -1,5 +1,7 @@
 #pragma once
 
+#include "json/json_read.h"
+
 #include <boost/json.hpp>
 
 #include <QtCore/QString>
@@ -14,7 +16,7 @@ struct AssessmentSerie {
     QString description;
     QString thumbnailUrl;
 
-    static AssessmentSerie fromJson(const boost::json::value &json, const QString &path = {});
+    static AssessmentSerie fromJson(const boost::json::value &json, const json::Path &path = {});
     boost::json::object toJson() const;
     bool operator==(const AssessmentSerie &) const = default;
 };

@@ -7,14 +7,14 @@ namespace kinu {
 using namespace json;
 
 AssessmentsDimensions AssessmentsDimensions::fromJson(const boost::json::value &v,
-                                                      const QString &path) {
+                                                      const json::Path &path) {
     const auto &o = asObject(v, path);
     return {.assessmentSeries = listOf<AssessmentSerie>(requiredArray(o, "assessment_series", path),
-                                                        childPath(path, "assessment_series"),
+                                                        path.key("assessment_series"),
                                                         AssessmentSerie::fromJson),
             .assessmentCategories = listOf<api::AssessmentCategory>(
                 requiredArray(o, "assessment_categories", path),
-                childPath(path, "assessment_categories"), api::AssessmentCategory::fromJson)};
+                path.key("assessment_categories"), api::AssessmentCategory::fromJson)};
 }
 
 boost::json::object AssessmentsDimensions::toJson() const {

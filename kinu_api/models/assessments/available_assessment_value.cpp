@@ -7,7 +7,7 @@ namespace kinu {
 using namespace json;
 
 AvailableAssessmentValue AvailableAssessmentValue::fromJson(const boost::json::value &v,
-                                                            const QString &path) {
+                                                            const json::Path &path) {
     const auto &o = asObject(v, path);
     return {.id = requiredInt(o, "id", path),
             .description = requiredString(o, "description", path),

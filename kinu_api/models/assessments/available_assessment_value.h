@@ -1,5 +1,7 @@
 #pragma once
 
+#include "json/json_read.h"
+
 #include <boost/json.hpp>
 
 #include <QtCore/QString>
@@ -16,7 +18,7 @@ struct AvailableAssessmentValue {
     QString assessmentValueImage;
 
     static AvailableAssessmentValue fromJson(const boost::json::value &json,
-                                             const QString &path = {});
+                                             const json::Path &path = {});
     boost::json::object toJson() const;
     bool operator==(const AvailableAssessmentValue &) const = default;
 };

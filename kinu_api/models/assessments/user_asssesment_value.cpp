@@ -7,7 +7,7 @@ namespace kinu {
 using namespace json;
 namespace bj = boost::json;
 
-UserAssessmentValue UserAssessmentValue::fromJson(const bj::value &v, const QString &path) {
+UserAssessmentValue UserAssessmentValue::fromJson(const bj::value &v, const json::Path &path) {
     const auto &o = asObject(v, path);
     return {.id = requiredInt(o, "id", path),
             .userId = requiredString(o, "user_id", path),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "json/json_read.h"
+
 #include <boost/json.hpp>
 
 #include <QtCore/QString>
@@ -19,7 +21,7 @@ struct UserAssessmentValue {
     std::optional<QString> leftValue;
     std::optional<QString> rightValue;
 
-    static UserAssessmentValue fromJson(const boost::json::value &json, const QString &path = {});
+    static UserAssessmentValue fromJson(const boost::json::value &json, const json::Path &path = {});
     boost::json::object toJson() const;
     bool operator==(const UserAssessmentValue &) const = default;
 };
