@@ -25,6 +25,14 @@ QString Path::toString() const {
     return {};
 }
 
+QString childPath(const QString &path, std::string_view key) {
+    return Path(path).key(key).toString();
+}
+
+QString indexPath(const QString &path, std::size_t index) {
+    return Path(path).index(index).toString();
+}
+
 bj::value parse(std::string_view text, const QString &what, bj::storage_ptr storage) {
     bj::parse_options options;
     options.max_depth = 64;

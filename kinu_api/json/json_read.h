@@ -56,6 +56,10 @@ private:
     Kind m_kind = Kind::Root;
 };
 
+// Path texts for callers that build them by hand.
+QString childPath(const QString &path, std::string_view key);
+QString indexPath(const QString &path, std::size_t index);
+
 // Parses JSON text with the module's limits (depth 64, no comments, no
 // trailing commas, strict UTF-8). Throws JsonReadError on bad input.
 bj::value parse(std::string_view text, const QString &what = QStringLiteral("body"),

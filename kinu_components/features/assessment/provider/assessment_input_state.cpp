@@ -1,0 +1,55 @@
+#include "assessment_input_state.h"
+
+#include <kinu_api/json/json_read.h>
+
+namespace kinu {
+
+AssessmentInputState AssessmentInputState::copyWith(const Patch &p) const {
+    AssessmentInputState s = *this;
+    if (p.answers) {
+        s.answers = *p.answers;
+    }
+    if (p.answer) {
+        s.answer = *p.answer;
+    }
+    if (p.status) {
+        s.status = *p.status;
+    }
+    return s;
+}
+
+bool AssessmentInputStateX::isValid(const AssessmentInputState &state) {
+    return !state.answer.isEmpty();
+}
+
+boost::json::object AssessmentInputStateX::mapValues(const AssessmentInputState &state) {
+    const std::string key = std::to_string(state.assessment.id);
+    if (state.answers.size() == 2) {
+        return {{key, boost::json::object{{"left_value", json::fromQString(state.answers[0])},
+                                          {"right_value", json::fromQString(state.answers[1])}}}};
+    }
+    if (state.answers.size() == 1) {
+        return {{key, json::fromQString(state.answers[0])}};
+    }
+    return {};
+}
+
+AssessmentInputView viewOf(const AssessmentInputState &state) {
+    AssessmentInputView view;
+    view.buttonEnabled = AssessmentInputStateX::isValid(state);
+    if (!state.assessment.isBilateral) {
+        view.buttonLabel = QStringLiteral("Confirm");
+        view.inputKey = QStringLiteral("assesment");
+    } else if (state.answers.size() < 2) {
+        view.side = QStringLiteral("Left");
+        view.buttonLabel = QStringLiteral("Confirm Side");
+        view.inputKey = QStringLiteral("assesment-left");
+    } else {
+        view.side = QStringLiteral("Right");
+        view.buttonLabel = QStringLiteral("Confirm Values");
+        view.inputKey = QStringLiteral("assesment-right");
+    }
+    return view;
+}
+
+} // namespace kinu
