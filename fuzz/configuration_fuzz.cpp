@@ -1,9 +1,12 @@
 // Feeds arbitrary bytes to the host bridge as the argument of "getResult".
+// (No coroutine in this file: clang 14 cannot build coroutines with the
+// address sanitizer.)
 // Any input may be refused; none may crash, hang or leave the keys changed
 // when it is refused.
 
 #include <persistence/module_keys_manager.h>
 #include <services/host_channel_provider.h>
+#include <services/configuration_message.h>
 #include <services/method_channel_service.h>
 
 #include <QtCore/QCoreApplication>
@@ -27,26 +30,24 @@ struct Bridge {
     std::shared_ptr<kinu::MethodChannelService> service;
 };
 
-QCoro::Task<> handle(std::shared_ptr<kinu::MethodChannelService> service, kinu::MethodCall call,
-                     bool *refused) {
-    try {
-        co_await service->_receiveFromHost(std::move(call));
-    } catch (...) {
-        *refused = true;
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     static Bridge bridge;
     const kinu::ModuleKeys before = bridge.container->read(kinu::moduleKeysManagerProvider);
+    const std::string_view text(reinterpret_cast<const char *>(data), size);
     bool refused = false;
-    auto task = handle(bridge.service,
-                       kinu::MethodCall{QStringLiteral("getResult"),
-                                        boost::json::value(boost::json::string_view(
-                                            reinterpret_cast<const char *>(data), size))},
-                       &refused);
+    try {
+        kinu::parseConfiguration(text);
+    } catch (const kinu::ConfigurationError &) {
+        refused = true;
+    }
+    // The handler runs to completion at once (it awaits nothing); a refusal
+    // stays inside the task, which is dropped here.
+    {
+        auto task = bridge.service->_receiveFromHost(kinu::MethodCall{
+            QStringLiteral("getResult"), boost::json::value(boost::json::string_view(text.data(), text.size()))});
+    }
     QCoreApplication::processEvents();
     if (refused && !(bridge.container->read(kinu::moduleKeysManagerProvider) == before)) {
         std::abort();
