@@ -21,15 +21,6 @@ QList<Assessment> AssessmentsRepository::markCompleted(QList<Assessment> assessm
     return assessments;
 }
 
-// The API's failures become the operation's own; everything else passes.
-template <class Failure, class T> static QCoro::Task<T> guarded(QCoro::Task<T> operation) {
-    try {
-        co_return co_await std::move(operation);
-    } catch (const ApiClientError &) {
-        std::throw_with_nested(Failure());
-    }
-}
-
 static QCoro::Task<QList<Assessment>> fetchAssessments(std::shared_ptr<KinuApi> api,
                                                        QString userId) {
     const QList<Assessment> assessments = co_await api->assessmentsResource().getAssessments();
@@ -39,7 +30,7 @@ static QCoro::Task<QList<Assessment>> fetchAssessments(std::shared_ptr<KinuApi> 
 }
 
 QCoro::Task<QList<Assessment>> AssessmentsRepository::getAssessments(QString userId) const {
-    return guarded<GetAssessmentsFailure>(fetchAssessments(m_api, std::move(userId)));
+    return guardApiErrors<GetAssessmentsFailure>(fetchAssessments(m_api, std::move(userId)));
 }
 
 static AssessmentInfo singleEntry(const Assessment &a) {
@@ -118,7 +109,7 @@ static QCoro::Task<QList<AssessmentCategory>> fetchCategories(std::shared_ptr<Ki
 
 QCoro::Task<QList<AssessmentCategory>>
 AssessmentsRepository::getAssessmentCategories(QString userId) const {
-    return guarded<GetAssessmentCategoriesFailure>(fetchCategories(m_api, std::move(userId)));
+    return guardApiErrors<GetAssessmentCategoriesFailure>(fetchCategories(m_api, std::move(userId)));
 }
 
 static QCoro::Task<Assessment> fetchAssessment(std::shared_ptr<KinuApi> api, qint64 id) {
@@ -130,7 +121,7 @@ static QCoro::Task<Assessment> fetchAssessment(std::shared_ptr<KinuApi> api, qin
 }
 
 QCoro::Task<Assessment> AssessmentsRepository::getAssessment(qint64 id) const {
-    return guarded<GetAssessmentFailure>(fetchAssessment(m_api, id));
+    return guardApiErrors<GetAssessmentFailure>(fetchAssessment(m_api, id));
 }
 
 static QCoro::Task<> submit(std::shared_ptr<KinuApi> api, QString userId,
@@ -140,7 +131,7 @@ static QCoro::Task<> submit(std::shared_ptr<KinuApi> api, QString userId,
 
 QCoro::Task<> AssessmentsRepository::submitAssessmentValue(QString userId,
                                                            boost::json::object values) const {
-    return guarded<SubmitAssessmentValue>(submit(m_api, std::move(userId), std::move(values)));
+    return guardApiErrors<SubmitAssessmentValue>(submit(m_api, std::move(userId), std::move(values)));
 }
 
 } // namespace kinu

@@ -1,6 +1,7 @@
 #include "kinu_api.h"
 
 #include "resources/assessments_resource.h"
+#include "resources/prescriptions_resource.h"
 
 #include <QtCore/QUrlQuery>
 
@@ -65,6 +66,13 @@ AssessmentsResource &KinuApi::assessmentsResource() {
         m_assessmentsResource = std::make_unique<AssessmentsResource>(*this);
     }
     return *m_assessmentsResource;
+}
+
+PrescriptionsResource &KinuApi::prescriptionsResource() {
+    if (!m_prescriptionsResource) {
+        m_prescriptionsResource = std::make_unique<PrescriptionsResource>(*this);
+    }
+    return *m_prescriptionsResource;
 }
 
 } // namespace kinu

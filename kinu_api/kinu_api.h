@@ -46,12 +46,14 @@ public:
 
     // Created on first access and kept for the life of the client.
     AssessmentsResource &assessmentsResource();
+    PrescriptionsResource &prescriptionsResource();
 
 private:
     QString m_apiKey;
     QUrl m_baseUri;
     std::shared_ptr<http::HttpClient> m_http;
     std::unique_ptr<AssessmentsResource> m_assessmentsResource;
+    std::unique_ptr<PrescriptionsResource> m_prescriptionsResource;
 };
 
 // A base URL that is not a URI.

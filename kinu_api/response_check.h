@@ -32,8 +32,10 @@ template <class T, class Read>
 T readResult(const QString &label, const http::HttpResponse &response, Read read) {
     expectOk(label, response);
     try {
-        // The document only lives while the records are read: one arena for it.
-        boost::json::monotonic_resource arena;
+        // The document only lives while the records are read: one arena for
+        // it, starting on the stack so that small answers allocate little.
+        unsigned char firstBlock[16 * 1024];
+        boost::json::monotonic_resource arena(firstBlock, sizeof firstBlock);
         const boost::json::value doc = parseBody(response, &arena);
         const boost::json::object &o = json::asObject(doc, QString());
         const boost::json::value *result = o.if_contains("result");

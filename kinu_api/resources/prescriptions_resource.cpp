@@ -1,0 +1,33 @@
+#include "prescriptions_resource.h"
+
+#include "kinu_api.h"
+#include "response_check.h"
+
+namespace kinu {
+
+QCoro::Task<QList<BodySegmentExercise>>
+PrescriptionsResource::getBodySegmentExercises(QString userId) const {
+    // Built before the co_await: g++ 12 mishandles initializer lists inside it.
+    QMap<QString, QString> query;
+    query.insert(QStringLiteral("user_id"), userId);
+    query.insert(QStringLiteral("exclude_all_equipment"), QStringLiteral("true"));
+    const QString path = QStringLiteral("/api/v1/body_segments/body_segment_exercises");
+    const http::HttpResponse response = co_await m_api.get(path, query);
+    // The label of this operation lacks the "/api/v1" of its path.
+    co_return readResultList<BodySegmentExercise>(
+        QStringLiteral("GET /body_segments/body_segment_exercises"), response,
+        &BodySegmentExercise::fromJson);
+}
+
+QCoro::Task<std::optional<PrescribedExercise>>
+PrescriptionsResource::getPrescribedExercise(qint64 id) const {
+    const QString path = QStringLiteral("/api/v1/partner_exercises/") + QString::number(id);
+    const http::HttpResponse response = co_await m_api.get(path);
+    if (response.statusCode == 404) {
+        co_return std::nullopt;
+    }
+    co_return readResult<PrescribedExercise>(QStringLiteral("GET ") + path, response,
+                                             &PrescribedExercise::fromJson);
+}
+
+} // namespace kinu

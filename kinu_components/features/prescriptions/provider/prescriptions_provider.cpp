@@ -1,0 +1,13 @@
+#include "prescriptions_provider.h"
+
+namespace kinu {
+
+QList<PrescribedExercise> flattenPrescriptions(const QList<BodySegmentExercise> &segments) {
+    QList<PrescribedExercise> all;
+    for (const BodySegmentExercise &s : segments) {
+        all.append(s.prescribedExercises);
+    }
+    return all;
+}
+
+} // namespace kinu
