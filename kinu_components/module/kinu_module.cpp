@@ -1,5 +1,6 @@
 #include "kinu_module.h"
 
+#include "common_widgets/kinu_images.h"
 #include "navigation/navigator.h"
 #include "services/host_channel_provider.h"
 #include "services/method_channel_service.h"
@@ -57,6 +58,7 @@ QCoro::Task<QString> KinuModule::receiveConfiguration(QString json) {
 
 void KinuModule::attach(QQmlEngine *engine) {
     engine->setProperty(kModuleProperty, QVariant::fromValue(static_cast<QObject *>(this)));
+    installCommonWidgets(engine);
 }
 
 KinuModule *KinuModule::of(const QQmlEngine *engine) {

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import Kinu.Components
 
 // Shown first when the starting page needs an id the host did not send.
 KinuPage {

@@ -1,10 +1,11 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Kinu.Components
 
 // First page for a route whose page is not part of this build: an empty page
 // in the module's colours, so the shell still starts.
 KinuPage {
+    id: page
+
     property var routeArguments: ({})
 
     background: Rectangle {
@@ -15,6 +16,6 @@ KinuPage {
         anchors.centerIn: parent
         color: Theme.text.bodyColor
         font: Theme.text.titleMedium
-        text: routeName
+        text: page.routeName
     }
 }
