@@ -8,7 +8,8 @@ import Kinu.Components
 StackView {
     id: stack
 
-    required property var firstPage
+    // The route of the first page: {name, url, properties}.
+    property var firstPage: ({})
 
     objectName: "navigationStack"
     focus: true
@@ -28,7 +29,8 @@ StackView {
     }
 
     Component.onCompleted: {
-        push(pageOf(firstPage), propertiesOf(firstPage), StackView.Immediate)
+        if (firstPage.url !== undefined)
+            push(pageOf(firstPage), propertiesOf(firstPage), StackView.Immediate)
         Navigator.depth = depth
     }
     onDepthChanged: Navigator.depth = depth

@@ -1,5 +1,6 @@
 #include "route.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QHash>
 
 namespace kinu {
@@ -12,13 +13,19 @@ const QString kPages = QStringLiteral("qrc:/qt/qml/Kinu/Components/");
 // built yet map to nothing.
 const QHash<QString, QString> &pageFiles() {
     static const QHash<QString, QString> files{
-        {QStringLiteral("directory"), QString()},
-        {QStringLiteral("movement-health-dashboard"), QString()},
-        {QStringLiteral("assessments"), QString()},
-        {QStringLiteral("assessment"), QString()},
-        {QStringLiteral("assessment-series"), QString()},
-        {QStringLiteral("prescriptions"), QString()},
-        {QStringLiteral("prescription"), QString()},
+        {QStringLiteral("directory"), QStringLiteral("features/directory/view/DirectoryPage.qml")},
+        {QStringLiteral("movement-health-dashboard"),
+         QStringLiteral("features/dashboard/view/HealthDashboardPage.qml")},
+        {QStringLiteral("assessments"),
+         QStringLiteral("features/assessments/view/AssessmentsPage.qml")},
+        {QStringLiteral("assessment"),
+         QStringLiteral("features/assessment/view/AssessmentPage.qml")},
+        {QStringLiteral("assessment-series"),
+         QStringLiteral("features/assessment_series/view/AssessmentSeriesPage.qml")},
+        {QStringLiteral("prescriptions"),
+         QStringLiteral("features/prescriptions/view/PrescriptionsPage.qml")},
+        {QStringLiteral("prescription"),
+         QStringLiteral("features/prescription/view/PrescriptionPage.qml")},
         {QStringLiteral("workout"), QString()},
         {QStringLiteral("wrenly-session-loading"), QString()},
         {QStringLiteral("wrenly-session-overview"), QString()},
@@ -58,7 +65,11 @@ const QStringList &RouteTable::names() {
 
 QUrl RouteTable::pageUrl(const QString &name) {
     const QString file = pageFiles().value(name);
-    return file.isEmpty() ? QUrl() : QUrl(kPages + file);
+    // A page file that is not compiled into this build counts as no page.
+    if (file.isEmpty() || !QFile::exists(QStringLiteral(":/qt/qml/Kinu/Components/") + file)) {
+        return QUrl();
+    }
+    return QUrl(kPages + file);
 }
 
 QVariantMap Route::toVariant() const {

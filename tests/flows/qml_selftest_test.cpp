@@ -10,6 +10,7 @@
 #include <QtCore/QDirIterator>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickItem>
 
 using namespace kinu;
 using namespace kinu::testing;
@@ -42,7 +43,16 @@ TEST(QmlSelfTest, EveryFileLoadsWithoutWarnings) {
         g_messages.clear();
         const QUrl url(QStringLiteral("qrc") + file);
         QQmlComponent component(&engine, url);
-        std::unique_ptr<QObject> object(component.create());
+        // Created inside the module's window, as pages and popups are.
+        std::unique_ptr<QObject> object(component.beginCreate(engine.rootContext()));
+        if (object) {
+            if (auto *item = qobject_cast<QQuickItem *>(object.get())) {
+                item->setParentItem(h.window()->contentItem());
+            } else if (!object->isWindowType()) {
+                object->setParent(h.window()->contentItem());
+            }
+            component.completeCreate();
+        }
         nextTurn();
         QStringList problems = g_messages;
         for (const QQmlError &e : component.errors()) {

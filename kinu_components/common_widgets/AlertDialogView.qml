@@ -1,0 +1,60 @@
+import QtQuick
+import Kinu.Components
+
+// The leave confirmation shown inside KinuDialog: the title, `message`, a
+// filled "Stay and Finish" (`stay`) and a text button "Leave Anyway" (`leave`).
+Column {
+    id: root
+
+    property string message
+    property color buttonColor: Theme.app.primary
+    property color titleColor: "#172957"
+
+    signal stay
+    signal leave
+
+    width: parent ? parent.width : 280
+
+    Text {
+        width: parent.width
+        leftPadding: 40
+        rightPadding: 40
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: "Leave without finishing?"
+        font: Theme.text.headlineMedium
+        color: root.titleColor
+    }
+
+    Text {
+        width: parent.width
+        leftPadding: 40
+        rightPadding: 40
+        topPadding: 16
+        bottomPadding: 16
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: root.message
+        font: Theme.text.bodyLarge
+        color: Theme.text.bodyColor
+    }
+
+    Item {
+        width: 1
+        height: 16
+    }
+
+    FilledButton {
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: "Stay and Finish"
+        color: root.buttonColor
+        onClicked: root.stay()
+    }
+
+    TextButton {
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: "Leave Anyway"
+        color: root.buttonColor
+        onClicked: root.leave()
+    }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Kinu.Components
+
+// The plain close icon (white, 20 by 20, 16 of margin at its right): leaves
+// the module.
+AbstractButton {
+    id: root
+
+    text: "Close"
+    implicitWidth: 20 + rightPadding
+    implicitHeight: 20
+    padding: 0
+    rightPadding: 16
+    focusPolicy: Qt.TabFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: clicked()
+
+    contentItem: TintedIcon {
+        asset: "assets/icon_close.svg"
+        color: "white"
+        width: 20
+        height: 20
+    }
+
+    background: Item {
+        InkRipple {
+            width: 20
+            height: 20
+            clipRadius: 10
+            anchor: root
+            pressed: root.pressed
+            active: root.down || root.visualFocus
+        }
+    }
+
+    onClicked: ModuleExit.exitSDK()
+}

@@ -1,0 +1,14 @@
+import QtQuick
+
+// One panel of a KinuExpansionPanelList, identified by `value`. The root of
+// `headerBuilder` may declare `property bool isExpanded`; the list keeps it
+// up to date. `accessibleName` names the header.
+QtObject {
+    property int value
+    property Component headerBuilder
+    property Component body
+    property bool canTapOnHeader: false
+    property color backgroundColor: "white"
+    property real elevation: 2
+    property string accessibleName: "Panel"
+}

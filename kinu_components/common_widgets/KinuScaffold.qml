@@ -1,0 +1,82 @@
+import QtQuick
+import Kinu.Components
+
+// The module's page frame: the screen in `backgroundColor`, a sheet with
+// rounded top corners from `sheetTop` down, the body (the items declared
+// inside) `bodyTopPadding` below the top, the optional `topBar` 24 from the
+// sides and `topBarTop` from the top, `bottomBar` at the bottom and the
+// `floatingActionButton` docked in the middle of the bottom bar's top edge.
+Item {
+    id: root
+
+    property color backgroundColor: Theme.colors.kinuBeige
+    property color sheetColor: "white"
+    default property alias body: bodyArea.data
+    property real sheetTop: 200
+    property Component topBar
+    property real topBarTop: 48
+    property Component bottomBar
+    property Component floatingActionButton
+    // "centerDocked": centred on the bottom bar's top edge; "centerFloat":
+    // centred, 16 above the bottom bar.
+    property string floatingActionButtonLocation: "centerDocked"
+    property real bodyTopPadding: 72
+
+    implicitWidth: 390
+    implicitHeight: 844
+
+    Rectangle {
+        anchors.fill: parent
+        color: root.backgroundColor
+    }
+
+    Item {
+        id: page
+
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: bottomBarLoader.top
+        clip: true
+
+        // One screen high, so its lower corners are never on screen.
+        Rectangle {
+            y: root.sheetTop
+            width: parent.width
+            height: root.height
+            radius: Theme.mediumRadius
+            color: root.sheetColor
+        }
+
+        Item {
+            id: bodyArea
+
+            anchors.fill: parent
+            anchors.topMargin: root.bodyTopPadding
+        }
+
+        Loader {
+            x: 24
+            y: root.topBarTop
+            width: parent.width - 48
+            sourceComponent: root.topBar
+        }
+    }
+
+    Loader {
+        id: bottomBarLoader
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        sourceComponent: root.bottomBar
+    }
+
+    Loader {
+        id: fabLoader
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.floatingActionButtonLocation === "centerFloat" ? bottomBarLoader.y - height - 16 : bottomBarLoader.y - height / 2
+        sourceComponent: root.floatingActionButton
+    }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import Kinu.Components
+
+// The footer: "Powered by" and the small logo, centred, 60 high with 16 of
+// space below them.
+Rectangle {
+    id: root
+
+    property color backgroundColor: "white"
+
+    implicitWidth: parent ? parent.width : 390
+    implicitHeight: 60
+    color: backgroundColor
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: -8
+        spacing: 4
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Powered by"
+            font: Theme.text.bodyMedium
+            color: Theme.text.bodyColor
+        }
+
+        Image {
+            anchors.verticalCenter: parent.verticalCenter
+            height: 16
+            width: implicitHeight > 0 ? implicitWidth * height / implicitHeight : 0
+            source: "qrc:/assets/kinu_logo_small.png"
+            fillMode: Image.PreserveAspectFit
+            smooth: true
+            Accessible.role: Accessible.Graphic
+            Accessible.name: "KINU"
+        }
+    }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import Kinu.Components
+
+// The SVG form of RoundedButton: the asset `source` ("assets/icon_close.svg")
+// tinted `foregroundColor`, 35 across with 8 of padding by default.
+RoundedButton {
+    id: root
+
+    property string source
+    property color foregroundColor: "#172957"
+
+    contentItem: TintedIcon {
+        asset: root.source
+        color: root.foregroundColor
+    }
+}

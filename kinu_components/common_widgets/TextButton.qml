@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Kinu.Components
+
+// The application theme's text button: 300 by 50 (narrower when the space
+// is), square corners, text in the label-large style in `color`.
+AbstractButton {
+    id: root
+
+    property color color: Theme.app.primary
+
+    implicitWidth: parent ? Math.min(Theme.app.buttonWidth, parent.width) : Theme.app.buttonWidth
+    implicitHeight: Theme.app.buttonHeight
+    padding: 8
+    focusPolicy: Qt.TabFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: clicked()
+    font: Theme.app.buttonFont
+
+    contentItem: Text {
+        text: root.text
+        font: root.font
+        color: root.color
+        opacity: root.enabled ? 1.0 : 0.38
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+
+    background: InkRipple {
+        clipRadius: Theme.app.buttonRadius
+        anchor: root
+        pressed: root.pressed
+        active: root.down || root.visualFocus
+        color: Qt.rgba(root.color.r, root.color.g, root.color.b, 0.12)
+    }
+}

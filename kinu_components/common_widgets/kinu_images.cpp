@@ -1,0 +1,55 @@
+#include "kinu_images.h"
+
+#include "shadow_geometry.h"
+#include "shadow_image_provider.h"
+#include "tinted_svg_image_provider.h"
+
+namespace kinu {
+
+QUrl KinuImages::tinted(const QString &asset, const QColor &color) const {
+    if (asset.isEmpty()) {
+        return {};
+    }
+    return QUrl(QStringLiteral("image://") + QLatin1String(TintedSvgImageProvider::kId) +
+                QLatin1Char('/') +
+                QString::number(color.rgba(), 16).rightJustified(8, QLatin1Char('0')) +
+                QLatin1Char('/') + asset);
+}
+
+QVariantMap KinuImages::shadow(qreal width, qreal height, qreal radius, qreal blur,
+                               const QColor &color, qreal offsetX, qreal offsetY,
+                               const QColor &surface) const {
+    if (width <= 0 || height <= 0 || (color.alpha() == 0 && surface.alpha() == 0)) {
+        return {{QStringLiteral("source"), QUrl()},
+                {QStringLiteral("border"), 0},
+                {QStringLiteral("margin"), 0}};
+    }
+    const shadow::Style style{.radius = radius,
+                              .blur = blur,
+                              .color = color.rgba(),
+                              .dx = offsetX,
+                              .dy = offsetY,
+                              .surface = surface.rgba()};
+    const shadow::Layout layout = shadow::layoutFor(QSizeF(width, height), style);
+    return {{QStringLiteral("source"),
+             QUrl(QStringLiteral("image://") + QLatin1String(ShadowImageProvider::kId) +
+                  QLatin1Char('/') + layout.imageId)},
+            {QStringLiteral("border"), layout.border},
+            {QStringLiteral("margin"), layout.margin}};
+}
+
+void installCommonWidgets(QQmlEngine *engine) {
+    const QString modules = QStringLiteral("qrc:/qt/qml");
+    if (!engine->importPathList().contains(modules)) {
+        engine->addImportPath(modules);
+    }
+    if (engine->imageProvider(QLatin1String(TintedSvgImageProvider::kId)) == nullptr) {
+        engine->addImageProvider(QLatin1String(TintedSvgImageProvider::kId),
+                                 new TintedSvgImageProvider);
+    }
+    if (engine->imageProvider(QLatin1String(ShadowImageProvider::kId)) == nullptr) {
+        engine->addImageProvider(QLatin1String(ShadowImageProvider::kId), new ShadowImageProvider);
+    }
+}
+
+} // namespace kinu

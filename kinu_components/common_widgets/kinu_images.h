@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QUrl>
+#include <QtCore/QVariantMap>
+#include <QtGui/QColor>
+#include <QtQml/QQmlEngine>
+
+namespace kinu {
+
+// `KinuImages`: the addresses of the module's generated pictures, so that no
+// component builds image ids itself.
+class KinuImages : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // image://tinted/<aarrggbb>/<asset> for an asset name ("assets/icon_close.svg").
+    Q_INVOKABLE QUrl tinted(const QString &asset, const QColor &color) const;
+
+    // The pre-rendered shadow of a shape `width` by `height` with corner
+    // `radius`, cast `offsetX`, `offsetY` away, with the shape's `surface`
+    // drawn over it unless transparent: { source, border, margin } for a
+    // BorderImage placed `margin` beyond the shape on every side (border 0:
+    // the picture has exactly that size). `source` is empty when there is
+    // nothing to draw.
+    Q_INVOKABLE QVariantMap shadow(qreal width, qreal height, qreal radius, qreal blur,
+                                   const QColor &color, qreal offsetX, qreal offsetY,
+                                   const QColor &surface) const;
+};
+
+// What the common widgets need from an engine that shows the module: the
+// tinted-icon and shadow image providers, and the import path of the module's
+// own QML ("qrc:/qt/qml", which Qt 6.4 does not search by default; without it
+// `import Kinu.Components` finds only the C++ types).
+void installCommonWidgets(QQmlEngine *engine);
+
+} // namespace kinu

@@ -1,0 +1,51 @@
+#include "dashboard_tiles.h"
+
+#include "navigation/routes.h"
+
+namespace kinu {
+
+QVariantMap DashboardTile::toVariant() const {
+    return {{QStringLiteral("itemName"), itemName},
+            {QStringLiteral("icon"), QUrl(QStringLiteral("qrc:/") + icon)},
+            {QStringLiteral("title"), title},
+            {QStringLiteral("subtitle"), subtitle},
+            {QStringLiteral("route"), route.toVariant()}};
+}
+
+const QList<DashboardTile> &dashboardTileTable() {
+    static const QList<DashboardTile> table{
+        {QStringLiteral("assessments"), QStringLiteral("assets/icon_assessments.svg"),
+         QStringLiteral("Assessments"),
+         QStringLiteral("Assess your movement health with a short series of functional tests."),
+         Routes::assessmentsRoute()},
+        {QStringLiteral("prescriptions"), QStringLiteral("assets/icon_prescriptions.svg"),
+         QStringLiteral("Prescriptions"),
+         QStringLiteral("See the best exercises for your body, based on your assessment results."),
+         Routes::prescriptionsRoute()},
+        {QStringLiteral("workout"), QStringLiteral("assets/icon_wrenly.svg"),
+         QStringLiteral("Session Builder"),
+         QStringLiteral("Create a session custom-tailored to challenge you at the right level."),
+         Routes::workoutRoute()},
+        {QStringLiteral("minis"), QStringLiteral("assets/icon_minis.svg"),
+         QStringLiteral("Your Sessions"),
+         QStringLiteral("Choose a short pre-made session to improve how you feel, fast."),
+         Routes::minisRoute()},
+        {QStringLiteral("health-score"), QStringLiteral("assets/icon-health-score.svg"),
+         QStringLiteral("kinu Health Score"),
+         QStringLiteral("Check in on your movement health to see where to focus next."),
+         Routes::healthScoreRoute()},
+    };
+    return table;
+}
+
+QList<DashboardTile> visibleDashboardTiles(const QStringList &dashboardItems) {
+    QList<DashboardTile> visible;
+    for (const DashboardTile &tile : dashboardTileTable()) {
+        if (dashboardItems.contains(tile.itemName)) {
+            visible.push_back(tile);
+        }
+    }
+    return visible;
+}
+
+} // namespace kinu

@@ -1,0 +1,31 @@
+#include "health_dashboard_model.h"
+
+#include "dashboard_tiles.h"
+#include "module/kinu_module.h"
+#include "persistence/module_keys_manager.h"
+
+namespace kinu {
+
+void HealthDashboardModel::componentComplete() {
+    KinuModule *module = KinuModule::of(this);
+    if (module == nullptr) {
+        qWarning("HealthDashboardModel: no module is attached to this QML engine");
+        return;
+    }
+    m_subscription = module->container().listen(
+        moduleKeysManagerProvider.select(&ModuleKeys::dashboardItems),
+        [this](const QStringList *, const QStringList &items) { show(items); }, true);
+}
+
+void HealthDashboardModel::show(const QStringList &dashboardItems) {
+    QVariantList tiles;
+    for (const DashboardTile &tile : visibleDashboardTiles(dashboardItems)) {
+        tiles.push_back(tile.toVariant());
+    }
+    if (tiles != m_tiles) {
+        m_tiles = tiles;
+        emit tilesChanged();
+    }
+}
+
+} // namespace kinu

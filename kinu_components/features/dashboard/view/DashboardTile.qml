@@ -1,0 +1,86 @@
+import QtQuick
+import Kinu.Components
+
+// One feature tile of the dashboard: a white card with the feature's icon in
+// a white circle, its title and its description; a tap opens `route`.
+RoundedContainer {
+    id: root
+
+    property url icon
+    property string title
+    property string subtitle
+    property var route: ({})
+
+    implicitWidth: 358
+    implicitHeight: content.height + 48
+    tappable: true
+    accessibleName: title
+    onTap: Navigator.push(route)
+
+    Item {
+        id: content
+
+        x: 24
+        y: 24
+        width: root.width - 48
+        height: Math.max(circle.height, texts.implicitHeight)
+
+        KinuShadow {
+            id: circleShadow
+
+            anchors.fill: circle
+            surfaceColor: "white"
+            radius: width / 2
+            color: "#29000000"
+            offsetX: 0
+            offsetY: 3
+            blur: 6
+        }
+
+        Rectangle {
+            id: circle
+
+            anchors.verticalCenter: parent.verticalCenter
+            width: 48
+            height: 48
+            radius: 24
+            color: circleShadow.drawn ? "transparent" : "white"
+
+            Image {
+                anchors.centerIn: parent
+                width: 24
+                height: 24
+                source: root.icon
+                sourceSize.width: 24
+                sourceSize.height: 24
+            }
+        }
+
+        Column {
+            id: texts
+
+            anchors.left: circle.right
+            anchors.leftMargin: 16
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+
+            Text {
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: root.title
+                font: Theme.text.headlineSmall
+                color: Theme.colors.kinuNavy
+            }
+
+            Text {
+                width: parent.width
+                wrapMode: Text.WordWrap
+                maximumLineCount: 4
+                elide: Text.ElideRight
+                text: root.subtitle
+                font: Theme.text.bodyMedium
+                color: Theme.text.bodyColor
+            }
+        }
+    }
+}

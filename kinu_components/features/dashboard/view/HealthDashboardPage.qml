@@ -1,0 +1,93 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kinu.Components
+
+// The movement health dashboard: the title with the close button, then the
+// feature tiles the host chose through `dashboardItems`, in table order.
+KinuPage {
+    id: page
+
+    background: null
+
+    HealthDashboardModel {
+        id: dashboard
+    }
+
+    KinuScaffold {
+        anchors.fill: parent
+        backgroundColor: Theme.colors.kinuBeige
+        sheetTop: 200
+        bodyTopPadding: 64
+
+        Flickable {
+            anchors.fill: parent
+            contentHeight: column.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+
+            Column {
+                id: column
+
+                x: 16
+                width: parent.width - 32
+
+                Item {
+                    width: parent.width
+                    height: Math.max(title.implicitHeight, close.implicitHeight)
+
+                    Text {
+                        id: title
+
+                        objectName: "dashboardTitle"
+                        anchors.left: parent.left
+                        anchors.right: close.left
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: dashboard.title
+                        maximumLineCount: 2
+                        wrapMode: Text.WordWrap
+                        elide: Text.ElideRight
+                        font: Theme.text.headlineMedium
+                        color: Theme.colors.kinuNavy
+                    }
+
+                    CustomCloseButton {
+                        id: close
+
+                        objectName: "dashboardClose"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
+
+                Item {
+                    width: 1
+                    height: 38
+                }
+
+                Repeater {
+                    model: dashboard.tiles
+
+                    delegate: Item {
+                        id: slot
+
+                        required property var modelData
+
+                        width: column.width
+                        height: tile.height + 12
+
+                        DashboardTile {
+                            id: tile
+
+                            objectName: "dashboardTile:" + slot.modelData.itemName
+                            width: parent.width
+                            icon: slot.modelData.icon
+                            title: slot.modelData.title
+                            subtitle: slot.modelData.subtitle
+                            route: slot.modelData.route
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,135 @@
+import QtQuick
+import Kinu.Components
+
+// The directory: the logo app bar, the assessments and prescriptions picture
+// tiles, and "Powered by" at the bottom.
+KinuPage {
+    id: page
+
+    background: Rectangle {
+        color: Theme.app.pageBackground
+    }
+
+    header: Item {
+        z: 1
+        implicitHeight: 56
+
+        ElevationShadow {
+            anchors.fill: parent
+            elevation: 3
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop {
+                    position: 0.0
+                    color: Theme.colors.kinuNavy
+                }
+                GradientStop {
+                    position: 1.0
+                    color: Theme.colors.assessments
+                }
+            }
+        }
+
+        Image {
+            anchors.centerIn: parent
+            height: 16
+            width: implicitHeight > 0 ? implicitWidth * height / implicitHeight : 0
+            source: "qrc:/assets/kinu_logo_white.svg"
+            sourceSize.height: 32
+            fillMode: Image.PreserveAspectFit
+            Accessible.role: Accessible.Graphic
+            Accessible.name: "KINU"
+        }
+    }
+
+    footer: PoweredByBottom {
+        backgroundColor: "white"
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: column
+
+            width: parent.width
+
+            Item {
+                width: 1
+                height: 32
+            }
+
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Test your moves"
+                font: Theme.text.bodyLarge
+                color: Theme.text.bodyColor
+            }
+
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Assessments"
+                font: Theme.text.headlineLarge
+                color: Theme.colors.assessments
+            }
+
+            Item {
+                width: 1
+                height: 8
+            }
+
+            PictureTile {
+                objectName: "directoryAssessments"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Assessments"
+                source: "qrc:/assets/assessments_thumbnail.png"
+                highlightColor: Theme.colors.assessments
+                onClicked: Navigator.push(Routes.assessments())
+            }
+
+            Item {
+                width: 1
+                height: 40
+            }
+
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Improve your moves"
+                font: Theme.text.bodyLarge
+                color: Theme.text.bodyColor
+            }
+
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Prescriptions"
+                font: Theme.text.headlineLarge
+                color: Theme.colors.prescriptions
+            }
+
+            Item {
+                width: 1
+                height: 8
+            }
+
+            PictureTile {
+                objectName: "directoryPrescriptions"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Prescriptions"
+                source: "qrc:/assets/prescriptions_thumbnail.png"
+                highlightColor: Theme.colors.prescriptions
+                onClicked: Navigator.push(Routes.prescriptions())
+            }
+
+            Item {
+                width: 1
+                height: 16
+            }
+        }
+    }
+}

@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Kinu.Components
+
+// A picture tile of the directory: a white box 260 by 220 (small corner
+// radius, drop shadow) holding the 200 by 200 `source` with rounded corners,
+// 2 of margin around it; a press highlights the margin in `highlightColor`.
+AbstractButton {
+    id: root
+
+    property url source
+    property color highlightColor: Theme.colors.assessments
+
+    implicitWidth: 260 + 4
+    implicitHeight: 220 + 4
+    padding: 0
+    focusPolicy: Qt.TabFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: clicked()
+
+    background: Rectangle {
+        radius: Theme.smallRadius + 2
+        color: root.highlightColor
+        visible: root.down
+    }
+
+    // The box and its shadow are one picture while the shadow is drawn.
+    KinuShadow {
+        id: shadow
+
+        x: 2
+        y: 2
+        width: 260
+        height: 220
+        radius: Theme.smallRadius
+        color: "#29000000"
+        surfaceColor: "white"
+        offsetX: 0
+        offsetY: 3
+        blur: 6
+    }
+
+    Rectangle {
+        id: box
+
+        x: 2
+        y: 2
+        width: 260
+        height: 220
+        radius: Theme.smallRadius
+        color: shadow.drawn ? "transparent" : "white"
+
+        Image {
+            anchors.centerIn: parent
+            width: 200
+            height: 200
+            source: root.source
+            sourceSize.width: 400
+            sourceSize.height: 400
+            fillMode: Image.PreserveAspectCrop
+            smooth: true
+            Accessible.role: Accessible.Graphic
+            Accessible.name: root.text
+
+            CornerMask {
+                anchors.fill: parent
+                radius: Theme.smallRadius
+                color: "white"
+            }
+        }
+    }
+}

@@ -1,0 +1,321 @@
+// The two hub pages as the host configures them: the dashboard's tiles and
+// its close button, the directory's picture tiles, their shadows, and what an
+// assistive technology sees and presses on them.
+
+#include "component_mount.h"
+#include "module_harness.h"
+
+#include <persistence/usage_data_manager.h>
+
+#include <event_loop.h>
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QAccessible>
+#include <QtQuick/QQuickItem>
+
+#include <algorithm>
+
+using namespace kinu;
+using namespace kinu::testing;
+
+namespace {
+
+// Collects the navigator's note about routes that have no page yet, so a
+// tap on a tile whose feature is not built can still be seen to ask for it.
+class NavigationLog {
+public:
+    NavigationLog() {
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(&NavigationLog::collect);
+    }
+    ~NavigationLog() { qInstallMessageHandler(m_previous); }
+
+    // Whether `route` was pushed: it is the current page, or it was refused
+    // for having no page.
+    static bool asked(ModuleHarness &h, const QString &route) {
+        return h.currentRouteName() == route ||
+               std::any_of(s_lines.cbegin(), s_lines.cend(), [&](const QString &line) {
+                   return line.contains(QLatin1Char('"') + route + QLatin1Char('"')) &&
+                          line.contains(QLatin1String("has no page"));
+               });
+    }
+
+private:
+    static void collect(QtMsgType, const QMessageLogContext &context, const QString &message) {
+        if (QLatin1String(context.category) == QLatin1String("kinu.navigation")) {
+            s_lines.push_back(message);
+        }
+    }
+
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous;
+};
+
+bool openDashboard(ModuleHarness &h, const char *items) {
+    std::string message = R"({"startingPage":"movement-health-dashboard")";
+    if (items != nullptr) {
+        message += std::string(R"(,"dashboard_items":)") + items;
+    }
+    message += "}";
+    if (!h.configure(message) || !h.waitForRoute("movement-health-dashboard")) {
+        return false;
+    }
+    settle(h);
+    return true;
+}
+
+// The dashboard tiles on screen, top to bottom, by item name.
+QStringList shownTiles(ModuleHarness &h) {
+    QList<QQuickItem *> tiles = itemsBelow(h.currentPage(), [&](QQuickItem *item) {
+        return item->objectName().startsWith(QLatin1String("dashboardTile:")) &&
+               h.ui().isOnScreen(item);
+    });
+    std::sort(tiles.begin(), tiles.end(), [](QQuickItem *a, QQuickItem *b) {
+        return a->mapToScene(QPointF(0, 0)).y() < b->mapToScene(QPointF(0, 0)).y();
+    });
+    QStringList names;
+    for (QQuickItem *tile : tiles) {
+        names.push_back(tile->objectName().mid(QStringLiteral("dashboardTile:").size()));
+    }
+    return names;
+}
+
+TEST(HubPagesFlow, DashboardShowsTheChosenTilesInTableOrder) {
+    const QStringList all{"assessments", "prescriptions", "workout", "minis", "health-score"};
+    struct Case {
+        const char *items; // null: not sent
+        QStringList tiles;
+        const char *screenshot;
+    } cases[] = {
+        {R"(["health-score","assessments"])", {"assessments", "health-score"}, "dashboard_two"},
+        {"[]", {}, "dashboard_empty"},
+        {R"(["minis","bogus","minis","workout"])", {"workout", "minis"}, nullptr},
+        {nullptr, all, "dashboard"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.items != nullptr ? c.items : "no dashboard_items");
+        ModuleHarness h;
+        ASSERT_TRUE(openDashboard(h, c.items));
+        EXPECT_TRUE(h.ui().waitForItem("Movement\nHealth Dashboard"));
+        EXPECT_TRUE(h.ui().waitForItem("dashboardClose"));
+        EXPECT_EQ(shownTiles(h), c.tiles);
+        if (c.screenshot != nullptr) {
+            h.screenshot(QString::fromLatin1(c.screenshot));
+        }
+    }
+}
+
+TEST(HubPagesFlow, DashboardFollowsANewTileListWithoutANewPage) {
+    ModuleHarness h;
+    ASSERT_TRUE(openDashboard(h, R"(["minis"])"));
+    QQuickItem *page = h.currentPage();
+    ASSERT_TRUE(h.configure(
+        R"({"startingPage":"movement-health-dashboard","dashboard_items":["prescriptions","assessments"]})"));
+    EXPECT_TRUE(waitUntil([&] {
+        return shownTiles(h) == QStringList{"assessments", "prescriptions"};
+    }));
+    EXPECT_EQ(h.currentPage(), page);
+}
+
+TEST(HubPagesFlow, DashboardCloseReturnsTheCountersAndDismisses) {
+    ModuleHarness h;
+    ASSERT_TRUE(openDashboard(h, "[]"));
+    auto &usage = h.container().read(usageDataManagerProvider.notifier());
+    usage.incrementAssessmentsStarted();
+    usage.incrementWorkoutsCompleted();
+    usage.incrementWorkoutsCompleted();
+    ASSERT_TRUE(h.ui().tap("dashboardClose"));
+    ASSERT_TRUE(waitUntil([&] { return h.platform().dismissed == 1; }));
+    ASSERT_EQ(h.host().hostCalls().size(), 1);
+    EXPECT_EQ(h.host().hostCalls()[0].method, "receiveResult");
+    EXPECT_EQ(
+        std::string(h.host().hostCalls()[0].arguments.as_string()),
+        R"({"assessmentsStarted":1,"assessmentsSubmitted":0,"exercisesViewed":0,"workoutsStarted":0,"workoutsCompleted":2})");
+}
+
+TEST(HubPagesFlow, TilesOpenTheirRoutes) {
+    struct Case {
+        const char *page; // starting page
+        const char *tile; // what is tapped
+        const char *route;
+    } cases[] = {
+        {"movement-health-dashboard", "dashboardTile:assessments", "assessments"},
+        {"movement-health-dashboard", "dashboardTile:prescriptions", "prescriptions"},
+        {"movement-health-dashboard", "dashboardTile:workout", "workout"},
+        {"movement-health-dashboard", "dashboardTile:minis", "minis"},
+        {"movement-health-dashboard", "dashboardTile:health-score", "health-score"},
+        {"directory", "directoryAssessments", "assessments"},
+        {"directory", "directoryPrescriptions", "prescriptions"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tile);
+        ModuleHarness h;
+        ASSERT_TRUE(h.configure(std::string(R"({"startingPage":")") + c.page + R"("})"));
+        ASSERT_TRUE(h.waitForRoute(QString::fromLatin1(c.page)));
+        settle(h);
+        NavigationLog log;
+        ASSERT_TRUE(h.ui().tap(QString::fromLatin1(c.tile)));
+        EXPECT_TRUE(
+            waitUntil([&] { return NavigationLog::asked(h, QString::fromLatin1(c.route)); }));
+    }
+}
+
+TEST(HubPagesFlow, HideDropShadowLeavesNoShadowOnEitherPage) {
+    for (const char *page : {"directory", "movement-health-dashboard"}) {
+        SCOPED_TRACE(page);
+        ModuleHarness h;
+        ASSERT_TRUE(h.configure(std::string(R"({"startingPage":")") + page + R"("})"));
+        ASSERT_TRUE(h.waitForRoute(QString::fromLatin1(page)));
+        settle(h);
+        EXPECT_FALSE(drawnShadows(h.currentPage()).isEmpty());
+        ASSERT_TRUE(h.configure(std::string(R"({"startingPage":")") + page +
+                                R"(","theme":{"colors":{"hide_drop_shadow":true}}})"));
+        EXPECT_TRUE(waitUntil([&] { return drawnShadows(h.currentPage()).isEmpty(); }))
+            << drawnShadows(h.currentPage()).size() << " shadows left";
+        h.screenshot(QString::fromLatin1(page) + QStringLiteral("_no_shadow"));
+    }
+}
+
+TEST(HubPagesFlow, DirectoryLayout) {
+    ModuleHarness h;
+    ASSERT_TRUE(h.waitForRoute("directory"));
+    settle(h);
+    for (const char *text :
+         {"Test your moves", "Assessments", "Improve your moves", "Prescriptions", "Powered by"}) {
+        EXPECT_TRUE(h.ui().waitForItem(QString::fromLatin1(text))) << text;
+    }
+    QQuickItem *first = h.ui().find("directoryAssessments");
+    QQuickItem *second = h.ui().find("directoryPrescriptions");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->width(), 264); // 260 and 2 of margin on each side
+    EXPECT_EQ(first->height(), 224);
+    EXPECT_EQ(first->mapToScene(QPointF(first->width() / 2, 0)).x(), h.window()->width() / 2.0);
+    EXPECT_LT(first->mapToScene(QPointF(0, 0)).y(), second->mapToScene(QPointF(0, 0)).y());
+    h.screenshot("directory");
+}
+
+// ---------------------------------------------------------------------------
+// Accessibility
+
+void walk(QAccessibleInterface *node, const std::function<void(QAccessibleInterface *)> &visit,
+          int depth = 0) {
+    if (node == nullptr || depth > 64) {
+        return;
+    }
+    visit(node);
+    for (int i = 0; i < node->childCount(); ++i) {
+        walk(node->child(i), visit, depth + 1);
+    }
+}
+
+bool isControl(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::Slider:
+    case QAccessible::ComboBox:
+    case QAccessible::Link:
+    case QAccessible::PageTab:
+    case QAccessible::SpinBox:
+    case QAccessible::EditableText:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Every control under the window: its name, and it must have one.
+QList<QAccessibleInterface *> controlsOf(ModuleHarness &h) {
+    QList<QAccessibleInterface *> controls;
+    walk(QAccessible::queryAccessibleInterface(h.window()), [&](QAccessibleInterface *node) {
+        if (isControl(node->role()) && !node->state().invisible) {
+            controls.push_back(node);
+        }
+    });
+    return controls;
+}
+
+QAccessibleInterface *controlNamed(ModuleHarness &h, const QString &name) {
+    for (QAccessibleInterface *control : controlsOf(h)) {
+        if (control->text(QAccessible::Name) == name) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+class HubPagesAccessibility : public ::testing::Test {
+protected:
+    void SetUp() override { QAccessible::setActive(true); }
+};
+
+TEST_F(HubPagesAccessibility, EveryControlHasANameAndImagesAreDescribed) {
+    struct Case {
+        const char *page;
+        QStringList names;    // controls expected among them
+        QStringList pictures; // described images expected among them
+    } cases[] = {
+        {"directory", {"Assessments", "Prescriptions"}, {"KINU", "Assessments", "Prescriptions"}},
+        {"movement-health-dashboard",
+         {"Close", "Assessments", "Prescriptions", "Session Builder", "Your Sessions",
+          "kinu Health Score"},
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.page);
+        ModuleHarness h;
+        ASSERT_TRUE(h.configure(std::string(R"({"startingPage":")") + c.page + R"("})"));
+        ASSERT_TRUE(h.waitForRoute(QString::fromLatin1(c.page)));
+        settle(h);
+        QStringList names;
+        for (QAccessibleInterface *control : controlsOf(h)) {
+            const QString name = control->text(QAccessible::Name);
+            EXPECT_FALSE(name.trimmed().isEmpty())
+                << "a control without a name, role " << control->role();
+            names.push_back(name);
+        }
+        for (const QString &name : c.names) {
+            EXPECT_TRUE(names.contains(name)) << name.toStdString();
+        }
+        QStringList graphics;
+        walk(QAccessible::queryAccessibleInterface(h.window()), [&](QAccessibleInterface *node) {
+            if (node->role() == QAccessible::Graphic) {
+                graphics.push_back(node->text(QAccessible::Name));
+            }
+        });
+        for (const QString &picture : c.pictures) {
+            EXPECT_TRUE(graphics.contains(picture)) << graphics.join(", ").toStdString();
+        }
+    }
+}
+
+TEST_F(HubPagesAccessibility, PressActionsDoWhatATapDoes) {
+    {
+        ModuleHarness h;
+        ASSERT_TRUE(h.configure(R"({"startingPage":"movement-health-dashboard"})"));
+        ASSERT_TRUE(h.waitForRoute("movement-health-dashboard"));
+        settle(h);
+        NavigationLog log;
+        QAccessibleInterface *tile = controlNamed(h, "kinu Health Score");
+        ASSERT_NE(tile, nullptr);
+        ASSERT_NE(tile->actionInterface(), nullptr);
+        tile->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(waitUntil([&] { return NavigationLog::asked(h, "health-score"); }));
+    }
+    {
+        ModuleHarness h; // the error layout over the first page: GO BACK leaves
+        ASSERT_NE(mount(h, "import QtQuick\nimport Kinu.Components\nErrorScreen {}\n"), nullptr);
+        QAccessibleInterface *goBack = controlNamed(h, "GO BACK");
+        ASSERT_NE(goBack, nullptr);
+        ASSERT_NE(goBack->actionInterface(), nullptr);
+        EXPECT_TRUE(goBack->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+        goBack->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(waitUntil([&] { return h.platform().dismissed == 1; }));
+        EXPECT_EQ(h.host().hostCalls().size(), 1);
+    }
+}
+
+} // namespace
