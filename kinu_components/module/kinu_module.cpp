@@ -4,6 +4,8 @@
 #include "navigation/navigator.h"
 #include "services/host_channel_provider.h"
 #include "services/method_channel_service.h"
+#include "services/media/cached_network_access_manager_factory.h"
+#include "services/media/file_cache_provider.h"
 #include "services/network_provider.h"
 #include "services/platform.h"
 
@@ -59,6 +61,11 @@ QCoro::Task<QString> KinuModule::receiveConfiguration(QString json) {
 void KinuModule::attach(QQmlEngine *engine) {
     engine->setProperty(kModuleProperty, QVariant::fromValue(static_cast<QObject *>(this)));
     installCommonWidgets(engine);
+    if (!m_qmlNetwork) {
+        m_qmlNetwork = std::make_unique<media::CachedNetworkAccessManagerFactory>(
+            m_container->read(fileCacheProvider).get());
+    }
+    engine->setNetworkAccessManagerFactory(m_qmlNetwork.get());
 }
 
 KinuModule *KinuModule::of(const QQmlEngine *engine) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QQmlEngine;
+class QQmlNetworkAccessManagerFactory;
 
 namespace kinu {
 
@@ -54,6 +55,9 @@ public:
 private:
     QNetworkAccessManager m_network;
     std::unique_ptr<state::Container> m_container;
+    // QML's network requests (images) go through the module's file cache; the
+    // engine does not own its factory.
+    std::unique_ptr<QQmlNetworkAccessManagerFactory> m_qmlNetwork;
     Navigator *m_navigator = nullptr;
     // Keeps the host bridge (and so its channel handler) for the whole run.
     state::Subscription m_bridge;

@@ -2,11 +2,21 @@
 
 #include <await_task.h>
 #include <module/module_startup.h>
+#include <services/media/file_cache_provider.h>
 
 #include <QtCore/QDir>
 #include <QtQuick/QQuickItem>
 
 namespace kinu::testing {
+
+// Every module under test caches its media in a folder of its own.
+static std::vector<state::Override> withOwnCache(std::vector<state::Override> overrides,
+                                                 const QString &folder) {
+    media::FileCacheSettings settings;
+    settings.folder = folder;
+    overrides.push_back(state::overrideWithValue(fileCacheSettingsProvider, settings));
+    return overrides;
+}
 
 ModuleHarness::ModuleHarness(std::vector<state::Override> overrides)
     : m_channel(QStringLiteral(KINU_CHANNEL_NAME)) {
@@ -15,7 +25,8 @@ ModuleHarness::ModuleHarness(std::vector<state::Override> overrides)
         return true;
     }();
     (void)prepared;
-    m_module = std::make_unique<KinuModule>(&m_channel, &m_platform, std::move(overrides));
+    m_module = std::make_unique<KinuModule>(&m_channel, &m_platform,
+                                            withOwnCache(std::move(overrides), m_cacheFolder.path()));
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_module->attach(m_engine.get());
     m_engine->load(kMyAppUrl);

@@ -5,6 +5,7 @@
 #include <services/platform.h>
 #include <ui_driver.h>
 
+#include <QtCore/QTemporaryDir>
 #include <QtQml/QQmlApplicationEngine>
 #include <QtQuick/QQuickWindow>
 
@@ -48,6 +49,7 @@ public:
     QString screenshot(const QString &name);
 
 private:
+    QTemporaryDir m_cacheFolder;
     InProcessHostChannel m_channel;
     RecordingPlatform m_platform;
     std::unique_ptr<KinuModule> m_module;

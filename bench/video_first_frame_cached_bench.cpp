@@ -1,0 +1,86 @@
+// video_first_frame_cached: from making a video controller to its first decoded frame (median),
+// for the 5 MB benchmark clip played from the file cache, against the same clip streamed from
+// the demo backend on loopback; and against a network with 40 ms before each answer (a phone's
+// round trip), where the player's several range requests each pay it.
+
+#include "services/media/file_cache.h"
+#include "services/media/video_controller.h"
+
+#include <await_task.h>
+#include <demo_backend/demo_backend.h>
+#include <event_loop.h>
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QGuiApplication>
+#include <QtNetwork/QNetworkAccessManager>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace kinu;
+
+namespace {
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Milliseconds from making a controller for `source` to its first frame.
+double timeToFirstFrame(const QUrl &source) {
+    media::VideoPlayerOptions options;
+    options.withSound = false;
+    QElapsedTimer clock;
+    clock.start();
+    auto controller = source.isLocalFile()
+                          ? media::VideoController::fromFile(source.toLocalFile(), options)
+                          : media::VideoController::fromNetwork(source, options);
+    controller->play();
+    testing::await(controller->initialize());
+    testing::waitUntil([&] { return controller->framesShown() > 0; }, std::chrono::seconds(20));
+    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    controller.reset();
+    testing::nextTurn();
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    QGuiApplication app(argc, argv);
+    demo::DemoBackend backend(demo::Options{"bench-key"});
+    backend.start();
+    const QString url =
+        QString::fromStdString(backend.baseUrl()) + QStringLiteral("/media/benchmark_5mb.mp4");
+
+    QTemporaryDir folder;
+    QNetworkAccessManager network;
+    media::FileCache cache({.folder = folder.path()}, &network);
+    testing::await(cache.download(url));
+
+    const int runs = 9;
+    std::vector<double> cached;
+    std::vector<double> streamed;
+    for (int i = 0; i < runs; ++i) {
+        cached.push_back(timeToFirstFrame(QUrl::fromLocalFile(*cache.lookup(url))));
+        streamed.push_back(timeToFirstFrame(QUrl(url)));
+    }
+    backend.setFault("/media/", demo::Fault{.delayMs = 40});
+    std::vector<double> slow;
+    for (int i = 0; i < runs; ++i) {
+        slow.push_back(timeToFirstFrame(QUrl(url)));
+    }
+    backend.clearFaults();
+
+    const double c = median(cached);
+    const double s = median(streamed);
+    const double w = median(slow);
+    std::printf("video_first_frame_cached: %.1f ms (%.2f x reference)\n", c, c / s);
+    std::printf("video_first_frame_cached_vs_slow_network: %.1f ms (%.2f x reference)\n", c, c / w);
+    std::printf("video_first_frame_streamed: %.1f ms (1.00 x reference)\n", s);
+    std::printf("video_first_frame_streamed_slow_network: %.1f ms (1.00 x reference)\n", w);
+    return 0;
+}

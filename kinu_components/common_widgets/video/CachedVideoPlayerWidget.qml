@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtMultimedia
+import Kinu.Components
+
+// The shared, muted, looping playback of the video at `url` (one controller per URL for every
+// widget showing it), in a box 375 high: the video centred at its own aspect ratio once it is
+// ready, a circular progress indicator before, EmptyVideo when it cannot be played.
+Item {
+    id: root
+
+    property string url
+
+    implicitWidth: 375
+    implicitHeight: 375
+    height: 375
+
+    CachedVideoPlayerWidgetModel {
+        id: model
+
+        url: root.url
+        videoOutput: video
+    }
+
+    VideoOutput {
+        id: video
+
+        objectName: "cachedVideoPlayerWidgetVideo"
+        anchors.centerIn: parent
+        width: Math.min(parent.width, parent.height * model.aspectRatio)
+        height: width / model.aspectRatio
+        fillMode: VideoOutput.PreserveAspectFit
+        visible: model.initialized
+    }
+
+    BusyIndicator {
+        objectName: "cachedVideoPlayerWidgetLoading"
+        anchors.centerIn: parent
+        running: model.loading
+        visible: running
+        palette.dark: Theme.app.primary
+    }
+
+    EmptyVideo {
+        anchors.fill: parent
+        visible: model.failed
+    }
+}

@@ -1,0 +1,49 @@
+#include "cached_video_player_model.h"
+
+#include "module/kinu_module.h"
+#include "services/media/video_player_providers.h"
+
+#include <QtCore/QVariantMap>
+
+namespace kinu {
+
+void CachedVideoPlayerModel::setUrl(const QString &url) {
+    // Read once, when the player is first shown.
+    if (url != m_url && !m_subscription.active()) {
+        m_url = url;
+        emit urlChanged();
+    }
+}
+
+QVariantList CachedVideoPlayerModel::players() const {
+    if (!m_ready) {
+        return {};
+    }
+    return {
+        QVariantMap{{QStringLiteral("url"), m_url}, {QStringLiteral("cachedFile"), m_cachedFile}}};
+}
+
+void CachedVideoPlayerModel::componentComplete() {
+    KinuModule *module = KinuModule::of(this);
+    if (module == nullptr) {
+        qWarning("CachedVideoPlayer: no module is attached to this QML engine");
+        return;
+    }
+    m_subscription = module->container().listen(
+        cachedFileProvider(m_url), [this](const auto *, const auto &value) { show(value); }, true);
+}
+
+void CachedVideoPlayerModel::show(const state::AsyncValue<std::optional<QString>> &value) {
+    if (m_ready) {
+        // The player already shows what the first result said.
+        return;
+    }
+    if (const std::optional<QString> *entry = value.valueOrNull()) {
+        m_ready = true;
+        m_cachedFile = entry->value_or(QString());
+    }
+    m_failed = value.hasError();
+    emit stateChanged();
+}
+
+} // namespace kinu

@@ -1,0 +1,76 @@
+#include "video_player_controls_state.h"
+
+#include "module/kinu_module.h"
+#include "services/media/video_player_providers.h"
+
+#include <kinu_state/fire_and_forget.h>
+
+namespace kinu {
+
+namespace {
+
+// Initialises `controller`. The player may be closed (and the controller released) before it
+// is ready: that is no failure worth a report.
+QCoro::Task<> initialize(QPointer<media::VideoController> controller) {
+    try {
+        if (controller) {
+            co_await controller->initialize();
+        }
+    } catch (const std::exception &) {
+        if (controller && !controller->isDisposed()) {
+            throw;
+        }
+    }
+}
+
+} // namespace
+
+VideoPlayerControlsState::~VideoPlayerControlsState() {
+    m_link.unlink();
+}
+
+void VideoPlayerControlsState::setUrl(const QString &url) {
+    if (url != m_url && !m_controller) {
+        m_url = url;
+        emit urlChanged();
+    }
+}
+
+void VideoPlayerControlsState::setCachedFile(const QString &path) {
+    if (path != m_cachedFile && !m_controller) {
+        m_cachedFile = path;
+        emit cachedFileChanged();
+    }
+}
+
+void VideoPlayerControlsState::setVideoOutput(QObject *output) {
+    if (output == m_videoOutput) {
+        return;
+    }
+    m_videoOutput = output;
+    emit videoOutputChanged();
+    m_link.link(m_controller.get(), m_videoOutput);
+}
+
+void VideoPlayerControlsState::componentComplete() {
+    media::VideoPlayerOptions options;
+    if (KinuModule *module = KinuModule::of(this)) {
+        options = module->container().read(videoPlayerOptionsProvider);
+    } else {
+        qWarning("KinuVideoPlayer: no module is attached to this QML engine");
+    }
+    m_controller = m_cachedFile.isEmpty()
+                       ? media::VideoController::fromNetwork(QUrl(m_url), options)
+                       : media::VideoController::fromFile(m_cachedFile, options);
+    connect(m_controller.get(), &media::VideoController::initializedChanged, this,
+            &VideoPlayerControlsState::initializedChanged);
+    connect(m_controller.get(), &media::VideoController::aspectRatioChanged, this,
+            &VideoPlayerControlsState::aspectRatioChanged);
+    m_link.link(m_controller.get(), m_videoOutput);
+    m_controller->setLooping(true);
+    state::fireAndForget(initialize(m_controller.get()), "a video player's initialisation");
+    m_controller->play();
+    emit controllerChanged();
+}
+
+} // namespace kinu

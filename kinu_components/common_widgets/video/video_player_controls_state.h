@@ -1,0 +1,64 @@
+#pragma once
+
+#include "common_widgets/video/video_output_link.h"
+#include "services/media/video_controller.h"
+
+#include <QtCore/QObject>
+#include <QtQml/QQmlEngine>
+#include <QtQml/QQmlParserStatus>
+
+#include <memory>
+
+namespace kinu {
+
+// The state of KinuVideoPlayer: when the player is first shown it makes its own controller,
+// from `cachedFile` when there is one, else streaming `url`, with the module's player options;
+// turns looping on, starts the initialisation and asks it to play at once (playing starts when
+// it is ready). The volume stays full. The controller is released with the player. `url` and
+// `cachedFile` are read only then; later changes do nothing.
+class VideoPlayerControlsState : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
+    Q_PROPERTY(QString cachedFile READ cachedFile WRITE setCachedFile NOTIFY cachedFileChanged)
+    Q_PROPERTY(QObject *videoOutput READ videoOutput WRITE setVideoOutput NOTIFY videoOutputChanged)
+    Q_PROPERTY(kinu::media::VideoController *controller READ controller NOTIFY controllerChanged)
+    Q_PROPERTY(bool initialized READ initialized NOTIFY initializedChanged)
+    Q_PROPERTY(qreal aspectRatio READ aspectRatio NOTIFY aspectRatioChanged)
+
+public:
+    using QObject::QObject;
+    ~VideoPlayerControlsState() override;
+
+    QString url() const { return m_url; }
+    void setUrl(const QString &url);
+    QString cachedFile() const { return m_cachedFile; }
+    void setCachedFile(const QString &path);
+    QObject *videoOutput() const { return m_videoOutput; }
+    void setVideoOutput(QObject *output);
+    // Null until the player is shown.
+    media::VideoController *controller() const { return m_controller.get(); }
+    bool initialized() const { return m_controller && m_controller->isInitialized(); }
+    qreal aspectRatio() const { return m_controller ? m_controller->aspectRatio() : 1.0; }
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void urlChanged();
+    void cachedFileChanged();
+    void videoOutputChanged();
+    void controllerChanged();
+    void initializedChanged();
+    void aspectRatioChanged();
+
+private:
+    QString m_url;
+    QString m_cachedFile;
+    QPointer<QObject> m_videoOutput;
+    std::shared_ptr<media::VideoController> m_controller;
+    VideoOutputLink m_link;
+};
+
+} // namespace kinu

@@ -1,0 +1,38 @@
+#include "prescription_page_model.h"
+
+#include "features/prescription/provider/prescription_provider.h"
+#include "module/kinu_module.h"
+
+namespace kinu {
+
+void PrescriptionPageModel::setPrescribedExerciseId(qint64 id) {
+    if (id != m_id && !m_subscription.active()) {
+        m_id = id;
+        emit prescribedExerciseIdChanged();
+    }
+}
+
+void PrescriptionPageModel::componentComplete() {
+    KinuModule *module = KinuModule::of(this);
+    if (module == nullptr) {
+        qWarning("PrescriptionPageModel: no module is attached to this QML engine");
+        return;
+    }
+    m_subscription = module->container().listen(
+        getPrescribedExerciseProvider(m_id),
+        [this](const auto *, const auto &value) { show(value); }, true);
+}
+
+void PrescriptionPageModel::show(const state::AsyncValue<PrescribedExercise> &value) {
+    if (value.hasError()) {
+        m_status = QStringLiteral("error");
+    } else if (const PrescribedExercise *exercise = value.valueOrNull()) {
+        m_status = QStringLiteral("data");
+        m_exercise = *exercise;
+    } else {
+        m_status = QStringLiteral("loading");
+    }
+    emit changed();
+}
+
+} // namespace kinu

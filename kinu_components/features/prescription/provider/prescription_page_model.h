@@ -1,0 +1,62 @@
+#pragma once
+
+#ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
+#include <kinu_state/kinu_state.h>
+#endif
+
+#include <kinu_api/models/prescriptions/prescribed_exercise.h>
+
+#include <QtCore/QObject>
+#include <QtCore/QVariant>
+#include <QtQml/QQmlEngine>
+#include <QtQml/QQmlParserStatus>
+
+namespace kinu {
+
+// The player page's companion: watches getPrescribedExerciseProvider for
+// `prescribedExerciseId` (read once, when the page is made) and gives the
+// page its state ("loading", "data", "error"), the exercise as an opaque value
+// for the player's parts and its video address.
+class PrescriptionPageModel : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    // A number in QML (route arguments arrive as numbers); ids are whole.
+    Q_PROPERTY(double prescribedExerciseId READ prescribedExerciseIdNumber WRITE
+                   setPrescribedExerciseIdNumber NOTIFY prescribedExerciseIdChanged)
+    Q_PROPERTY(QString status READ status NOTIFY changed)
+    Q_PROPERTY(QVariant prescribedExercise READ prescribedExercise NOTIFY changed)
+    Q_PROPERTY(QString exerciseVideo READ exerciseVideo NOTIFY changed)
+
+public:
+    using QObject::QObject;
+
+    qint64 prescribedExerciseId() const { return m_id; }
+    void setPrescribedExerciseId(qint64 id);
+    double prescribedExerciseIdNumber() const { return static_cast<double>(m_id); }
+    void setPrescribedExerciseIdNumber(double id) {
+        setPrescribedExerciseId(static_cast<qint64>(id));
+    }
+    QString status() const { return m_status; }
+    QVariant prescribedExercise() const {
+        return m_exercise ? QVariant::fromValue(*m_exercise) : QVariant();
+    }
+    QString exerciseVideo() const { return m_exercise ? m_exercise->exerciseVideo : QString(); }
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void prescribedExerciseIdChanged();
+    void changed();
+
+private:
+    void show(const state::AsyncValue<PrescribedExercise> &value);
+
+    state::Subscription m_subscription;
+    qint64 m_id = 0;
+    QString m_status = QStringLiteral("loading");
+    std::optional<PrescribedExercise> m_exercise;
+};
+
+} // namespace kinu

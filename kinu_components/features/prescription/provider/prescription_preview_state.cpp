@@ -1,0 +1,89 @@
+#include "prescription_preview_state.h"
+
+#include "module/kinu_module.h"
+#include "navigation/navigator.h"
+#include "navigation/routes.h"
+#include "services/media/media_providers.h"
+#include "services/media/stop_watch_timer.h"
+#include "utils/extensions/int_seconds.h"
+
+namespace kinu {
+
+PrescriptionPreviewState::PrescriptionPreviewState(QObject *parent)
+    : QObject(parent) {}
+
+PrescriptionPreviewState::~PrescriptionPreviewState() {
+    disposeTimer();
+}
+
+void PrescriptionPreviewState::setPrescribedExercise(const QVariant &exercise) {
+    if (!exercise.canConvert<PrescribedExercise>()) {
+        return;
+    }
+    m_exercise = exercise.value<PrescribedExercise>();
+    emit exerciseChanged();
+}
+
+void PrescriptionPreviewState::setNextIndex(int index) {
+    if (index != m_nextIndex) {
+        m_nextIndex = index;
+        emit nextIndexChanged();
+    }
+}
+
+int PrescriptionPreviewState::seconds() const {
+    return m_timer ? m_timer->seconds() : kPresetMilliseconds / 1000;
+}
+
+QString PrescriptionPreviewState::countdownText() const {
+    return toMinutesFormat(seconds());
+}
+
+void PrescriptionPreviewState::componentComplete() {
+    m_module = KinuModule::of(this);
+    if (m_module == nullptr) {
+        qWarning("PrescriptionPreviewState: no module is attached to this QML engine");
+        return;
+    }
+    QPointer<PrescriptionPreviewState> self(this);
+    m_timer = new media::StopWatchTimer(
+        m_module->container().read(clockProvider), std::chrono::milliseconds(kPresetMilliseconds),
+        {},
+        [self] {
+            if (self) {
+                self->goToNextPrescription();
+            }
+        },
+        this);
+    connect(m_timer, &media::StopWatchTimer::secondsChanged, this,
+            &PrescriptionPreviewState::secondsChanged);
+    m_timer->start();
+    emit secondsChanged();
+}
+
+void PrescriptionPreviewState::goToNextPrescription() {
+    if (m_closed) {
+        return;
+    }
+    close();
+    if (m_module) {
+        m_module->navigator()->replace(Routes::prescriptionRoute(m_nextIndex, m_exercise.id));
+    }
+}
+
+void PrescriptionPreviewState::close() {
+    if (m_closed) {
+        return;
+    }
+    m_closed = true;
+    disposeTimer();
+    emit closeRequested();
+}
+
+void PrescriptionPreviewState::disposeTimer() {
+    if (m_timer) {
+        m_timer->dispose();
+    }
+}
+
+} // namespace kinu

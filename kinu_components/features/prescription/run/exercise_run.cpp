@@ -1,0 +1,198 @@
+#include "exercise_run.h"
+
+#include "services/media/app_lifecycle.h"
+#include "services/media/audio_playlist_player.h"
+#include "services/media/audio_session.h"
+#include "services/media/clock.h"
+#include "services/media/stop_watch_timer.h"
+#include "services/media/video_controller.h"
+
+#include <kinu_state/fire_and_forget.h>
+
+namespace kinu {
+
+ExerciseRun::ExerciseRun(Config config, std::shared_ptr<media::VideoController> video,
+                         std::shared_ptr<media::Clock> clock, media::AudioSession *session,
+                         media::AppLifecycle *lifecycle, QObject *parent)
+    : QObject(parent)
+    , m_config(std::move(config))
+    , m_video(std::move(video))
+    , m_clock(std::move(clock))
+    , m_session(session)
+    , m_lifecycle(lifecycle)
+    , m_audio(new media::AudioPlaylistPlayer(this, m_config.withSound)) {}
+
+ExerciseRun::~ExerciseRun() { dispose(); }
+
+void ExerciseRun::initState() {
+    if (m_video) {
+        m_video->setLooping(true);
+    }
+    const auto preset =
+        std::chrono::milliseconds((m_config.durationSeconds + m_config.extraPresetSeconds) * 1000);
+    QPointer<ExerciseRun> self(this);
+    m_timer = new media::StopWatchTimer(
+        m_clock, preset,
+        [self](int seconds) {
+            if (self) {
+                state::fireAndForget(self->onWholeSecond(seconds), "an exercise timing sound");
+            }
+        },
+        [self] {
+            if (self && self->m_config.onEnded) {
+                self->m_config.onEnded();
+            }
+        },
+        this);
+    if (m_lifecycle) {
+        connect(m_lifecycle, &media::AppLifecycle::stateChanged, this,
+                [this] { didChangeAppLifecycleState(m_lifecycle->inBackground()); });
+    }
+    if (m_config.startBeforeVideoReady) {
+        state::fireAndForget(_initAudio(), "setting up the exercise audio");
+        _playTimerVideo();
+        return;
+    }
+    state::fireAndForget(startWhenVideoReady(), "starting an exercise");
+}
+
+QCoro::Task<> ExerciseRun::startWhenVideoReady() {
+    QPointer<ExerciseRun> self(this);
+    const std::shared_ptr<media::VideoController> video = m_video;
+    if (!video) {
+        co_return;
+    }
+    try {
+        co_await video->initialize();
+    } catch (...) {
+        // A video that cannot be opened leaves the run waiting: full timer, no audio.
+        co_return;
+    }
+    if (!self || self->m_disposed) {
+        co_return;
+    }
+    state::fireAndForget(self->_initAudio(), "setting up the exercise audio");
+    self->_playTimerVideo();
+}
+
+QCoro::Task<> ExerciseRun::_initAudio() {
+    QPointer<ExerciseRun> self(this);
+    if (m_session) {
+        co_await m_session->configure(media::AudioSessionConfiguration::speech());
+    }
+    // The playlist is the player's source from its creation, so handing it
+    // over cannot fail here.
+    if (self && !self->m_disposed) {
+        state::fireAndForget(self->_setInitialPlaylist(), "filling the exercise playlist");
+    }
+}
+
+QCoro::Task<> ExerciseRun::_setInitialPlaylist() {
+    m_audio->clear();
+    const AudioSettings settings = m_config.settings ? m_config.settings() : AudioSettings{};
+    if (settings.audioName) {
+        m_audio->append(m_config.audioNameAddress);
+    }
+    if (settings.formTips) {
+        m_audio->append(m_config.audioCueAddress);
+    }
+    co_return;
+}
+
+void ExerciseRun::_playTimerVideo(bool restart) {
+    if (m_disposed) {
+        return;
+    }
+    m_started = true;
+    m_timer->start();
+    if (m_video) {
+        m_video->play();
+    }
+    if (restart) {
+        state::fireAndForget(_setInitialPlaylist(), "rebuilding the exercise playlist");
+    }
+    m_audio->play();
+    emit changed();
+}
+
+void ExerciseRun::_stopTimerVideo() {
+    if (m_disposed) {
+        return;
+    }
+    m_timer->stop();
+    if (m_video) {
+        m_video->pause();
+    }
+    m_audio->stop();
+    emit changed();
+}
+
+void ExerciseRun::_restartExercise() {
+    if (m_disposed) {
+        return;
+    }
+    m_audio->stop();
+    m_timer->reset();
+    if (m_video) {
+        m_video->seekTo(0);
+    }
+    m_audio->seekToItem(0);
+    _playTimerVideo(true);
+}
+
+QCoro::Task<> ExerciseRun::addTimingSound(const char *asset) {
+    const AudioSettings settings = m_config.settings ? m_config.settings() : AudioSettings{};
+    if (!settings.timingCues) {
+        co_return;
+    }
+    m_audio->append(media::AudioPlaylistPlayer::assetSource(QString::fromLatin1(asset)));
+    m_audio->seekToItem(m_audio->count() - 1);
+}
+
+QCoro::Task<> ExerciseRun::_addHalwaySound() { return addTimingSound(kHalfWaySound); }
+
+QCoro::Task<> ExerciseRun::_addCountDowndSound() { return addTimingSound(kCountdownSound); }
+
+QCoro::Task<> ExerciseRun::onWholeSecond(int seconds) {
+    QPointer<ExerciseRun> self(this);
+    if (seconds == m_config.durationSeconds / 2) {
+        co_await _addHalwaySound();
+        if (!self || self->m_disposed) {
+            co_return;
+        }
+        m_audio->play();
+    }
+    if (seconds == 3) {
+        co_await _addCountDowndSound();
+        if (!self || self->m_disposed) {
+            co_return;
+        }
+        m_audio->play();
+    }
+}
+
+void ExerciseRun::didChangeAppLifecycleState(bool inBackground) {
+    if (inBackground && !m_disposed) {
+        m_audio->stop();
+    }
+}
+
+bool ExerciseRun::isRunning() const { return m_timer != nullptr && m_timer->isRunning(); }
+
+void ExerciseRun::dispose() {
+    if (m_disposed) {
+        return;
+    }
+    m_disposed = true;
+    if (m_timer) {
+        m_timer->dispose();
+    }
+    m_audio->dispose();
+    if (m_lifecycle) {
+        disconnect(m_lifecycle, nullptr, this, nullptr);
+    }
+    // A shared video belongs to its provider; only this run's reference goes.
+    m_video.reset();
+}
+
+} // namespace kinu

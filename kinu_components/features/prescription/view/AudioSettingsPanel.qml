@@ -1,0 +1,104 @@
+import QtQuick
+import Kinu.Components
+
+// The layout both audio settings contents share: the title, the explanation
+// in a 240 box, the three choice rows of `holder` and the confirm button,
+// which runs `confirmAction`. The two contents give it their own texts.
+Column {
+    id: root
+
+    property int holder: AudioSettingsContentModel.Prescription
+    property string explanation
+    property string confirmText
+    property var confirmAction: null
+
+    width: parent ? parent.width : 310
+
+    AudioSettingsContentModel {
+        id: settings
+
+        holder: root.holder
+    }
+
+    Text {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: "Audio Settings"
+        font: Theme.text.headlineMedium
+        color: Theme.colors.kinuNavy
+    }
+
+    Item {
+        width: 1
+        height: 8
+    }
+
+    Text {
+        objectName: "audioSettingsExplanation"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 240
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: root.explanation
+        font: Theme.text.bodyMedium
+        color: Theme.text.bodyColor
+    }
+
+    Item {
+        width: 1
+        height: 48
+    }
+
+    Column {
+        x: 24
+        width: parent.width - 48
+        spacing: 28
+
+        CircleCheckboxListTile {
+            objectName: "audioSettingsExerciseName"
+            width: parent.width
+            title: "Exercise Name"
+            subtitle: "Exercise name at beginning of set"
+            color: Theme.colors.kinuNavy
+            value: settings.audioName
+            onChanged: settings.setAudioName()
+        }
+
+        CircleCheckboxListTile {
+            objectName: "audioSettingsTimingCues"
+            width: parent.width
+            title: "Timing Cues"
+            subtitle: "Countdowns and half-way notifications"
+            color: Theme.colors.kinuNavy
+            value: settings.timingCues
+            onChanged: settings.setTimingCues()
+        }
+
+        CircleCheckboxListTile {
+            objectName: "audioSettingsFormTips"
+            width: parent.width
+            title: "Form Tips"
+            subtitle: "Guidance on setting up each exercise "
+            color: Theme.colors.kinuNavy
+            value: settings.formTips
+            onChanged: settings.setFormTips()
+        }
+    }
+
+    Item {
+        width: 1
+        height: 80
+    }
+
+    FilledButton {
+        objectName: "audioSettingsConfirm"
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: root.confirmText
+        onClicked: {
+            const action = root.confirmAction;
+            if (typeof action === "function")
+                action();
+        }
+    }
+}

@@ -1,0 +1,276 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtMultimedia
+import Kinu.Components
+
+// The player of one exercise: the top bar (back, the title card, the sound
+// and info buttons), the timer, the looping video and, cross-faded, the
+// playback controls or the written instructions. Its state owns the exercise
+// run and every rule; this file only draws it.
+KinuScaffold {
+    id: root
+
+    property var prescribedExercise
+    property string cachedFile
+    // With a finished action of its own, the end of the timer and "next"
+    // report `finished` instead of opening the next-exercise preview.
+    property bool hasFinishedAction: false
+    property int currentIndex: -1
+    readonly property alias player: player
+
+    signal finished
+
+    objectName: "prescriptionContent"
+    backgroundColor: Theme.colors.prescriptionsLight
+    sheetColor: Theme.colors.prescriptionsLight
+    bodyTopPadding: 0
+
+    PrescriptionContentState {
+        id: player
+
+        prescribedExercise: root.prescribedExercise
+        cachedFile: root.cachedFile
+        currentIndex: root.currentIndex
+        hasFinishedAction: root.hasFinishedAction
+        videoOutput: video
+        onPreviewRequested: (nextIndex, next) => root.showPreview(nextIndex, next)
+        onFinishedActionRequested: root.finished()
+    }
+
+    function closeAudioSettings() {
+        KinuDialog.close(true);
+        player.audioSettingsClosed();
+    }
+
+    // PrescriptionPreviewDialog.show: the preview over the whole screen.
+    function showPreview(nextIndex: int, next: var) {
+        const preview = Qt.createComponent("PrescriptionPreviewDialog.qml");
+        preview.createObject(root, {
+            "nextIndex": nextIndex,
+            "prescribedExercise": next
+        });
+    }
+
+    function openAudioSettings() {
+        player.soundTapped();
+        KinuDialog.show(root, Qt.createComponent("PrescriptionAudioSettingsContent.qml"), {
+            "confirmAction": root.closeAudioSettings
+        }, root.closeAudioSettings);
+    }
+
+    Item {
+        id: topBar
+
+        x: 24
+        y: 16
+        z: 1
+        width: parent.width - 48
+        height: Math.max(card.height, buttons.height)
+
+        CustomBackButton {
+            id: back
+
+            objectName: "prescriptionBack"
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+        }
+
+        RoundedContainer {
+            id: card
+
+            anchors.left: back.right
+            anchors.right: buttons.left
+            anchors.leftMargin: 12
+            anchors.rightMargin: 12
+            implicitWidth: 0
+            implicitHeight: 0
+            height: titleColumn.implicitHeight + 24
+            dropShadow: !Theme.colors.hideDropShadow
+
+            Column {
+                id: titleColumn
+
+                anchors.centerIn: parent
+                width: parent.width - 24
+                spacing: 4
+
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "PRESCRIPTION"
+                    font: Theme.text.labelMedium
+                    color: Theme.colors.prescriptions
+                }
+
+                Text {
+                    objectName: "prescriptionName"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: player.name
+                    font: Theme.text.headlineMedium
+                    color: Theme.colors.kinuNavy
+                }
+            }
+        }
+
+        Column {
+            id: buttons
+
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+
+            RoundedSvgButton {
+                objectName: "prescriptionSound"
+                text: "Audio settings"
+                source: "assets/icon_sound.svg"
+                foregroundColor: Theme.colors.iconsColor
+                hideDropShadow: Theme.colors.hideDropShadow
+                onTap: root.openAudioSettings()
+            }
+
+            RoundedSvgButton {
+                objectName: "prescriptionInfo"
+                text: player.infoMode ? "Timer" : "Instructions"
+                source: player.infoMode ? "assets/clock_icon.svg" : "assets/icon_info.svg"
+                foregroundColor: Theme.colors.iconsColor
+                hideDropShadow: Theme.colors.hideDropShadow
+                onTap: player.infoTapped()
+            }
+        }
+    }
+
+    PoweredByBottom {
+        id: footer
+
+        anchors.bottom: parent.bottom
+        width: parent.width
+        backgroundColor: "white"
+    }
+
+    Flickable {
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: footer.top
+        contentHeight: Math.max(body.implicitHeight, height + 1)
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        clip: true
+
+        Column {
+            id: body
+
+            x: 16
+            width: parent.width - 32
+
+            Item {
+                width: 1
+                height: 104
+            }
+
+            Item {
+                width: parent.width
+                height: player.infoMode ? 0 : 55
+                clip: true
+
+                Behavior on height {
+                    NumberAnimation {
+                        duration: 500
+                        easing.type: Easing.InOutQuad
+                    }
+                }
+
+                Text {
+                    objectName: "prescriptionTimer"
+                    anchors.centerIn: parent
+                    text: player.timerText
+                    font: Theme.text.displayMedium
+                    color: Theme.colors.prescriptions
+                    style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
+                    styleColor: "#29000000"
+                }
+            }
+
+            Item {
+                width: parent.width
+                height: 375
+
+                BusyIndicator {
+                    objectName: "prescriptionVideoLoading"
+                    anchors.centerIn: parent
+                    running: !player.videoInitialized
+                    visible: running
+                    palette.dark: Theme.colors.prescriptions
+                }
+
+                VideoOutput {
+                    id: video
+
+                    objectName: "prescriptionVideo"
+                    anchors.centerIn: parent
+                    width: Math.min(parent.width, parent.height * player.aspectRatio)
+                    height: width / player.aspectRatio
+                    fillMode: VideoOutput.PreserveAspectFit
+                    visible: player.videoInitialized
+                }
+            }
+
+            Item {
+                width: 1
+                height: 16
+            }
+
+            Item {
+                width: parent.width
+                height: player.infoMode ? Math.min(270, instructions.implicitHeight) : controls.implicitHeight
+
+                VideoPlayerControls {
+                    id: controls
+
+                    objectName: "prescriptionControls"
+                    width: parent.width
+                    opacity: player.infoMode ? 0 : 1
+                    visible: opacity > 0
+                    isPlaying: player.isPlaying
+                    acceptsPreviousDoubleTap: player.hasPrevious
+                    onPrevious: player.previousTapped()
+                    onPreviousDoubleTap: player.previousDoubleTapped()
+                    onPlayPause: player.playPauseTapped()
+                    onNext: player.nextTapped()
+
+                    Behavior on opacity {
+                        NumberAnimation {
+                            duration: 500
+                        }
+                    }
+                }
+
+                Flickable {
+                    objectName: "prescriptionInstructions"
+                    width: parent.width
+                    height: Math.min(270, instructions.implicitHeight)
+                    contentHeight: instructions.implicitHeight
+                    clip: true
+                    opacity: player.infoMode ? 1 : 0
+                    visible: opacity > 0
+
+                    Behavior on opacity {
+                        NumberAnimation {
+                            duration: 500
+                        }
+                    }
+
+                    InstructionsList {
+                        id: instructions
+
+                        width: parent.width
+                        instructions: player.instructions
+                        color: Theme.colors.prescriptions
+                    }
+                }
+            }
+        }
+    }
+}

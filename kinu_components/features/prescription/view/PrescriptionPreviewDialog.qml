@@ -1,0 +1,158 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Kinu.Components
+
+// The preview of the next exercise, filling the screen: "get ready" over a
+// five-second count-down between the back and next arrows, then the next
+// exercise's name and its video. It opens itself when made and goes when
+// closed; at the end of the count-down its state opens the next exercise.
+Popup {
+    id: dialog
+
+    property var prescribedExercise
+    property int nextIndex: 0
+
+    objectName: "prescriptionPreview"
+    x: 0
+    y: 0
+    width: parent ? parent.width : 390
+    height: parent ? parent.height : 844
+    padding: 0
+    modal: true
+    dim: false
+    closePolicy: Popup.NoAutoClose
+
+    background: Rectangle {
+        color: Theme.colors.kinuBeige
+    }
+
+    PrescriptionPreviewState {
+        id: preview
+
+        prescribedExercise: dialog.prescribedExercise
+        nextIndex: dialog.nextIndex
+        onCloseRequested: dialog.close()
+    }
+
+    onClosed: dialog.destroy()
+    Component.onCompleted: open()
+
+    Item {
+        anchors.fill: parent
+
+        Column {
+            width: parent.width
+
+            Item {
+                width: 1
+                height: 56
+            }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+
+                RoundedSvgButton {
+                    objectName: "previewBack"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Back"
+                    source: "assets/icon_arrow_back.svg"
+                    foregroundColor: Theme.colors.iconsColor
+                    hideDropShadow: Theme.colors.hideDropShadow
+                    onTap: preview.close()
+                }
+
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    leftPadding: 40
+                    rightPadding: 40
+
+                    Text {
+                        width: 100
+                        horizontalAlignment: Text.AlignHCenter
+                        text: "get ready"
+                        font.family: Theme.text.labelMedium.family
+                        font.pixelSize: Theme.text.labelMedium.pixelSize
+                        font.weight: Theme.text.labelMedium.weight
+                        font.capitalization: Font.AllUppercase
+                        color: Theme.text.bodyColor
+                    }
+
+                    Text {
+                        objectName: "previewCountdown"
+                        width: 100
+                        horizontalAlignment: Text.AlignHCenter
+                        text: preview.countdownText
+                        font: Theme.text.displayMedium
+                        color: Theme.colors.prescriptions
+                        style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
+                        styleColor: "#29000000"
+                    }
+                }
+
+                RoundedSvgButton {
+                    objectName: "previewNext"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Next"
+                    source: "assets/icon_arrow_next.svg"
+                    foregroundColor: Theme.colors.iconsColor
+                    hideDropShadow: Theme.colors.hideDropShadow
+                    onTap: preview.goToNextPrescription()
+                }
+            }
+
+            Item {
+                width: 1
+                height: 72
+            }
+
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "next prescription"
+                font.family: Theme.text.labelSmall.family
+                font.pixelSize: Theme.text.labelSmall.pixelSize
+                font.weight: Theme.text.labelSmall.weight
+                font.capitalization: Font.AllUppercase
+                color: Theme.colors.prescriptions
+            }
+
+            Text {
+                objectName: "previewName"
+                x: 36
+                width: parent.width - 72
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: preview.name
+                font: Theme.text.headlineMedium
+                color: Theme.colors.kinuNavy
+            }
+
+            Item {
+                width: 1
+                height: 36
+            }
+
+            Item {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 300
+                height: 300
+
+                CachedVideoPlayer {
+                    anchors.fill: parent
+                    url: preview.exerciseVideo
+                }
+
+                CornerMask {
+                    anchors.fill: parent
+                    radius: Theme.mediumRadius
+                    color: Theme.colors.kinuBeige
+                }
+            }
+        }
+
+        PoweredByBottom {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            backgroundColor: Theme.colors.kinuBeige
+        }
+    }
+}

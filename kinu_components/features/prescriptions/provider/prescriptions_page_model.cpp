@@ -1,0 +1,61 @@
+#include "prescriptions_page_model.h"
+
+#include "features/prescriptions/provider/prescriptions_provider.h"
+#include "module/kinu_module.h"
+#include "navigation/navigator.h"
+#include "navigation/routes.h"
+
+#include <QtCore/QVariantMap>
+
+namespace kinu {
+
+QVariantList PrescriptionsPageModel::buildSections(const QList<BodySegmentExercise> &segments) {
+    int prescriptionIndex = 0;
+    QVariantList sections;
+    for (const BodySegmentExercise &segment : segments) {
+        QVariantList tiles;
+        for (const PrescribedExercise &exercise : segment.prescribedExercises) {
+            tiles.push_back(QVariantMap{{QStringLiteral("prescriptionIndex"), prescriptionIndex},
+                                        {QStringLiteral("id"), exercise.id},
+                                        {QStringLiteral("name"), exercise.name},
+                                        {QStringLiteral("image"), exercise.exerciseImage}});
+            ++prescriptionIndex;
+        }
+        sections.push_back(QVariantMap{{QStringLiteral("label"), segment.label},
+                                       {QStringLiteral("tiles"), tiles}});
+    }
+    return sections;
+}
+
+void PrescriptionsPageModel::openPrescription(int prescriptionIndex, qint64 prescribedExerciseId) {
+    if (KinuModule *module = KinuModule::of(this)) {
+        module->navigator()->push(
+            Routes::prescriptionRoute(prescriptionIndex, prescribedExerciseId));
+    }
+}
+
+void PrescriptionsPageModel::componentComplete() {
+    KinuModule *module = KinuModule::of(this);
+    if (module == nullptr) {
+        qWarning("PrescriptionsPageModel: no module is attached to this QML engine");
+        return;
+    }
+    m_subscription = module->container().listen(
+        prescriptionsProvider, [this](const auto *, const auto &value) { show(value); }, true);
+}
+
+void PrescriptionsPageModel::show(const state::AsyncValue<QList<BodySegmentExercise>> &value) {
+    if (value.hasError()) {
+        m_status = QStringLiteral("error");
+        m_sections.clear();
+    } else if (const QList<BodySegmentExercise> *segments = value.valueOrNull()) {
+        m_status = QStringLiteral("data");
+        m_sections = buildSections(*segments);
+    } else {
+        m_status = QStringLiteral("loading");
+        m_sections.clear();
+    }
+    emit changed();
+}
+
+} // namespace kinu

@@ -1,0 +1,56 @@
+#pragma once
+
+#ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
+#include <kinu_state/kinu_state.h>
+#endif
+
+#include <kinu_api/models/prescriptions/body_segment_exercise.h>
+
+#include <QtCore/QObject>
+#include <QtCore/QVariantList>
+#include <QtQml/QQmlEngine>
+#include <QtQml/QQmlParserStatus>
+
+namespace kinu {
+
+// The prescriptions list page's companion: watches prescriptionsProvider while
+// the page exists and gives the page its state ("loading", "data", "error")
+// and, with data, one section per body segment. Every tile carries its
+// prescription index, counted from 0 on every build of the sections.
+class PrescriptionsPageModel : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(QString status READ status NOTIFY changed)
+    // Each section: { label, tiles: [{ prescriptionIndex, id, name, image }] }.
+    Q_PROPERTY(QVariantList sections READ sections NOTIFY changed)
+    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
+
+public:
+    using QObject::QObject;
+
+    QString status() const { return m_status; }
+    QVariantList sections() const { return m_sections; }
+    bool isEmpty() const { return m_sections.isEmpty(); }
+
+    // The sections of `segments`, the prescription index counted from 0.
+    static QVariantList buildSections(const QList<BodySegmentExercise> &segments);
+
+    // Opens the player above the list at the tile's exercise.
+    Q_INVOKABLE void openPrescription(int prescriptionIndex, qint64 prescribedExerciseId);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void changed();
+
+private:
+    void show(const state::AsyncValue<QList<BodySegmentExercise>> &value);
+
+    state::Subscription m_subscription;
+    QString m_status = QStringLiteral("loading");
+    QVariantList m_sections;
+};
+
+} // namespace kinu

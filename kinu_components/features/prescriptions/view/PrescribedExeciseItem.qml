@@ -1,0 +1,51 @@
+import QtQuick
+import Kinu.Components
+
+// One exercise tile: its picture in a 150 square with the medium corners (the
+// tappable part), and 12 below it the name, centred.
+Column {
+    id: root
+
+    property string name
+    property string imageUrl
+    // The tile's position in the flattened list, for tests and accessibility.
+    property int prescriptionIndex: -1
+
+    signal tap
+
+    width: 150
+    spacing: 12
+
+    RoundedContainer {
+        objectName: "prescriptionTileImage"
+        width: 150
+        height: 150
+        dropShadow: false
+        tappable: true
+        accessibleName: root.name
+        onTap: root.tap()
+
+        CachedImage {
+            anchors.fill: parent
+            url: root.imageUrl
+            fit: Image.PreserveAspectCrop
+            description: root.name
+        }
+
+        CornerMask {
+            anchors.fill: parent
+            radius: Theme.mediumRadius
+            color: Theme.colors.prescriptionsLight
+            visible: root.imageUrl !== ""
+        }
+    }
+
+    Text {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: root.name
+        font: Theme.text.bodyMedium
+        color: Theme.text.bodyColor
+    }
+}

@@ -1,0 +1,111 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kinu.Components
+
+// The loaded list: the title and subtitle, then one section per body segment
+// (its label in capitals over a row of exercise tiles), or the empty block.
+// `sections` come numbered from the page's companion; a tap reports the
+// tile's prescription index and exercise id.
+StackScaffold {
+    id: root
+
+    property var sections: []
+
+    signal open(int prescriptionIndex, var prescribedExerciseId)
+
+    backgroundColor: Theme.colors.prescriptionsLight
+
+    Flickable {
+        objectName: "prescriptionsList"
+        anchors.fill: parent
+        contentHeight: Math.max(column.implicitHeight, height + 1)
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        clip: true
+
+        Column {
+            id: column
+
+            width: parent.width
+
+            Text {
+                objectName: "prescriptionsTitle"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Prescriptions"
+                font: Theme.text.headlineLarge
+                color: Theme.colors.prescriptions
+                style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
+                styleColor: "#29000000"
+            }
+
+            Text {
+                x: 24
+                width: parent.width - 48
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: "Assessment-driven exercises curated for you. Try each one for a minute, or more!"
+                font: Theme.text.bodyMedium
+                color: Theme.text.bodyColor
+            }
+
+            Item {
+                width: 1
+                height: 24
+            }
+
+            PrescriptionsEmptyList {
+                width: parent.width
+                visible: root.sections.length === 0
+            }
+
+            Repeater {
+                model: root.sections
+
+                delegate: Column {
+                    id: section
+
+                    required property var modelData
+
+                    width: column.width
+                    spacing: 12
+
+                    Text {
+                        x: 24
+                        text: section.modelData.label
+                        font.family: Theme.text.labelSmall.family
+                        font.pixelSize: Theme.text.labelSmall.pixelSize
+                        font.weight: Theme.text.labelSmall.weight
+                        font.capitalization: Font.AllUppercase
+                        color: Theme.text.bodyColor
+                    }
+
+                    ListView {
+                        width: parent.width
+                        height: contentItem.childrenRect.height
+                        orientation: ListView.Horizontal
+                        spacing: 8
+                        leftMargin: 16
+                        rightMargin: 16
+                        model: section.modelData.tiles
+
+                        delegate: PrescribedExeciseItem {
+                            required property var modelData
+
+                            objectName: "prescriptionTile:" + modelData.prescriptionIndex
+                            prescriptionIndex: modelData.prescriptionIndex
+                            name: modelData.name
+                            imageUrl: modelData.image
+                            onTap: {
+                                root.open(modelData.prescriptionIndex, modelData.id);
+                            }
+                        }
+                    }
+
+                    Item {
+                        width: 1
+                        height: 24
+                    }
+                }
+            }
+        }
+    }
+}

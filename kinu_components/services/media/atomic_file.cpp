@@ -1,0 +1,72 @@
+#include "atomic_file.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryFile>
+
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace kinu::media {
+
+bool syncFile(QFile &file) {
+    if (!file.flush()) {
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    return ::fsync(file.handle()) == 0;
+#else
+    return true;
+#endif
+}
+
+bool syncFolder(const QString &path) {
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+#else
+    Q_UNUSED(path);
+    return true;
+#endif
+}
+
+bool replaceFile(const QString &from, const QString &to) {
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(from).toStdString()),
+                            std::filesystem::path(QFile::encodeName(to).toStdString()), error);
+    if (error) {
+        return false;
+    }
+    syncFolder(QFileInfo(to).absolutePath());
+    return true;
+}
+
+bool writeFileAtomically(const QString &path, const QByteArray &bytes,
+                         const QString &temporaryFolder) {
+    QTemporaryFile temporary(temporaryFolder + QStringLiteral("/write-XXXXXX.part"));
+    if (!temporary.open()) {
+        return false;
+    }
+    if (temporary.write(bytes) != bytes.size() || !syncFile(temporary)) {
+        return false;
+    }
+    temporary.close();
+    if (!replaceFile(temporary.fileName(), path)) {
+        return false;
+    }
+    // Renamed away: nothing left for the QTemporaryFile to remove.
+    temporary.setAutoRemove(false);
+    return true;
+}
+
+} // namespace kinu::media

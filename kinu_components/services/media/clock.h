@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QtCore/QObject>
+
+#include <chrono>
+
+namespace kinu::media {
+
+// Monotonic time and a tick for timers. A timer asks for ticks while it runs (acquireTicks /
+// releaseTicks) and reads now() on each one; the clock ticks only while someone asks. The real
+// clock is RealClock; tests drive a FakeClock by hand.
+class Clock : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // Time since an arbitrary fixed point; never goes back.
+    virtual std::chrono::milliseconds now() const = 0;
+
+    void acquireTicks();
+    void releaseTicks();
+    bool ticking() const { return m_tickUsers > 0; }
+
+signals:
+    void tick();
+
+protected:
+    // Called when the first user arrives (true) and the last one leaves (false).
+    virtual void setTicking(bool on) = 0;
+
+private:
+    int m_tickUsers = 0;
+};
+
+} // namespace kinu::media

@@ -1,0 +1,306 @@
+#include "file_cache.h"
+
+#include "services/media/atomic_file.h"
+#include "services/media/completion.h"
+#include "services/media/file_download.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QLockFile>
+#include <QtCore/QSet>
+#include <QtCore/QStandardPaths>
+#include <QtNetwork/QNetworkAccessManager>
+
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+namespace kinu::media {
+
+// A download under way and the callers waiting for it. Waiters keep it (and so its outcome)
+// alive after the cache dropped it.
+struct FileCache::Pending {
+    std::unique_ptr<FileDownload> download;
+    Completion done;
+    QString path;
+};
+
+static const QString kIndexName = QStringLiteral("index.json");
+static const QString kFilesFolder = QStringLiteral("files");
+static const QString kTemporaryFolder = QStringLiteral("tmp");
+static const QString kLockName = QStringLiteral("lock");
+
+static qint64 nowMs() {
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+// The names in `folder`, read from the directory alone (no file is examined: with thousands of
+// entries that is what keeps opening the cache quick).
+static QSet<QString> fileNamesIn(const QString &folder) {
+    QSet<QString> names;
+    std::error_code error;
+    std::filesystem::directory_iterator it(
+        std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
+    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        names.insert(QFile::decodeName(QByteArray::fromStdString(it->path().filename().string())));
+    }
+    return names;
+}
+
+QString FileCache::fileNameFor(const QString &url) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+QString FileCache::defaultFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+           QStringLiteral("/media");
+}
+
+FileCache::FileCache(Settings settings, QNetworkAccessManager *network, QObject *parent)
+    : QObject(parent)
+    , m_settings(std::move(settings))
+    , m_network(network) {
+    if (m_settings.folder.isEmpty()) {
+        m_settings.folder = defaultFolder();
+    }
+    m_settings.folder = QDir(m_settings.folder).absolutePath();
+    m_indexTimer.setSingleShot(true);
+    m_indexTimer.setInterval(m_settings.indexWriteDelay);
+    connect(&m_indexTimer, &QTimer::timeout, this, &FileCache::flush);
+    open();
+}
+
+FileCache::~FileCache() {
+    for (const QString &url : m_downloads.keys()) {
+        stopDownload(url, QStringLiteral("the file cache was closed"));
+    }
+    flush();
+}
+
+// Brings the folder to a consistent state: no temporary file from an earlier run, no file the
+// index does not know, no index entry without its file, and no more than the cap.
+void FileCache::open() {
+    QDir root(m_settings.folder);
+    root.mkpath(kFilesFolder);
+    root.mkpath(kTemporaryFolder);
+    m_lock = std::make_unique<QLockFile>(root.filePath(kLockName));
+    // Never stale by age: only a lock whose process is gone is taken over.
+    m_lock->setStaleLockTime(0);
+    m_owner = m_lock->tryLock(0);
+    const bool owner = m_owner;
+
+    if (owner) {
+        for (const QString &name : fileNamesIn(temporaryFolder())) {
+            QFile::remove(temporaryFolder() + QLatin1Char('/') + name);
+        }
+    }
+
+    QFile indexFile(root.filePath(kIndexName));
+    if (indexFile.open(QIODevice::ReadOnly)) {
+        m_index = FileCacheIndex::fromJson(indexFile.readAll());
+    }
+
+    bool changed = false;
+    const QSet<QString> present = fileNamesIn(root.filePath(kFilesFolder));
+    QSet<QString> known;
+    known.reserve(m_index.count());
+    for (const FileCacheEntry &entry : m_index.entries()) {
+        if (!present.contains(entry.fileName) || entry.fileName != fileNameFor(entry.url)) {
+            m_index.remove(entry.url);
+            changed = true;
+        } else {
+            known.insert(entry.fileName);
+        }
+    }
+    for (const QString &name : present) {
+        if (owner && !known.contains(name)) {
+            QFile::remove(pathOf(name));
+            changed = true;
+        }
+    }
+    if (m_index.totalBytes() > m_settings.maxBytes) {
+        evictToFit();
+        changed = true;
+    }
+    if (changed || !indexFile.exists()) {
+        markDirty(true);
+    }
+}
+
+std::optional<QString> FileCache::lookup(const QString &url) {
+    const FileCacheEntry *entry = m_index.touch(url, nowMs());
+    if (entry == nullptr) {
+        return std::nullopt;
+    }
+    QString path = pathOf(entry->fileName);
+    if (!QFileInfo::exists(path)) {
+        m_index.remove(url);
+        markDirty(true);
+        return std::nullopt;
+    }
+    markDirty(false);
+    return path;
+}
+
+bool FileCache::contains(const QString &url) const {
+    const FileCacheEntry *entry = m_index.find(url);
+    return entry != nullptr && QFileInfo::exists(pathOf(entry->fileName));
+}
+
+QCoro::Task<QString> FileCache::download(QString url) {
+    if (std::optional<QString> hit = lookup(url)) {
+        co_return *hit;
+    }
+    const std::shared_ptr<Pending> pending = joinOrStart(url);
+    // `this` may be gone after the wait: only the pending record is used from here.
+    co_await pending->done.wait();
+    // A copy: QCoro 0.8 moves from an lvalue given to co_return, and the other waiters of
+    // the same download still read this path.
+    co_return QString(pending->path);
+}
+
+void FileCache::startDownload(const QString &url) {
+    const QUrl address(url, QUrl::StrictMode);
+    const bool fetchable =
+        address.isValid() && !address.host().isEmpty() &&
+        (address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https"));
+    if (!fetchable || contains(url)) {
+        return;
+    }
+    joinOrStart(url);
+}
+
+std::shared_ptr<FileCache::Pending> FileCache::joinOrStart(const QString &url) {
+    if (const auto it = m_downloads.constFind(url); it != m_downloads.cend()) {
+        return it.value();
+    }
+    auto pending = std::make_shared<Pending>();
+    // Unique among the caches of this process and of others sharing the folder.
+    static quint64 downloads = 0;
+    const QString temporaryPath = QStringLiteral("%1/%2.%3-%4.part")
+                                      .arg(temporaryFolder(), fileNameFor(url))
+                                      .arg(QCoreApplication::applicationPid())
+                                      .arg(++downloads);
+    pending->download = std::make_unique<FileDownload>(
+        m_network, QUrl(url, QUrl::StrictMode), temporaryPath,
+        FileDownload::Limits{m_settings.transferTimeout, m_settings.maxBytes});
+    connect(pending->download.get(), &FileDownload::finished, this,
+            [this, url](bool ok, const QString &reason) { onDownloadFinished(url, ok, reason); });
+    m_downloads.insert(url, pending);
+    pending->download->start();
+    return pending;
+}
+
+void FileCache::onDownloadFinished(const QString &url, bool ok, const QString &reason) {
+    const std::shared_ptr<Pending> pending = m_downloads.take(url);
+    if (!pending) {
+        return;
+    }
+    FileDownload &download = *pending->download;
+    if (!ok) {
+        qWarning("The file cache could not fetch a file: %s", qPrintable(reason));
+        pending->done.fail(std::make_exception_ptr(std::runtime_error(reason.toStdString())));
+        pending->download.release()->deleteLater();
+        return;
+    }
+    const QString fileName = fileNameFor(url);
+    const QString path = pathOf(fileName);
+    if (!replaceFile(download.temporaryPath(), path)) {
+        pending->done.fail(std::make_exception_ptr(
+            std::runtime_error("cannot move the downloaded file into the cache")));
+        pending->download.release()->deleteLater();
+        return;
+    }
+    download.releaseFile();
+    m_index.insert(FileCacheEntry{url, fileName, download.size(), nowMs()});
+    evictToFit();
+    markDirty(true);
+    pending->path = path;
+    pending->done.complete();
+    pending->download.release()->deleteLater();
+    emit downloaded(url);
+}
+
+// Removes least recently used entries until the files fit under the cap. The newest entry stays
+// even alone above the cap (a download larger than the cap is refused before it gets here).
+void FileCache::evictToFit() {
+    while (m_index.totalBytes() > m_settings.maxBytes && m_index.count() > 1) {
+        const FileCacheEntry oldest = *m_index.leastRecentlyUsed();
+        m_index.remove(oldest.url);
+        removeFile(oldest);
+    }
+}
+
+void FileCache::remove(const QString &url) {
+    stopDownload(url, QStringLiteral("the cache entry was removed"));
+    if (std::optional<FileCacheEntry> removed = m_index.remove(url)) {
+        markDirty(true);
+        removeFile(*removed);
+    }
+}
+
+void FileCache::clear() {
+    for (const QString &url : m_downloads.keys()) {
+        stopDownload(url, QStringLiteral("the file cache was cleared"));
+    }
+    const QList<FileCacheEntry> all = m_index.entries();
+    m_index.clear();
+    markDirty(true);
+    for (const FileCacheEntry &entry : all) {
+        removeFile(entry);
+    }
+}
+
+void FileCache::stopDownload(const QString &url, const QString &reason) {
+    const std::shared_ptr<Pending> pending = m_downloads.take(url);
+    if (!pending) {
+        return;
+    }
+    pending->download->abort();
+    pending->download.reset();
+    pending->done.fail(std::make_exception_ptr(std::runtime_error(reason.toStdString())));
+}
+
+void FileCache::removeFile(const FileCacheEntry &entry) {
+    // A file still open elsewhere (a video playing it) stays readable until it is closed.
+    QFile::remove(pathOf(entry.fileName));
+}
+
+// The index is written at once after changes of the set of files, so that a restart knows
+// them, and a little later after lookups, which only move access times.
+void FileCache::markDirty(bool writeNow) {
+    m_dirty = true;
+    if (writeNow) {
+        flush();
+    } else if (!m_indexTimer.isActive()) {
+        m_indexTimer.start();
+    }
+}
+
+void FileCache::flush() {
+    m_indexTimer.stop();
+    if (!m_dirty || !m_owner) {
+        return;
+    }
+    if (writeFileAtomically(QDir(m_settings.folder).filePath(kIndexName), m_index.toJson(),
+                            temporaryFolder())) {
+        m_dirty = false;
+    } else {
+        qWarning("The file cache could not write its index in %s", qPrintable(m_settings.folder));
+    }
+}
+
+QString FileCache::pathOf(const QString &fileName) const {
+    return m_settings.folder + QLatin1Char('/') + kFilesFolder + QLatin1Char('/') + fileName;
+}
+
+QString FileCache::temporaryFolder() const {
+    return m_settings.folder + QLatin1Char('/') + kTemporaryFolder;
+}
+
+} // namespace kinu::media

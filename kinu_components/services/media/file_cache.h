@@ -1,0 +1,119 @@
+#pragma once
+
+#include "services/media/file_cache_index.h"
+#include "services/media/file_cache_settings.h"
+
+#ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
+#include <QCoro/QCoroTask>
+#endif
+#include <QtCore/QHash>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+#include <QtCore/QTimer>
+
+#include <memory>
+#include <optional>
+
+class QLockFile;
+class QNetworkAccessManager;
+
+namespace kinu::media {
+
+class FileDownload;
+
+// The module's disk cache of fetched files (videos, and the images of the QML image provider).
+//
+// - Entries are keyed by the URL text, unchanged; a file is stored under the SHA-256 of that
+//   text (hex), never under a name taken from the URL.
+// - A download streams into a temporary file in the cache's own folder and is renamed into
+//   place only when complete and synced, so a lookup never gives a partial file, also after the
+//   process was killed mid-download: temporary files left behind are removed when the cache is
+//   opened, and so are files the index does not know.
+// - One download per URL at a time: every caller of download() for a URL being fetched waits
+//   for the same transfer.
+// - The index (URL, size, last access per entry) is a small JSON file replaced atomically; it is
+//   written at once after a download or a removal, and a little after lookups.
+// - Least recently used entries are removed when the files would take more than `maxBytes`.
+//
+// A lookup reads no file: it is one hash lookup plus a check that the file is still there (the
+// platform may empty a cache folder when storage runs low). Everything runs on the thread that
+// made the cache; the network manager must outlive it.
+//
+// One cache owns a folder at a time (a lock file in it, freed when its process ends, also by a
+// crash). Another cache opened on a folder that is in use keeps out of the owner's way: it
+// removes no temporary or unknown file (those may be the owner's downloads) and never writes
+// the index; what it fetches is known to itself only.
+class FileCache : public QObject {
+    Q_OBJECT
+
+public:
+    using Settings = FileCacheSettings;
+
+    FileCache(Settings settings, QNetworkAccessManager *network, QObject *parent = nullptr);
+    ~FileCache() override;
+
+    // The local path of the complete entry for `url`, marking it used; none when it is not
+    // cached (or its file has gone).
+    std::optional<QString> lookup(const QString &url);
+    // Whether `url` is cached, without marking it used.
+    bool contains(const QString &url) const;
+
+    // The local path of `url`, fetching it first when it is not cached; joins a download of the
+    // same URL already under way. Throws std::runtime_error when the download fails.
+    QCoro::Task<QString> download(QString url);
+    // Starts fetching `url` into the cache without waiting; does nothing when it is cached,
+    // already being fetched, or no http(s) address. A failure is only logged: the next lookup
+    // finds nothing.
+    void startDownload(const QString &url);
+    bool isDownloading(const QString &url) const { return m_downloads.contains(url); }
+
+    // Removes the entry of `url` (and stops its download, whose waiters then fail).
+    void remove(const QString &url);
+    // Removes every entry and stops every download.
+    void clear();
+
+    // Writes the index now if it changed since the last write.
+    void flush();
+    // Whether this cache owns its folder (see above).
+    bool ownsFolder() const { return m_owner; }
+
+    const Settings &settings() const { return m_settings; }
+    QString folder() const { return m_settings.folder; }
+    qint64 totalBytes() const { return m_index.totalBytes(); }
+    int count() const { return m_index.count(); }
+    QList<FileCacheEntry> entries() const { return m_index.entries(); }
+
+    // The name `url` is stored under: the SHA-256 of its UTF-8 text, in lower-case hex.
+    static QString fileNameFor(const QString &url);
+    // The default folder: "media" under QStandardPaths::CacheLocation.
+    static QString defaultFolder();
+
+signals:
+    // A download of `url` completed and its file is in the cache.
+    void downloaded(const QString &url);
+
+private:
+    struct Pending;
+
+    void open();
+    std::shared_ptr<Pending> joinOrStart(const QString &url);
+    void onDownloadFinished(const QString &url, bool ok, const QString &reason);
+    void evictToFit();
+    void removeFile(const FileCacheEntry &entry);
+    void markDirty(bool writeNow);
+    void stopDownload(const QString &url, const QString &reason);
+    QString pathOf(const QString &fileName) const;
+    QString temporaryFolder() const;
+
+    Settings m_settings;
+    QPointer<QNetworkAccessManager> m_network;
+    std::unique_ptr<QLockFile> m_lock;
+    FileCacheIndex m_index;
+    QHash<QString, std::shared_ptr<Pending>> m_downloads;
+    QTimer m_indexTimer;
+    bool m_dirty = false;
+    bool m_owner = false;
+};
+
+} // namespace kinu::media

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <chrono>
+
+namespace kinu::media {
+
+// Where the file cache keeps its files and how much it may keep. The module uses the defaults;
+// tests give a folder of their own.
+struct FileCacheSettings {
+    // Empty: "media" under the platform's cache location (QStandardPaths::CacheLocation).
+    QString folder;
+    // The most the cached files may take together; least recently used files go first.
+    qint64 maxBytes = 512LL * 1024 * 1024;
+    // A download that receives nothing for this long is abandoned.
+    std::chrono::milliseconds transferTimeout{60000};
+    // How long after a lookup the new access times are written (lookups are frequent; one
+    // write covers many of them).
+    std::chrono::milliseconds indexWriteDelay{2000};
+
+    bool operator==(const FileCacheSettings &) const = default;
+};
+
+} // namespace kinu::media

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QtCore/QFile>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QUrl>
+
+#include <chrono>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace kinu::media {
+
+// One GET of a URL streamed into a temporary file, for the file cache: the body goes to disk as
+// it arrives (never held in memory), with a transfer time-out, a size cap, no redirect to a less
+// safe scheme and TLS errors never ignored. On success the temporary file is complete and synced
+// to disk, ready to be renamed into place; on failure or abort it is removed.
+class FileDownload : public QObject {
+    Q_OBJECT
+
+public:
+    struct Limits {
+        std::chrono::milliseconds transferTimeout{60000};
+        qint64 maxBytes = 0;
+    };
+
+    // `network` must outlive the download (the module's manager outlives every request).
+    FileDownload(QNetworkAccessManager *network, QUrl url, QString temporaryPath, Limits limits,
+                 QObject *parent = nullptr);
+    ~FileDownload() override;
+
+    void start();
+    // Stops without reporting; the temporary file is removed.
+    void abort();
+
+    const QUrl &url() const { return m_url; }
+    const QString &temporaryPath() const { return m_temporaryPath; }
+    qint64 size() const { return m_written; }
+    // After a success, the caller takes the file: it is no longer removed on destruction.
+    void releaseFile() { m_keepFile = true; }
+
+signals:
+    // Once, unless aborted. `reason` says what went wrong (never a header or a query value).
+    void finished(bool ok, const QString &reason);
+
+private:
+    void onReadyRead();
+    void onFinished();
+    void fail(const QString &reason);
+    void cleanUp();
+
+    QPointer<QNetworkAccessManager> m_network;
+    QUrl m_url;
+    QString m_temporaryPath;
+    Limits m_limits;
+    QFile m_file;
+    QNetworkReply *m_reply = nullptr;
+    qint64 m_written = 0;
+    bool m_done = false;
+    bool m_keepFile = false;
+};
+
+} // namespace kinu::media

@@ -1,0 +1,313 @@
+#include "video_controller.h"
+
+#include "services/media/audio_devices.h"
+
+#include <QtCore/QTimer>
+#include <QtMultimedia/QAudioOutput>
+#include <QtMultimedia/QMediaMetaData>
+#include <QtMultimedia/QVideoSink>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace kinu::media {
+
+// Consecutive restarts cut short before looping is given up (a clip that cannot be restarted
+// even when opened afresh would otherwise spin).
+static constexpr int kMaxShortRuns = 5;
+
+static void release(VideoController *controller) {
+    controller->dispose();
+    controller->deleteLater();
+}
+
+std::shared_ptr<VideoController> VideoController::fromFile(const QString &path,
+                                                           VideoPlayerOptions options) {
+    return std::shared_ptr<VideoController>(
+        new VideoController(QUrl::fromLocalFile(path), std::move(options)), release);
+}
+
+std::shared_ptr<VideoController> VideoController::fromNetwork(const QUrl &url,
+                                                              VideoPlayerOptions options) {
+    return std::shared_ptr<VideoController>(new VideoController(url, std::move(options)), release);
+}
+
+VideoController::VideoController(QUrl source, VideoPlayerOptions options, QObject *parent)
+    : QObject(parent)
+    , m_source(std::move(source))
+    , m_options(std::move(options))
+    , m_player(new QMediaPlayer(this))
+    , m_sink(new QVideoSink(this)) {
+    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+    m_player->setVideoSink(m_sink);
+    if (m_options.withSound && audioOutputAvailable()) {
+        m_audio = new QAudioOutput(this);
+        m_player->setAudioOutput(m_audio);
+    }
+    connect(m_sink, &QVideoSink::videoFrameChanged, this, &VideoController::onFrame);
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &VideoController::onMediaStatus);
+    connect(m_player, &QMediaPlayer::errorOccurred, this, &VideoController::onError);
+    connect(m_player, &QMediaPlayer::positionChanged, this, &VideoController::positionChanged);
+    connect(m_player, &QMediaPlayer::durationChanged, this, &VideoController::durationChanged);
+    if (!m_options.allowBackgroundPlayback && m_options.lifecycle) {
+        connect(m_options.lifecycle.data(), &AppLifecycle::background, this,
+                &VideoController::onBackground);
+        connect(m_options.lifecycle.data(), &AppLifecycle::foreground, this,
+                &VideoController::onForeground);
+    }
+}
+
+VideoController::~VideoController() {
+    dispose();
+}
+
+QCoro::Task<> VideoController::initialize() {
+    if (m_disposed) {
+        throw std::runtime_error("the video controller was released");
+    }
+    open();
+    // The completion outlives this controller: a release during the wait fails it.
+    co_await m_ready.wait();
+}
+
+void VideoController::open() {
+    if (m_opened) {
+        return;
+    }
+    m_opened = true;
+    m_player->setSource(m_source);
+}
+
+void VideoController::play() {
+    if (m_disposed) {
+        return;
+    }
+    if (!m_playRequested) {
+        m_playRequested = true;
+        emit playingChanged();
+    }
+    if (m_initialized) {
+        m_sinceStart.start();
+        m_player->play();
+    }
+}
+
+void VideoController::pause() {
+    if (m_disposed) {
+        return;
+    }
+    m_resumeInForeground = false;
+    if (m_playRequested) {
+        m_playRequested = false;
+        emit playingChanged();
+    }
+    if (m_initialized) {
+        m_player->pause();
+    }
+}
+
+void VideoController::seekTo(qint64 positionMs) {
+    if (m_disposed) {
+        return;
+    }
+    positionMs = std::max<qint64>(0, positionMs);
+    if (m_initialized) {
+        m_player->setPosition(positionMs);
+    } else {
+        m_pendingSeek = positionMs;
+    }
+}
+
+void VideoController::setVolume(qreal volume) {
+    volume = std::clamp<qreal>(volume, 0.0, 1.0);
+    if (m_audio != nullptr) {
+        m_audio->setVolume(static_cast<float>(volume));
+    }
+    if (!qFuzzyCompare(volume + 1.0, m_volume + 1.0)) {
+        m_volume = volume;
+        emit volumeChanged();
+    }
+}
+
+void VideoController::setLooping(bool looping) {
+    if (looping != m_looping) {
+        m_looping = looping;
+        emit loopingChanged();
+    }
+}
+
+void VideoController::dispose() {
+    if (m_disposed) {
+        return;
+    }
+    m_disposed = true;
+    m_playRequested = false;
+    m_player->disconnect(this);
+    m_sink->disconnect(this);
+    m_player->stop();
+    m_player->setSource(QUrl());
+    for (const QPointer<QVideoSink> &output : std::as_const(m_outputs)) {
+        if (output) {
+            output->setVideoFrame(QVideoFrame());
+        }
+    }
+    m_outputs.clear();
+    m_lastFrame = QVideoFrame();
+    if (!m_ready.isDone()) {
+        m_ready.fail(
+            std::make_exception_ptr(std::runtime_error("the video controller was released")));
+    }
+}
+
+void VideoController::addOutput(QVideoSink *sink) {
+    if (sink == nullptr || m_outputs.contains(sink)) {
+        return;
+    }
+    m_outputs.append(sink);
+    if (m_lastFrame.isValid()) {
+        sink->setVideoFrame(m_lastFrame);
+    }
+}
+
+void VideoController::removeOutput(QVideoSink *sink) {
+    m_outputs.removeAll(sink);
+    m_outputs.removeAll(nullptr);
+}
+
+qint64 VideoController::position() const {
+    return m_disposed ? 0 : m_player->position();
+}
+
+qint64 VideoController::duration() const {
+    return m_disposed ? 0 : m_player->duration();
+}
+
+void VideoController::onMediaStatus(QMediaPlayer::MediaStatus status) {
+    switch (status) {
+    case QMediaPlayer::LoadedMedia:
+    case QMediaPlayer::BufferingMedia:
+    case QMediaPlayer::BufferedMedia:
+        if (m_reopening && status == QMediaPlayer::LoadedMedia) {
+            m_reopening = false;
+            if (m_playRequested) {
+                m_sinceStart.start();
+                m_player->play();
+            }
+        }
+        if (!m_initialized && !m_ready.isDone()) {
+            m_initialized = true;
+            setAspectRatio(m_player->metaData().value(QMediaMetaData::Resolution).toSize());
+            if (m_pendingSeek) {
+                m_player->setPosition(*std::exchange(m_pendingSeek, std::nullopt));
+            }
+            m_ready.complete();
+            emit initializedChanged();
+            if (m_playRequested && !m_disposed) {
+                m_sinceStart.start();
+                m_player->play();
+            }
+        }
+        break;
+    case QMediaPlayer::EndOfMedia: {
+        const bool cutShort = m_sinceStart.isValid() &&
+                              m_sinceStart.elapsed() < std::min<qint64>(250, duration() / 2);
+        m_shortRuns = cutShort ? m_shortRuns + 1 : 0;
+        if (m_looping && m_playRequested && m_shortRuns <= kMaxShortRuns) {
+            // Restarting from inside the backend's own end report is unreliable: a turn later.
+            // A restart the backend cut short is tried again on the source opened afresh.
+            const bool reopen = cutShort;
+            QTimer::singleShot(0, this, [this, reopen] { restart(reopen); });
+            if (!cutShort) {
+                ++m_loopCount;
+                emit looped();
+            }
+            break;
+        }
+        m_playRequested = false;
+        emit playingChanged();
+        emit ended();
+        break;
+    }
+    case QMediaPlayer::InvalidMedia:
+        failInitialization(QStringLiteral("the video cannot be played"));
+        break;
+    default:
+        break;
+    }
+}
+
+void VideoController::restart(bool reopen) {
+    if (m_disposed || !m_playRequested) {
+        return;
+    }
+    if (reopen) {
+        // Played once the source is loaded again (onMediaStatus); what the backend reports
+        // while letting go of the old one is not that.
+        m_player->setSource(QUrl());
+        m_reopening = true;
+        m_player->setSource(m_source);
+        return;
+    }
+    m_sinceStart.start();
+    m_player->setPosition(0);
+    m_player->play();
+}
+
+void VideoController::onError(QMediaPlayer::Error error, const QString &message) {
+    if (error == QMediaPlayer::NoError) {
+        return;
+    }
+    qWarning("A video failed: %s", qPrintable(message));
+    failInitialization(message);
+}
+
+void VideoController::failInitialization(const QString &reason) {
+    if (m_ready.isDone()) {
+        return;
+    }
+    m_ready.fail(std::make_exception_ptr(
+        std::runtime_error("the video could not be opened: " + reason.toStdString())));
+    emit errorChanged();
+    if (std::exchange(m_playRequested, false)) {
+        emit playingChanged();
+    }
+}
+
+void VideoController::onFrame(const QVideoFrame &frame) {
+    if (!frame.isValid()) {
+        return;
+    }
+    m_lastFrame = frame;
+    ++m_framesShown;
+    setAspectRatio(frame.size());
+    m_outputs.removeAll(nullptr);
+    for (const QPointer<QVideoSink> &output : std::as_const(m_outputs)) {
+        output->setVideoFrame(frame);
+    }
+}
+
+void VideoController::setAspectRatio(const QSize &size) {
+    if (size.width() <= 0 || size.height() <= 0) {
+        return;
+    }
+    const qreal ratio = qreal(size.width()) / qreal(size.height());
+    if (!qFuzzyCompare(ratio, m_aspectRatio)) {
+        m_aspectRatio = ratio;
+        emit aspectRatioChanged();
+    }
+}
+
+void VideoController::onBackground() {
+    if (m_playRequested) {
+        pause();
+        m_resumeInForeground = true;
+    }
+}
+
+void VideoController::onForeground() {
+    if (std::exchange(m_resumeInForeground, false)) {
+        play();
+    }
+}
+
+} // namespace kinu::media

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "services/media/completion.h"
+#include "services/media/video_player_options.h"
+
+#ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
+#include <QCoro/QCoroTask>
+#endif
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QUrl>
+#include <QtMultimedia/QMediaPlayer>
+#include <QtMultimedia/QVideoFrame>
+#include <QtQml/QQmlEngine>
+
+#include <memory>
+#include <optional>
+
+class QAudioOutput;
+class QVideoSink;
+
+namespace kinu::media {
+
+// One video, from a local file or a network URL, on a QMediaPlayer: initialise (awaitable),
+// play, pause, seek, volume, looping, aspect ratio. Views show it by handing it the video sinks
+// of their VideoOutput items (addOutput); the controller decodes once into its own sink and
+// gives every frame to each of them, so one controller can be on screen several times.
+//
+// - Looping is done here: Qt 6.4's FFmpeg backend ignores `loops = Infinite`. At the end the
+//   video is restarted from 0 on the next turn. The backend now and then ends such a restart at
+//   once (more often on a busy machine); that one is not counted as a loop, and the video is
+//   opened afresh and played from there, which does not have that fault.
+// - Without an audio device, or with `withSound` off, no audio output is attached (Qt 6.4
+//   crashes on one without a device) and the video plays silently.
+// - Unless background playback is allowed, it pauses when the app goes to the background and
+//   plays on when it comes back, if it was playing.
+// - play() before initialisation is remembered: playing starts once it is initialised.
+//
+// Note: Qt 6.4's FFmpeg backend opens a network source inside setSource, so initialize() holds
+// the event loop while the connection to the server is made and the header is read.
+class VideoController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("video controllers are made by the video player service")
+    Q_PROPERTY(bool isInitialized READ isInitialized NOTIFY initializedChanged)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY errorChanged)
+    Q_PROPERTY(bool isPlaying READ isPlaying NOTIFY playingChanged)
+    Q_PROPERTY(bool isLooping READ isLooping NOTIFY loopingChanged)
+    Q_PROPERTY(qreal aspectRatio READ aspectRatio NOTIFY aspectRatioChanged)
+    Q_PROPERTY(qreal volume READ volume NOTIFY volumeChanged)
+    Q_PROPERTY(qint64 position READ position NOTIFY positionChanged)
+    Q_PROPERTY(qint64 duration READ duration NOTIFY durationChanged)
+    Q_PROPERTY(int loopCount READ loopCount NOTIFY looped)
+
+public:
+    VideoController(QUrl source, VideoPlayerOptions options, QObject *parent = nullptr);
+    ~VideoController() override;
+
+    // Controllers shared through providers: released (dispose + deleteLater) with the last
+    // reference.
+    static std::shared_ptr<VideoController> fromFile(const QString &path,
+                                                     VideoPlayerOptions options);
+    static std::shared_ptr<VideoController> fromNetwork(const QUrl &url,
+                                                        VideoPlayerOptions options);
+
+    // Opens the source; completes when the video is ready to play (its duration known),
+    // throws std::runtime_error when it cannot be opened or the controller is released first.
+    // Several callers may wait; the source is opened once.
+    QCoro::Task<> initialize();
+    void play();
+    void pause();
+    void seekTo(qint64 positionMs);
+    // 0 (muted) to 1 (full, the default).
+    void setVolume(qreal volume);
+    void setLooping(bool looping);
+    // Stops for good and lets go of the source; views then show nothing.
+    void dispose();
+
+    // Frames go to `sink` (a QML VideoOutput's videoSink) until it is removed or destroyed;
+    // it gets the last frame at once.
+    void addOutput(QVideoSink *sink);
+    void removeOutput(QVideoSink *sink);
+
+    const QUrl &source() const { return m_source; }
+    bool isInitialized() const { return m_initialized; }
+    bool hasError() const { return m_ready.hasFailed(); }
+    bool isPlaying() const { return m_playRequested; }
+    bool isLooping() const { return m_looping; }
+    bool isDisposed() const { return m_disposed; }
+    // Width over height of the picture; 1 until it is known.
+    qreal aspectRatio() const { return m_aspectRatio; }
+    qreal volume() const { return m_volume; }
+    qint64 position() const;
+    qint64 duration() const;
+    int loopCount() const { return m_loopCount; }
+    int framesShown() const { return m_framesShown; }
+    bool hasSound() const { return m_audio != nullptr; }
+
+signals:
+    void initializedChanged();
+    void errorChanged();
+    void playingChanged();
+    void loopingChanged();
+    void aspectRatioChanged();
+    void volumeChanged();
+    void positionChanged();
+    void durationChanged();
+    // The video reached its end and started again.
+    void looped();
+    void ended();
+
+private:
+    void open();
+    void onMediaStatus(QMediaPlayer::MediaStatus status);
+    void onError(QMediaPlayer::Error error, const QString &message);
+    void onFrame(const QVideoFrame &frame);
+    void onBackground();
+    void onForeground();
+    void restart(bool reopen);
+    void setAspectRatio(const QSize &size);
+    void failInitialization(const QString &reason);
+
+    QUrl m_source;
+    VideoPlayerOptions m_options;
+    QMediaPlayer *m_player = nullptr;
+    QAudioOutput *m_audio = nullptr;
+    QVideoSink *m_sink = nullptr;
+    QList<QPointer<QVideoSink>> m_outputs;
+    QVideoFrame m_lastFrame;
+    Completion m_ready;
+    bool m_opened = false;
+    bool m_initialized = false;
+    bool m_playRequested = false;
+    bool m_resumeInForeground = false;
+    bool m_reopening = false;
+    bool m_looping = false;
+    bool m_disposed = false;
+    qreal m_volume = 1.0;
+    qreal m_aspectRatio = 1.0;
+    std::optional<qint64> m_pendingSeek;
+    int m_loopCount = 0;
+    int m_framesShown = 0;
+    // Since the last (re)start: an end that comes much sooner than the video's length is a
+    // restart the backend cut short.
+    QElapsedTimer m_sinceStart;
+    int m_shortRuns = 0;
+};
+
+} // namespace kinu::media

@@ -1,0 +1,187 @@
+// The exercise run with a fake clock: which items the playlist holds and
+// which one it jumps to at which displayed second, when the end action
+// fires, the settings, restart, pause, the background, and a video that
+// never becomes ready.
+
+#include "features/prescription/run/exercise_run.h"
+#include "services/media/app_lifecycle.h"
+#include "services/media/audio_playlist_player.h"
+#include "services/media/audio_session.h"
+#include "services/media/fake_clock.h"
+#include "services/media/stop_watch_timer.h"
+#include "services/media/video_controller.h"
+
+#include <event_loop.h>
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QUrl>
+
+using namespace kinu;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kMedia = QStringLiteral(KINU_DEMO_MEDIA_DIR "/exercises/");
+
+struct Jump {
+    int second; // displayed seconds when the playlist was moved
+    int item;
+    bool operator==(const Jump &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &os, const Jump &j) {
+    return os << "{" << j.second << "s -> item " << j.item << "}";
+}
+
+class Run : public ::testing::Test {
+protected:
+    std::unique_ptr<ExerciseRun> make(qint64 duration, AudioSettings s = {},
+                                      QString video = QStringLiteral("calf_raise.mp4")) {
+        settings = s;
+        ended = 0;
+        ExerciseRun::Config config{
+            .durationSeconds = duration,
+            .audioNameAddress = QUrl::fromLocalFile(kMedia + "calf_raise_name.mp3").toString(),
+            .audioCueAddress = QUrl::fromLocalFile(kMedia + "calf_raise_tips.mp3").toString(),
+            .settings = [this] { return settings; },
+            .onEnded = [this] { ++ended; },
+        };
+        auto controller = media::VideoController::fromFile(kMedia + video, media::VideoPlayerOptions{});
+        auto run = std::make_unique<ExerciseRun>(config, controller, clock, &session, &lifecycle);
+        QObject::connect(run->audio(), &media::AudioPlaylistPlayer::currentIndexChanged, run.get(),
+                         [this, r = run.get()] { jumps.push_back({r->timer()->seconds(), r->audio()->currentIndex()}); });
+        run->initState();
+        return run;
+    }
+
+    bool waitStarted(ExerciseRun &run) {
+        return kinu::testing::waitUntil([&] { return run.started() && run.audio()->count() > 0; }, 15s);
+    }
+
+    QStringList itemNames(const ExerciseRun &run) {
+        QStringList names;
+        for (const QUrl &u : run.audio()->items()) {
+            names.push_back(u.fileName());
+        }
+        return names;
+    }
+
+    std::shared_ptr<media::FakeClock> clock = std::make_shared<media::FakeClock>();
+    media::AudioSession session;
+    media::AppLifecycle lifecycle;
+    AudioSettings settings;
+    std::vector<Jump> jumps;
+    int ended = 0;
+};
+
+TEST_F(Run, TimingTable) {
+    struct Row {
+        qint64 duration;
+        QStringList items;        // the playlist at the end
+        std::vector<Jump> timing; // jumps after the start, by displayed second
+    } rows[] = {
+        {60, {"calf_raise_name.mp3", "calf_raise_tips.mp3", "audio-half-way.mp3", "audio-countdown.mp3"}, {{30, 2}, {3, 3}}},
+        {45, {"calf_raise_name.mp3", "calf_raise_tips.mp3", "audio-half-way.mp3", "audio-countdown.mp3"}, {{22, 2}, {3, 3}}},
+        {7, {"calf_raise_name.mp3", "calf_raise_tips.mp3", "audio-half-way.mp3", "audio-countdown.mp3"}, {{3, 2}, {3, 3}}},
+        {3, {"calf_raise_name.mp3", "calf_raise_tips.mp3", "audio-half-way.mp3"}, {{1, 2}}},
+        {0, {"calf_raise_name.mp3", "calf_raise_tips.mp3", "audio-half-way.mp3"}, {{0, 2}}},
+    };
+    for (const Row &row : rows) {
+        jumps.clear();
+        auto run = make(row.duration);
+        ASSERT_TRUE(waitStarted(*run)) << row.duration;
+        EXPECT_EQ(run->timer()->seconds(), row.duration);
+        jumps.clear();
+        for (qint64 s = 0; s <= row.duration; ++s) {
+            clock->advance(1000ms, 100ms);
+            kinu::testing::nextTurn();
+        }
+        kinu::testing::nextTurn();
+        std::vector<Jump> timing;
+        for (const Jump &j : jumps) {
+            if (j.item >= 2) {
+                timing.push_back(j);
+            }
+        }
+        EXPECT_EQ(itemNames(*run), row.items) << row.duration;
+        EXPECT_EQ(timing, row.timing) << row.duration;
+        EXPECT_EQ(ended, 1) << row.duration;
+        EXPECT_EQ(run->timer()->seconds(), 0);
+    }
+}
+
+TEST_F(Run, SettingsOffLeaveTheirItemsOut) {
+    struct Row {
+        AudioSettings settings;
+        QStringList start, end;
+    } rows[] = {
+        {{false, true, true}, {"calf_raise_tips.mp3"}, {"calf_raise_tips.mp3", "audio-half-way.mp3", "audio-countdown.mp3"}},
+        {{true, true, false}, {"calf_raise_name.mp3"}, {"calf_raise_name.mp3", "audio-half-way.mp3", "audio-countdown.mp3"}},
+        {{true, false, true}, {"calf_raise_name.mp3", "calf_raise_tips.mp3"}, {"calf_raise_name.mp3", "calf_raise_tips.mp3"}},
+        {{false, false, false}, {}, {}},
+    };
+    for (const Row &row : rows) {
+        auto run = make(10, row.settings);
+        ASSERT_TRUE(kinu::testing::waitUntil([&] { return run->started(); }, 15s));
+        kinu::testing::nextTurn();
+        EXPECT_EQ(itemNames(*run), row.start);
+        clock->advance(11s, 100ms);
+        kinu::testing::nextTurn();
+        EXPECT_EQ(itemNames(*run), row.end);
+        EXPECT_EQ(ended, 1);
+    }
+}
+
+TEST_F(Run, RestartAfterHalfWayRebuildsNameAndTipsOnly) {
+    auto run = make(20);
+    ASSERT_TRUE(waitStarted(*run));
+    clock->advance(12s, 100ms);
+    kinu::testing::nextTurn();
+    ASSERT_EQ(run->audio()->count(), 3);
+    settings.formTips = false; // read again when the playlist is rebuilt
+    run->_restartExercise();
+    kinu::testing::nextTurn();
+    EXPECT_EQ(itemNames(*run), QStringList{"calf_raise_name.mp3"});
+    EXPECT_EQ(run->timer()->seconds(), 20);
+    EXPECT_TRUE(run->isRunning());
+    clock->advance(11s, 100ms);
+    kinu::testing::nextTurn();
+    EXPECT_EQ(itemNames(*run), (QStringList{"calf_raise_name.mp3", "audio-half-way.mp3"}));
+}
+
+TEST_F(Run, PauseKeepsThePlaceAndTheBackgroundStopsOnlyTheAudio) {
+    auto run = make(30);
+    ASSERT_TRUE(waitStarted(*run));
+    ASSERT_TRUE(kinu::testing::waitUntil([&] { return run->audio()->playing(); }, 10s));
+    clock->advance(2s, 100ms);
+    run->_stopTimerVideo();
+    EXPECT_FALSE(run->isRunning());
+    EXPECT_FALSE(run->audio()->playing());
+    const int item = run->audio()->currentIndex();
+    clock->advance(5s, 100ms);
+    EXPECT_EQ(run->timer()->seconds(), 28); // a paused timer does not count
+    run->_playTimerVideo();
+    EXPECT_EQ(run->audio()->currentIndex(), item);
+    EXPECT_TRUE(run->audio()->playing());
+
+    lifecycle.applyState(Qt::ApplicationSuspended);
+    EXPECT_FALSE(run->audio()->playing());
+    EXPECT_TRUE(run->isRunning());
+    clock->advance(4s, 100ms);
+    EXPECT_EQ(run->timer()->seconds(), 24);
+    lifecycle.applyState(Qt::ApplicationActive);
+}
+
+TEST_F(Run, AVideoThatNeverBecomesReadyStartsNothing) {
+    auto run = make(10, {}, QStringLiteral("no_such_clip.mp4"));
+    kinu::testing::waitUntil([&] { return run->video()->hasError(); }, 10s);
+    clock->advance(3s, 100ms);
+    kinu::testing::nextTurn();
+    EXPECT_FALSE(run->started());
+    EXPECT_EQ(run->timer()->seconds(), 10);
+    EXPECT_EQ(run->audio()->count(), 0);
+    EXPECT_EQ(ended, 0);
+}
+
+} // namespace

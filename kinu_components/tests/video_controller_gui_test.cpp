@@ -1,0 +1,187 @@
+// The video controller on real clips: initialisation, its failures, looping done by the module,
+// pausing in the background, and frames reaching QML VideoOutput items.
+
+#include "media_clips.h"
+#include "media_test_server.h"
+
+#include "services/media/app_lifecycle.h"
+#include "services/media/video_controller.h"
+
+#include "await_task.h"
+#include "event_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QGuiApplication>
+#include <QtMultimedia/QVideoSink>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickView>
+
+using kinu::media::AppLifecycle;
+using kinu::media::VideoController;
+using kinu::media::VideoPlayerOptions;
+using kinu::testing::await;
+using kinu::testing::waitUntil;
+using namespace std::chrono_literals;
+
+namespace {
+
+class VideoControllerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_folder = new QTemporaryDir();
+        const QDir dir(s_folder->path());
+        s_clip = kinu::testing::makeVideoClip(dir, "red.mp4", 1.0);
+        s_broken = dir.filePath("broken.mp4");
+        QFile broken(s_broken);
+        broken.open(QIODevice::WriteOnly);
+        broken.write(QByteArray(4000, 'x'));
+    }
+    static void TearDownTestSuite() { delete s_folder; }
+
+    static QTemporaryDir *s_folder;
+    static QString s_clip;
+    static QString s_broken;
+};
+
+QTemporaryDir *VideoControllerTest::s_folder = nullptr;
+QString VideoControllerTest::s_clip;
+QString VideoControllerTest::s_broken;
+
+TEST_F(VideoControllerTest, InitialisesPlaysAndLoopsOnItsOwn) {
+    auto controller = VideoController::fromFile(s_clip, {});
+    // Asked to play before it is ready: it starts once initialised.
+    controller->setLooping(true);
+    controller->play();
+    EXPECT_FALSE(controller->isInitialized());
+    await(controller->initialize());
+    EXPECT_TRUE(controller->isInitialized());
+    EXPECT_NEAR(controller->aspectRatio(), 320.0 / 180.0, 0.01);
+    EXPECT_NEAR(static_cast<double>(controller->duration()), 1000.0, 50.0);
+    EXPECT_TRUE(controller->isPlaying());
+
+    ASSERT_TRUE(waitUntil([&] { return controller->loopCount() >= 3; }, 20s));
+    const int frames = controller->framesShown();
+    ASSERT_TRUE(waitUntil([&] { return controller->framesShown() > frames + 5; }, 5s))
+        << "no frames after the third loop";
+    EXPECT_TRUE(controller->isPlaying());
+
+    // Without looping it plays to the end once more and stops there.
+    controller->setLooping(false);
+    const int loops = controller->loopCount();
+    ASSERT_TRUE(waitUntil([&] { return !controller->isPlaying(); }, 5s));
+    EXPECT_EQ(controller->loopCount(), loops);
+}
+
+TEST_F(VideoControllerTest, InitialisationFailsForWhatCannotBePlayed) {
+    kinu::testing::MediaTestServer server;
+    const std::shared_ptr<VideoController> cases[] = {
+        VideoController::fromFile(s_broken, {}),
+        VideoController::fromFile(s_folder->filePath("absent.mp4"), {}),
+        VideoController::fromNetwork(QUrl(server.url("/missing.mp4")), {}),
+    };
+    for (const auto &controller : cases) {
+        SCOPED_TRACE(controller->source().toString().toStdString());
+        EXPECT_THROW(await(controller->initialize()), std::runtime_error);
+        EXPECT_FALSE(controller->isInitialized());
+        EXPECT_TRUE(controller->hasError());
+        // Asking again gives the same answer without opening again.
+        EXPECT_THROW(await(controller->initialize()), std::runtime_error);
+    }
+}
+
+TEST_F(VideoControllerTest, StreamsFromTheNetworkAndAReleaseDuringInitialisationFailsIt) {
+    kinu::testing::MediaTestServer server;
+    server.serve("/clip.mp4", {kinu::testing::fileBytes(s_clip), 200, "video/mp4"});
+    auto streamed = VideoController::fromNetwork(QUrl(server.url("/clip.mp4")), {});
+    await(streamed->initialize());
+    streamed->play();
+    ASSERT_TRUE(waitUntil([&] { return streamed->framesShown() > 5; }, 10s));
+    EXPECT_GE(server.requests("/clip.mp4"), 1);
+
+    auto released = VideoController::fromFile(s_clip, {});
+    auto waiting = released->initialize();
+    released->dispose();
+    EXPECT_THROW(await(std::move(waiting)), std::runtime_error);
+    EXPECT_THROW(await(released->initialize()), std::runtime_error);
+}
+
+TEST_F(VideoControllerTest, PausesInTheBackgroundAndPlaysOnInTheForeground) {
+    AppLifecycle lifecycle;
+    VideoPlayerOptions options;
+    options.lifecycle = &lifecycle;
+    auto controller = VideoController::fromFile(s_clip, options);
+    controller->setLooping(true);
+    controller->play();
+    await(controller->initialize());
+    ASSERT_TRUE(waitUntil([&] { return controller->framesShown() > 3; }, 10s));
+
+    // The platform reports the app hidden, as a phone does when the user leaves it.
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationSuspended);
+    EXPECT_TRUE(lifecycle.inBackground());
+    EXPECT_FALSE(controller->isPlaying());
+    waitUntil([] { return false; }, 200ms);
+    const int frames = controller->framesShown();
+    waitUntil([] { return false; }, 500ms);
+    EXPECT_LE(controller->framesShown(), frames + 1);
+
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(controller->isPlaying());
+    ASSERT_TRUE(waitUntil([&] { return controller->framesShown() > frames + 5; }, 5s));
+
+    // Paused by the user before going away: it stays paused on return.
+    controller->pause();
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationHidden);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_FALSE(controller->isPlaying());
+}
+
+TEST_F(VideoControllerTest, FramesReachEveryVideoOutputItGivesThemTo) {
+    QQuickView view;
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    QQmlComponent component(view.engine());
+    component.setData(R"(
+        import QtQuick
+        import QtMultimedia
+        Rectangle {
+            width: 400; height: 120; color: "blue"
+            VideoOutput { objectName: "left"; x: 0; width: 200; height: 112 }
+            VideoOutput { objectName: "right"; x: 200; width: 200; height: 112 }
+        })",
+                      QUrl());
+    auto *root = qobject_cast<QQuickItem *>(component.create());
+    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+    root->setParentItem(view.contentItem());
+    view.resize(400, 120);
+    view.show();
+    ASSERT_TRUE(waitUntil([&] { return view.isExposed(); }));
+
+    auto controller = VideoController::fromFile(s_clip, {});
+    for (const char *name : {"left", "right"}) {
+        QObject *output = root->findChild<QObject *>(name);
+        ASSERT_NE(output, nullptr);
+        controller->addOutput(output->property("videoSink").value<QVideoSink *>());
+    }
+    controller->play();
+    await(controller->initialize());
+    ASSERT_TRUE(waitUntil([&] { return controller->framesShown() > 3; }, 10s));
+    auto isRed = [](QRgb pixel) {
+        return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
+    };
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QImage image = view.grabWindow();
+            return isRed(image.pixel(100, 56)) && isRed(image.pixel(300, 56));
+        },
+        5s));
+    const QImage image = view.grabWindow();
+    EXPECT_EQ(image.pixel(100, 116), qRgb(0, 0, 255));
+
+    // Released: the outputs are emptied.
+    controller->dispose();
+    ASSERT_TRUE(waitUntil([&] { return !isRed(view.grabWindow().pixel(100, 56)); }, 5s));
+    delete root;
+}
+
+} // namespace
