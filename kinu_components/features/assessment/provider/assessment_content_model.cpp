@@ -1,0 +1,167 @@
+#include "assessment_content_model.h"
+
+#include "features/assessment/provider/assessment_input_provider.h"
+#include "features/assessment/provider/assessment_view_data.h"
+#include "module/kinu_module.h"
+
+#include <QtQuick/QQuickWindow>
+
+namespace kinu {
+
+namespace {
+
+// From the screen's first frame to the information sheet.
+constexpr int kInfoSheetDelayMs = 700;
+
+} // namespace
+
+AssessmentContentModel::~AssessmentContentModel() {
+    disconnect(m_windowConnection);
+    disconnect(m_frameConnection);
+}
+
+void AssessmentContentModel::setAssessment(const QVariant &assessment) {
+    if (assessment == m_assessmentValue) {
+        return;
+    }
+    m_assessmentValue = assessment;
+    m_assessment = assessmentFromVariant(assessment);
+    m_fields = m_assessment ? assessmentViewData(*m_assessment) : QVariantMap();
+    m_subtitle = m_assessment ? assessmentSubtitle(*m_assessment) : QString();
+    emit assessmentChanged();
+    subscribe();
+}
+
+void AssessmentContentModel::setConfirmAction(const QJSValue &action) {
+    m_confirmAction = action;
+    emit confirmActionChanged();
+}
+
+void AssessmentContentModel::setView(QQuickItem *view) {
+    if (view == m_view) {
+        return;
+    }
+    m_view = view;
+    emit viewChanged();
+    watchForFirstFrame();
+}
+
+void AssessmentContentModel::setTextColor(const QColor &color) {
+    if (color != m_textColor) {
+        m_textColor = color;
+        emit textColorChanged();
+        updateHeader();
+    }
+}
+
+void AssessmentContentModel::setSideColor(const QColor &color) {
+    if (color != m_sideColor) {
+        m_sideColor = color;
+        emit sideColorChanged();
+        updateHeader();
+    }
+}
+
+void AssessmentContentModel::componentComplete() {
+    m_infoSheetTimer.setSingleShot(true);
+    m_infoSheetTimer.setInterval(kInfoSheetDelayMs);
+    connect(&m_infoSheetTimer, &QTimer::timeout, this, [this] {
+        m_infoSheetShown = true;
+        emit infoSheetRequested();
+    });
+    KinuModule *module = KinuModule::of(this);
+    if (module == nullptr) {
+        qWarning("AssessmentContentModel: no module is attached to this QML engine");
+        return;
+    }
+    m_container = &module->container();
+    subscribe();
+    watchForFirstFrame();
+}
+
+void AssessmentContentModel::subscribe() {
+    if (m_container == nullptr) {
+        return;
+    }
+    if (!m_assessment) {
+        m_subscription.cancel();
+        m_state.reset();
+        return;
+    }
+    m_state.reset();
+    m_subscription = m_container->listen(
+        assessmentInputProvider(*m_assessment),
+        [this](const AssessmentInputState *, const AssessmentInputState &s) { show(s); }, true);
+}
+
+void AssessmentContentModel::show(const AssessmentInputState &s) {
+    const FormSubmissionStatus previous = m_status;
+    m_state = s;
+    m_inputView = viewOf(s);
+    m_status = s.status;
+    updateHeader();
+    emit stateChanged();
+    if (m_status == FormSubmissionStatus::success && previous != FormSubmissionStatus::success) {
+        emit succeeded();
+    }
+}
+
+void AssessmentContentModel::updateHeader() {
+    const QString header = m_assessment ? assessmentHeaderText(*m_assessment, m_inputView.side,
+                                                               m_textColor, m_sideColor)
+                                        : QString();
+    if (header != m_headerText) {
+        m_headerText = header;
+        emit stateChanged();
+    }
+}
+
+void AssessmentContentModel::addAnswer(const QString &answer) {
+    if (m_container != nullptr && m_assessment) {
+        m_container->read(assessmentInputProvider(*m_assessment).notifier()).addAnswer(answer);
+    }
+}
+
+void AssessmentContentModel::confirm() {
+    if (m_container == nullptr || !m_assessment || !m_state) {
+        return;
+    }
+    if (m_confirmAction.isCallable()) {
+        // The relief flow takes the answers as they are: no side switching,
+        // no submission.
+        QJSEngine *engine = qmlEngine(this);
+        if (engine == nullptr) {
+            return;
+        }
+        const QVariantMap values = valuesToVariant(AssessmentInputStateX::mapValues(*m_state));
+        m_confirmAction.call({engine->toScriptValue(values)});
+        return;
+    }
+    m_container->read(assessmentInputProvider(*m_assessment).notifier()).confirmAnswer();
+}
+
+void AssessmentContentModel::watchForFirstFrame() {
+    if (m_infoSheetShown || m_infoSheetTimer.isActive() || m_frameConnection) {
+        return;
+    }
+    if (m_container == nullptr || m_view == nullptr) {
+        return;
+    }
+    disconnect(m_windowConnection);
+    QQuickWindow *window = m_view->window();
+    if (window == nullptr) {
+        // Not on screen yet: the page is put into a window later.
+        m_windowConnection =
+            connect(m_view, &QQuickItem::windowChanged, this, [this] { watchForFirstFrame(); });
+        return;
+    }
+    m_frameConnection = connect(
+        window, &QQuickWindow::frameSwapped, this,
+        [this] {
+            disconnect(m_frameConnection);
+            m_infoSheetTimer.start();
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace kinu

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "features/assessment/provider/assessment_input_state.h"
+
+#ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
+#include <kinu_state/kinu_state.h>
+#endif
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtCore/QVariant>
+#include <QtGui/QColor>
+#include <QtQml/QJSValue>
+#include <QtQml/QQmlEngine>
+#include <QtQml/QQmlParserStatus>
+#include <QtQuick/QQuickItem>
+
+#include <optional>
+
+namespace kinu {
+
+// The companion of AssessmentContent: watches assessmentInputProvider for
+// `assessment` (an opaque value from AssessmentPageModel or the relief flow)
+// and gives the screen what the state says: the side being answered, the
+// header, the button's label and whether it can be pressed, the key of the
+// answer input (a new key makes a fresh input), and whether a submission
+// runs.
+//
+// `confirmAction`: when a function is set (the relief flow), the button hands
+// it the values object of the answers chosen so far and does nothing else;
+// otherwise the button confirms the side or submits.
+//
+// `view` is the screen's item: 700 ms after its first frame,
+// `infoSheetRequested` asks for the information sheet, once per screen.
+class AssessmentContentModel : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(QVariant assessment READ assessment WRITE setAssessment NOTIFY assessmentChanged)
+    Q_PROPERTY(QJSValue confirmAction READ confirmAction WRITE setConfirmAction NOTIFY
+                   confirmActionChanged)
+    Q_PROPERTY(QQuickItem *view READ view WRITE setView NOTIFY viewChanged)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY textColorChanged)
+    Q_PROPERTY(QColor sideColor READ sideColor WRITE setSideColor NOTIFY sideColorChanged)
+    // What assessmentViewData gives; empty without an assessment.
+    Q_PROPERTY(QVariantMap fields READ fields NOTIFY assessmentChanged)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY assessmentChanged)
+    Q_PROPERTY(QString headerText READ headerText NOTIFY stateChanged)
+    Q_PROPERTY(QString side READ side NOTIFY stateChanged)
+    Q_PROPERTY(QString buttonLabel READ buttonLabel NOTIFY stateChanged)
+    Q_PROPERTY(bool buttonEnabled READ buttonEnabled NOTIFY stateChanged)
+    Q_PROPERTY(QString inputKey READ inputKey NOTIFY stateChanged)
+    Q_PROPERTY(bool submitting READ submitting NOTIFY stateChanged)
+    Q_PROPERTY(bool infoSheetShown READ infoSheetShown NOTIFY infoSheetRequested)
+
+public:
+    using QObject::QObject;
+    ~AssessmentContentModel() override;
+
+    QVariant assessment() const { return m_assessmentValue; }
+    void setAssessment(const QVariant &assessment);
+    QJSValue confirmAction() const { return m_confirmAction; }
+    void setConfirmAction(const QJSValue &action);
+    QQuickItem *view() const { return m_view; }
+    void setView(QQuickItem *view);
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor &color);
+    QColor sideColor() const { return m_sideColor; }
+    void setSideColor(const QColor &color);
+
+    QVariantMap fields() const { return m_fields; }
+    QString subtitle() const { return m_subtitle; }
+    QString headerText() const { return m_headerText; }
+    QString side() const { return m_inputView.side; }
+    QString buttonLabel() const { return m_inputView.buttonLabel; }
+    bool buttonEnabled() const { return m_inputView.buttonEnabled; }
+    QString inputKey() const { return m_inputView.inputKey; }
+    bool submitting() const { return m_status == FormSubmissionStatus::inProgress; }
+    bool infoSheetShown() const { return m_infoSheetShown; }
+
+    // A value chosen in the answer input.
+    Q_INVOKABLE void addAnswer(const QString &answer);
+    // The confirm button.
+    Q_INVOKABLE void confirm();
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void assessmentChanged();
+    void confirmActionChanged();
+    void viewChanged();
+    void textColorChanged();
+    void sideColorChanged();
+    void stateChanged();
+    // The submission succeeded: the completion dialog opens.
+    void succeeded();
+    void infoSheetRequested();
+
+private:
+    void subscribe();
+    void show(const AssessmentInputState &state);
+    void updateHeader();
+    void watchForFirstFrame();
+
+    state::Container *m_container = nullptr;
+    state::Subscription m_subscription;
+    QVariant m_assessmentValue;
+    std::optional<Assessment> m_assessment;
+    std::optional<AssessmentInputState> m_state;
+    QJSValue m_confirmAction;
+    QPointer<QQuickItem> m_view;
+    QMetaObject::Connection m_windowConnection;
+    QMetaObject::Connection m_frameConnection;
+    QTimer m_infoSheetTimer;
+    bool m_infoSheetShown = false;
+    QColor m_textColor = QColor(0x17, 0x29, 0x57);
+    QColor m_sideColor = QColor(0x17, 0x29, 0x57);
+    QVariantMap m_fields;
+    QString m_subtitle;
+    QString m_headerText;
+    AssessmentInputView m_inputView;
+    FormSubmissionStatus m_status = FormSubmissionStatus::initial;
+};
+
+} // namespace kinu

@@ -1,0 +1,46 @@
+#include "assessment_page_model.h"
+
+#include "features/assessment/provider/assessment_provider.h"
+#include "features/assessment/provider/assessment_view_data.h"
+#include "module/kinu_module.h"
+
+namespace kinu {
+
+void AssessmentPageModel::setAssessmentId(int id) {
+    if (id == m_assessmentId) {
+        return;
+    }
+    m_assessmentId = id;
+    emit assessmentIdChanged();
+    subscribe();
+}
+
+void AssessmentPageModel::componentComplete() {
+    KinuModule *module = KinuModule::of(this);
+    if (module == nullptr) {
+        qWarning("AssessmentPageModel: no module is attached to this QML engine");
+        return;
+    }
+    m_container = &module->container();
+    subscribe();
+}
+
+void AssessmentPageModel::subscribe() {
+    if (m_container == nullptr) {
+        return;
+    }
+    m_subscription = m_container->listen(
+        getAssessmentProvider(m_assessmentId),
+        [this](const state::AsyncValue<Assessment> *, const state::AsyncValue<Assessment> &value) {
+            const bool failed = value.hasError();
+            const QVariant assessment = value.hasValue() ? toVariant(value.value()) : QVariant();
+            if (failed != m_failed || assessment != m_assessment) {
+                m_failed = failed;
+                m_assessment = assessment;
+                emit stateChanged();
+            }
+        },
+        true);
+}
+
+} // namespace kinu

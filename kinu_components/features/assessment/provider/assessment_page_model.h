@@ -1,0 +1,54 @@
+#pragma once
+
+#ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
+#include <kinu_state/kinu_state.h>
+#endif
+
+#include <QtCore/QObject>
+#include <QtCore/QVariant>
+#include <QtQml/QQmlEngine>
+#include <QtQml/QQmlParserStatus>
+
+namespace kinu {
+
+// The companion of AssessmentPage: watches getAssessmentProvider for
+// `assessmentId` while the page exists. `loading`, `failed` or `ready`, and
+// then `assessment`, the fetched assessment for AssessmentContent.
+class AssessmentPageModel : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(int assessmentId READ assessmentId WRITE setAssessmentId NOTIFY assessmentIdChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
+    Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
+    Q_PROPERTY(bool ready READ ready NOTIFY stateChanged)
+    Q_PROPERTY(QVariant assessment READ assessment NOTIFY stateChanged)
+
+public:
+    using QObject::QObject;
+
+    int assessmentId() const { return static_cast<int>(m_assessmentId); }
+    void setAssessmentId(int id);
+    bool loading() const { return !m_failed && !m_assessment.isValid(); }
+    bool failed() const { return m_failed; }
+    bool ready() const { return !m_failed && m_assessment.isValid(); }
+    QVariant assessment() const { return m_assessment; }
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void assessmentIdChanged();
+    void stateChanged();
+
+private:
+    void subscribe();
+
+    state::Container *m_container = nullptr;
+    state::Subscription m_subscription;
+    qint64 m_assessmentId = 0;
+    QVariant m_assessment;
+    bool m_failed = false;
+};
+
+} // namespace kinu

@@ -1,0 +1,56 @@
+#include "next_assessment_model.h"
+
+#include "features/assessment/provider/next_assessment_id_provider.h"
+#include "module/kinu_module.h"
+#include "navigation/navigator.h"
+#include "navigation/routes.h"
+#include "persistence/usage_data_manager.h"
+
+namespace kinu {
+
+void NextAssessmentModel::setAssessmentId(int id) {
+    if (id == m_assessmentId) {
+        return;
+    }
+    m_assessmentId = id;
+    emit assessmentIdChanged();
+    subscribe();
+}
+
+void NextAssessmentModel::componentComplete() {
+    KinuModule *module = KinuModule::of(this);
+    if (module == nullptr) {
+        qWarning("NextAssessmentModel: no module is attached to this QML engine");
+        return;
+    }
+    m_container = &module->container();
+    subscribe();
+}
+
+void NextAssessmentModel::subscribe() {
+    if (m_container == nullptr) {
+        return;
+    }
+    m_subscription = m_container->listen(
+        nextAssessmentIdProvider(m_assessmentId),
+        [this](const std::optional<qint64> *, const std::optional<qint64> &next) {
+            if (next != m_next) {
+                m_next = next;
+                emit nextChanged();
+            }
+        },
+        true);
+}
+
+void NextAssessmentModel::continueToNext() {
+    KinuModule *module = KinuModule::of(this);
+    if (module == nullptr || !m_next) {
+        return;
+    }
+    const qint64 next = *m_next;
+    module->container().read(usageDataManagerProvider.notifier()).incrementAssessmentsStarted();
+    emit leaving();
+    module->navigator()->replace(Routes::assessmentRoute(next));
+}
+
+} // namespace kinu

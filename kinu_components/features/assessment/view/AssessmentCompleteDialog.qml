@@ -1,0 +1,63 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Kinu.Components
+
+// The full-screen dialog after a successful submission: the assessment's
+// label in capitals over "Complete", its video with the done mark, then
+// "Continue" to the next assessment of its category (when there is one) and
+// "See All Assessments" back to the list. `show()` opens it.
+Popup {
+    id: root
+
+    // assessmentViewData of the assessment.
+    property var fields: ({})
+
+    function show() {
+        open()
+    }
+
+    objectName: "assessmentComplete"
+    parent: T.Overlay.overlay
+    x: 0
+    y: 0
+    width: parent ? parent.width : 390
+    height: parent ? parent.height : 844
+    modal: true
+    dim: false
+    closePolicy: Popup.NoAutoClose
+    padding: 0
+    background: null
+
+    AssessmentCompleteModel {
+        id: complete
+
+        onLeaving: root.close()
+    }
+
+    AssessmentCompleteLayout {
+        objectName: "assessmentCompleteContent"
+        implicitWidth: root.width
+        implicitHeight: root.height
+        title: root.fields.labelUpper ?? ""
+        nextButton: NextAssessmentButton {
+            x: (parent.width - width) / 2
+            assessmentId: root.fields.id ?? 0
+            onLeaving: root.close()
+        }
+        onSeeAll: complete.seeAllAssessments()
+
+        // Made while the dialog is open only.
+        Repeater {
+            model: root.visible ? 1 : 0
+
+            delegate: CachedVideoPlayer {
+                objectName: "completeVideo"
+                width: 285
+                height: 273
+                url: root.fields.video ?? ""
+            }
+        }
+    }
+}

@@ -1,0 +1,148 @@
+import QtQuick
+import Kinu.Components
+
+// What the completion dialogs show, from the top: a white card 335 wide with
+// `title` (medium label style) over "Complete"; 100 of space; a row with a
+// white tab at each edge and, between them, the rounded `media` frame (285 by
+// 273) holding the items declared inside, with the done mark at its upper
+// right corner; free space; the items of `nextButton` when there are some, 8,
+// and "See All Assessments".
+Item {
+    id: root
+
+    property string title
+    default property alias media: frameContent.data
+    property alias nextButton: nextSlot.data
+    readonly property color surface: Qt.tint("white", Theme.colors.assessmentsLight)
+
+    signal seeAll
+
+    implicitWidth: 390
+    implicitHeight: 844
+
+    Rectangle {
+        anchors.fill: parent
+        color: root.surface
+    }
+
+    RoundedContainer {
+        id: card
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 48
+        width: 335
+        height: cardText.implicitHeight + 48
+        dropShadow: false
+
+        Column {
+            id: cardText
+
+            anchors.centerIn: parent
+            width: parent.width - 32
+            spacing: 4
+
+            Text {
+                objectName: "completeTitle"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: root.title
+                font: Theme.text.labelMedium
+                color: Theme.colors.kinuBlack
+            }
+
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: "Complete"
+                font: Theme.text.headlineMedium
+                color: Theme.colors.assessments
+            }
+        }
+    }
+
+    Item {
+        id: row
+
+        y: card.y + card.height + 100
+        width: parent.width
+        height: 273
+
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            x: -Theme.smallRadius
+            width: 25 + Theme.smallRadius
+            height: 265
+            radius: Theme.smallRadius
+            color: "white"
+        }
+
+        Item {
+            id: frame
+
+            anchors.centerIn: parent
+            width: 285
+            height: 273
+
+            Rectangle {
+                anchors.fill: parent
+                radius: Theme.mediumRadius
+                color: "white"
+            }
+
+            Item {
+                id: frameContent
+
+                anchors.fill: parent
+            }
+
+            CornerMask {
+                anchors.fill: parent
+                radius: Theme.mediumRadius
+                color: root.surface
+            }
+
+            IconStatus {
+                objectName: "completeDone"
+                x: parent.width - width / 2 - 8
+                y: -height / 2 + 8
+                size: 35
+            }
+        }
+
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            x: parent.width - 25
+            width: 25 + Theme.smallRadius
+            height: 265
+            radius: Theme.smallRadius
+            color: "white"
+        }
+    }
+
+    Column {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - 48
+
+        Item {
+            id: nextSlot
+
+            width: parent.width
+            height: childrenRect.height
+        }
+
+        Item {
+            width: 1
+            height: 8
+        }
+
+        TextButton {
+            objectName: "seeAllAssessments"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "See All Assessments"
+            onClicked: root.seeAll()
+        }
+    }
+}

@@ -1,0 +1,118 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kinu.Components
+
+// The assessment screen: on "assessments_light" with the sheet from 72, the
+// back button, the label in capitals and the information button at the top;
+// below, the question with the side being answered, the answer input of the
+// assessment's type and the confirm button. The information sheet opens by
+// itself 700 ms after the first frame; a successful submission opens the
+// completion dialog.
+//
+// `confirmAction` (a function taking the values object): set by a page that
+// takes the answers itself (the relief flow); the button then hands it the
+// values and neither switches sides nor submits.
+Item {
+    id: root
+
+    // The assessment, as AssessmentPageModel gives it.
+    property var assessment
+    property var confirmAction: null
+    readonly property var fields: model.fields
+
+    implicitWidth: 390
+    implicitHeight: 844
+
+    KinuScaffold {
+        id: scaffold
+
+        anchors.fill: parent
+        backgroundColor: Theme.colors.assessmentsLight
+        sheetTop: 72
+        bodyTopPadding: 80
+
+        AssessmentInputContent {
+            anchors.fill: parent
+            fields: model.fields
+            headerText: model.headerText
+            subtitle: model.subtitle
+            buttonLabel: model.buttonLabel
+            buttonEnabled: model.buttonEnabled
+            submitting: model.submitting
+            inputKey: model.inputKey
+            onAnswered: value => model.addAnswer(value)
+            onConfirmed: model.confirm()
+        }
+    }
+
+    Item {
+        x: 24
+        y: scaffold.topBarTop
+        width: parent.width - 48
+        height: 35
+
+        CustomBackButton {
+            objectName: "assessmentBack"
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+        }
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: Math.min(label.implicitWidth, parent.width - 2 * (35 + 8))
+            height: 35
+            radius: Theme.smallRadius
+            color: "white"
+
+            Text {
+                id: label
+
+                objectName: "assessmentLabel"
+                anchors.fill: parent
+                leftPadding: 12
+                rightPadding: 12
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                text: root.fields.labelUpper ?? ""
+                font: Theme.text.labelSmall
+                color: Theme.colors.assessments
+            }
+        }
+
+        RoundedSvgButton {
+            objectName: "assessmentInfoButton"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Information"
+            source: "assets/icon_info.svg"
+            foregroundColor: Theme.colors.iconsColor
+            hideDropShadow: Theme.colors.hideDropShadow
+            onTap: infoSheet.show()
+        }
+    }
+
+    AssessmentContentModel {
+        id: model
+
+        assessment: root.assessment
+        confirmAction: root.confirmAction
+        view: root
+        textColor: Theme.colors.kinuNavy
+        sideColor: Theme.colors.assessments
+        onInfoSheetRequested: infoSheet.show()
+        onSucceeded: completeDialog.show()
+    }
+
+    AssessmenInfoDialog {
+        id: infoSheet
+
+        fields: model.fields
+    }
+
+    AssessmentCompleteDialog {
+        id: completeDialog
+
+        fields: model.fields
+    }
+}

@@ -1,0 +1,144 @@
+#include "assessment_series_page_model.h"
+
+#include "common_widgets/kinu_dialog.h"
+#include "features/assessment/provider/assessment_view_data.h"
+#include "features/assessment_series/provider/assessment_series_provider.h"
+#include "module/kinu_module.h"
+#include "navigation/navigator.h"
+
+#include <kinu_state/fire_and_forget.h>
+
+namespace kinu {
+
+void AssessmentSeriesPageModel::setSeriesId(int id) {
+    if (id == m_seriesId) {
+        return;
+    }
+    m_seriesId = id;
+    emit seriesIdChanged();
+    subscribe();
+}
+
+void AssessmentSeriesPageModel::componentComplete() {
+    KinuModule *module = KinuModule::of(this);
+    if (module == nullptr) {
+        qWarning("AssessmentSeriesPageModel: no module is attached to this QML engine");
+        return;
+    }
+    m_container = &module->container();
+    subscribe();
+}
+
+void AssessmentSeriesPageModel::subscribe() {
+    if (m_container == nullptr) {
+        return;
+    }
+    m_subscription = m_container->listen(
+        assessmentSeriesProvider(m_seriesId),
+        [this](const AssessmentSeriesState *, const AssessmentSeriesState &s) { show(s); }, true);
+}
+
+void AssessmentSeriesPageModel::show(const AssessmentSeriesState &s) {
+    const bool succeededNow = s.status == FormSubmissionStatus::success &&
+                              (!m_state || m_state->status != FormSubmissionStatus::success);
+    if (!m_state || m_state->currentAssessment != s.currentAssessment) {
+        m_fields = s.hasQuestions() ? assessmentViewData(s.currentAssessment) : QVariantMap();
+    }
+    m_state = s;
+    emit stateChanged();
+    if (succeededNow) {
+        emit succeeded();
+    }
+}
+
+QString AssessmentSeriesPageModel::questionText() const {
+    if (!hasQuestions()) {
+        return {};
+    }
+    return QStringLiteral("QUESTION ") + QString::number(m_state->currentNumberQuestion) + u'/' +
+           QString::number(m_state->totalQuestions);
+}
+
+QString AssessmentSeriesPageModel::headerText() const {
+    return hasQuestions() ? m_state->currentAssessment.label : QString();
+}
+
+QString AssessmentSeriesPageModel::inputKey() const {
+    return hasQuestions() ? QString::number(m_state->currentAssessment.id) : QString();
+}
+
+QString AssessmentSeriesPageModel::preselected() const {
+    return m_state ? m_state->currentAnswerQuestion : QString();
+}
+
+QString AssessmentSeriesPageModel::buttonLabel() const {
+    const bool last = m_state && m_state->currentNumberQuestion == m_state->totalQuestions;
+    return last ? QStringLiteral("Complete") : QStringLiteral("Continue");
+}
+
+bool AssessmentSeriesPageModel::buttonEnabled() const {
+    return hasQuestions() && !m_state->currentAnswerQuestion.isEmpty();
+}
+
+bool AssessmentSeriesPageModel::submitting() const {
+    return m_state && m_state->status == FormSubmissionStatus::inProgress;
+}
+
+QString AssessmentSeriesPageModel::seriesName() const {
+    return m_state ? m_state->seriesInfo.name : QString();
+}
+
+QString AssessmentSeriesPageModel::seriesThumbnail() const {
+    return m_state ? m_state->seriesInfo.thumbnail : QString();
+}
+
+void AssessmentSeriesPageModel::addAnswer(const QString &answer) {
+    if (m_container != nullptr) {
+        m_container->read(assessmentSeriesProvider(m_seriesId).notifier()).addAnswer(answer);
+    }
+}
+
+void AssessmentSeriesPageModel::pressButton() {
+    if (m_container == nullptr || !hasQuestions() || submitting()) {
+        return;
+    }
+    AssessmentSeries &series = m_container->read(assessmentSeriesProvider(m_seriesId).notifier());
+    if (AssessmentSeriesStateX::isValid(*m_state)) {
+        state::fireAndForget(series.submitAnswers(), "submitting an assessment series");
+    } else {
+        series.setNextAssessment();
+    }
+}
+
+void AssessmentSeriesPageModel::goBack() {
+    KinuModule *module = KinuModule::of(this);
+    if (module == nullptr || !m_state) {
+        return;
+    }
+    if (m_state->currentNumberQuestion <= 1) {
+        module->navigator()->back();
+        return;
+    }
+    module->container()
+        .read(assessmentSeriesProvider(m_seriesId).notifier())
+        .setPreviousAssessment();
+}
+
+void AssessmentSeriesPageModel::closeDialog() {
+    if (KinuDialog *dialogs = KinuDialog::of(qmlEngine(this))) {
+        dialogs->close();
+    }
+}
+
+void AssessmentSeriesPageModel::leaveAnyway() {
+    closeDialog();
+    if (KinuModule *module = KinuModule::of(this)) {
+        module->navigator()->back();
+    }
+}
+
+void AssessmentSeriesPageModel::stayAndFinish() {
+    closeDialog();
+}
+
+} // namespace kinu

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "features/assessment_series/provider/assessment_series_state.h"
+
+#ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
+#include <kinu_state/kinu_state.h>
+#endif
+
+#include <QtCore/QObject>
+#include <QtCore/QVariantMap>
+#include <QtQml/QQmlEngine>
+#include <QtQml/QQmlParserStatus>
+
+#include <optional>
+
+namespace kinu {
+
+// The companion of AssessmentSeriesPage: watches assessmentSeriesProvider for
+// `seriesId` while the page exists. `hasQuestions` is false for a series
+// missing from the list or without members (the page shows its error then).
+// For the current question: `questionText` ("QUESTION 2/5"), `fields`
+// (assessmentViewData), `headerText`, `inputKey` (the member's id, so each
+// question gets a fresh input), `preselected` (its answer so far),
+// `buttonLabel` ("Continue", or "Complete" on the last), `buttonEnabled`,
+// `submitting`. `succeeded` when the submission went through.
+class AssessmentSeriesPageModel : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(int seriesId READ seriesId WRITE setSeriesId NOTIFY seriesIdChanged)
+    Q_PROPERTY(bool hasQuestions READ hasQuestions NOTIFY stateChanged)
+    Q_PROPERTY(QString questionText READ questionText NOTIFY stateChanged)
+    Q_PROPERTY(QVariantMap fields READ fields NOTIFY stateChanged)
+    Q_PROPERTY(QString headerText READ headerText NOTIFY stateChanged)
+    Q_PROPERTY(QString inputKey READ inputKey NOTIFY stateChanged)
+    Q_PROPERTY(QString preselected READ preselected NOTIFY stateChanged)
+    Q_PROPERTY(QString buttonLabel READ buttonLabel NOTIFY stateChanged)
+    Q_PROPERTY(bool buttonEnabled READ buttonEnabled NOTIFY stateChanged)
+    Q_PROPERTY(bool submitting READ submitting NOTIFY stateChanged)
+    Q_PROPERTY(QString seriesName READ seriesName NOTIFY stateChanged)
+    Q_PROPERTY(QString seriesNameUpper READ seriesNameUpper NOTIFY stateChanged)
+    Q_PROPERTY(QString seriesThumbnail READ seriesThumbnail NOTIFY stateChanged)
+
+public:
+    using QObject::QObject;
+
+    int seriesId() const { return static_cast<int>(m_seriesId); }
+    void setSeriesId(int id);
+    bool hasQuestions() const { return m_state && m_state->hasQuestions(); }
+    QString questionText() const;
+    QVariantMap fields() const { return m_fields; }
+    QString headerText() const;
+    QString inputKey() const;
+    QString preselected() const;
+    QString buttonLabel() const;
+    bool buttonEnabled() const;
+    bool submitting() const;
+    QString seriesName() const;
+    QString seriesNameUpper() const { return seriesName().toUpper(); }
+    QString seriesThumbnail() const;
+
+    Q_INVOKABLE void addAnswer(const QString &answer);
+    // "Continue" moves on; "Complete" (every question answered) submits.
+    Q_INVOKABLE void pressButton();
+    // The back arrow: on the first question it closes the page, on a later
+    // one it goes to the previous question.
+    Q_INVOKABLE void goBack();
+    // The leave dialog's "Leave Anyway": the dialog closes, then the page;
+    // nothing is submitted.
+    Q_INVOKABLE void leaveAnyway();
+    // The leave dialog's "Stay and Finish".
+    Q_INVOKABLE void stayAndFinish();
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void seriesIdChanged();
+    void stateChanged();
+    void succeeded();
+
+private:
+    void subscribe();
+    void show(const AssessmentSeriesState &state);
+    void closeDialog();
+
+    state::Container *m_container = nullptr;
+    state::Subscription m_subscription;
+    qint64 m_seriesId = 0;
+    std::optional<AssessmentSeriesState> m_state;
+    QVariantMap m_fields;
+};
+
+} // namespace kinu

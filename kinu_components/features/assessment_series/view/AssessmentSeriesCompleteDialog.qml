@@ -1,0 +1,56 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Kinu.Components
+
+// The full-screen dialog after a series was submitted: the series name in
+// capitals over "Complete", its picture (55 square) in the rounded frame with
+// the done mark, and "See All Assessments", which closes the dialog and the
+// series page. `show()` opens it.
+Popup {
+    id: root
+
+    // The series name in capitals and its picture.
+    property string name
+    property string thumbnail
+
+    function show() {
+        open()
+    }
+
+    objectName: "assessmentSeriesComplete"
+    parent: T.Overlay.overlay
+    x: 0
+    y: 0
+    width: parent ? parent.width : 390
+    height: parent ? parent.height : 844
+    modal: true
+    dim: false
+    closePolicy: Popup.NoAutoClose
+    padding: 0
+    background: null
+
+    AssessmentCompleteModel {
+        id: complete
+
+        onLeaving: root.close()
+    }
+
+    AssessmentCompleteLayout {
+        objectName: "seriesCompleteContent"
+        implicitWidth: root.width
+        implicitHeight: root.height
+        title: root.name
+        onSeeAll: complete.closeSeries()
+
+        CachedImage {
+            objectName: "seriesCompletePicture"
+            anchors.centerIn: parent
+            width: 55
+            height: 55
+            url: root.thumbnail
+            description: root.name
+        }
+    }
+}

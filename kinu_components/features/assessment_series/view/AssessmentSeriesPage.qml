@@ -1,0 +1,137 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kinu.Components
+
+// A series answered as numbered questions (the route "assessment-series"):
+// on "assessments_light" with the sheet from 72, the back arrow (previous
+// question, or out of the series on the first), "QUESTION n/N" and the close
+// button (which asks first) at the top; below, the current question's label
+// and answer input, and "Continue", or "Complete" on the last question, which
+// submits every answer at once. A series missing from the list or without
+// questions shows the common error screen.
+KinuPage {
+    id: page
+
+    property int seriesId
+
+    background: null
+
+    AssessmentSeriesPageModel {
+        id: series
+
+        seriesId: page.seriesId
+        onSucceeded: completeDialog.show()
+    }
+
+    // The questions, or the error screen for a series that has none (a
+    // Repeater, as Qt 6.4's Loader cannot make bound components).
+    Repeater {
+        model: series.hasQuestions ? 0 : 1
+
+        delegate: ErrorScreen {
+            width: page.width
+            height: page.height
+        }
+    }
+
+    Repeater {
+        model: series.hasQuestions ? 1 : 0
+
+        delegate: Item {
+            width: page.width
+            height: page.height
+
+            KinuScaffold {
+                id: scaffold
+
+                anchors.fill: parent
+                backgroundColor: Theme.colors.assessmentsLight
+                sheetTop: 72
+                bodyTopPadding: 80
+
+                AssessmentInputContent {
+                    anchors.fill: parent
+                    fields: series.fields
+                    headerText: series.headerText
+                    buttonLabel: series.buttonLabel
+                    buttonEnabled: series.buttonEnabled
+                    submitting: series.submitting
+                    inputKey: series.inputKey
+                    preselected: series.preselected
+                    onAnswered: value => series.addAnswer(value)
+                    onConfirmed: series.pressButton()
+                }
+            }
+
+            Item {
+                x: 24
+                y: scaffold.topBarTop
+                width: parent.width - 48
+                height: 35
+
+                RoundedSvgButton {
+                    objectName: "seriesBack"
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Back"
+                    source: "assets/icon_arrow_back.svg"
+                    foregroundColor: Theme.colors.iconsColor
+                    hideDropShadow: Theme.colors.hideDropShadow
+                    onTap: series.goBack()
+                }
+
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: question.implicitWidth
+                    height: 35
+                    radius: Theme.smallRadius
+                    color: "white"
+
+                    Text {
+                        id: question
+
+                        objectName: "seriesQuestion"
+                        anchors.fill: parent
+                        leftPadding: 12
+                        rightPadding: 12
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        text: series.questionText
+                        font: Theme.text.labelMedium
+                        color: Theme.colors.assessments
+                    }
+                }
+
+                RoundedSvgButton {
+                    objectName: "seriesClose"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Close"
+                    source: "assets/icon_close.svg"
+                    foregroundColor: Theme.colors.iconsColor
+                    hideDropShadow: Theme.colors.hideDropShadow
+                    onTap: KinuDialog.show(page, leaveView)
+                }
+            }
+        }
+    }
+
+    Component {
+        id: leaveView
+
+        AlertDialogView {
+            objectName: "seriesLeaveDialog"
+            message: "If you leave now, your responses won't be saved."
+            buttonColor: Theme.colors.assessments
+            onStay: series.stayAndFinish()
+            onLeave: series.leaveAnyway()
+        }
+    }
+
+    AssessmentSeriesCompleteDialog {
+        id: completeDialog
+
+        name: series.seriesNameUpper
+        thumbnail: series.seriesThumbnail
+    }
+}

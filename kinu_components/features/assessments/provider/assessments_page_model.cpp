@@ -1,0 +1,59 @@
+#include "assessments_page_model.h"
+
+#include "features/assessments/provider/assessments_provider.h"
+#include "module/kinu_module.h"
+#include "navigation/navigator.h"
+#include "navigation/routes.h"
+#include "persistence/usage_data_manager.h"
+
+namespace kinu {
+
+AssessmentsPageModel::AssessmentsPageModel(QObject *parent)
+    : QObject(parent)
+    , m_rows(this) {}
+
+void AssessmentsPageModel::componentComplete() {
+    KinuModule *module = KinuModule::of(this);
+    if (module == nullptr) {
+        qWarning("AssessmentsPageModel: no module is attached to this QML engine");
+        return;
+    }
+    m_subscription = module->container().listen(
+        assessmentsProvider,
+        [this](const state::AsyncValue<QList<AssessmentCategory>> *,
+               const state::AsyncValue<QList<AssessmentCategory>> &value) { show(value); },
+        true);
+}
+
+void AssessmentsPageModel::show(const state::AsyncValue<QList<AssessmentCategory>> &value) {
+    const bool failed = value.hasError();
+    const bool hasList = value.hasValue();
+    if (hasList) {
+        m_rows.setCategories(value.value());
+    }
+    if (failed != m_failed || hasList != m_hasList) {
+        m_failed = failed;
+        m_hasList = hasList;
+        emit stateChanged();
+    }
+}
+
+void AssessmentsPageModel::openEntry(int row) {
+    qWarning() << "DBG openEntry" << row << m_rows.rowCount();
+    KinuModule *module = KinuModule::of(this);
+    if (module == nullptr) {
+        return;
+    }
+    const std::optional<AssessmentInfo> entry = m_rows.entryAt(row);
+    if (!entry) {
+        return;
+    }
+    module->container().read(usageDataManagerProvider.notifier()).incrementAssessmentsStarted();
+    if (entry->assessmentId) {
+        module->navigator()->push(Routes::assessmentRoute(*entry->assessmentId));
+    } else if (entry->assessmentSeriesId) {
+        module->navigator()->push(Routes::assessmentSeriesRoute(*entry->assessmentSeriesId));
+    }
+}
+
+} // namespace kinu

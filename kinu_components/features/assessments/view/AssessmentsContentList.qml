@@ -1,0 +1,118 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kinu.Components
+
+// The assessments list: on "assessments_light" with the sheet from 220, the
+// back button at the top, then the title, the completed count and, per
+// category, its heading (none for the catch-all) and its entries. It always
+// takes a scroll gesture, even when everything fits.
+Item {
+    id: root
+
+    // The rows of AssessmentsPageModel (heading, isEntry, name, description,
+    // thumbnail, isCompleted).
+    property var rows: null
+
+    signal entryTapped(int row)
+
+    implicitWidth: 390
+    implicitHeight: 844
+
+    KinuScaffold {
+        id: scaffold
+
+        anchors.fill: parent
+        backgroundColor: Theme.colors.assessmentsLight
+        sheetTop: 220
+        bodyTopPadding: 72
+
+        ListView {
+            id: list
+
+            objectName: "assessmentsList"
+            anchors.fill: parent
+            flickableDirection: Flickable.VerticalFlick
+            boundsBehavior: Flickable.DragAndOvershootBounds
+            reuseItems: true
+            model: root.rows
+            // The title and the count scroll with the entries, above the
+            // first one (Qt 6.4 cannot make a bound header component).
+            topMargin: listHeader.height
+            bottomMargin: 24
+
+            Item {
+                id: listHeader
+
+                parent: list.contentItem
+                y: list.originY - height
+                width: list.width
+                // Known at once (no layout pass), so that the list starts
+                // with the header in view.
+                height: title.implicitHeight + 8 + counter.implicitHeight + 24
+
+                Text {
+                    id: title
+
+                    objectName: "assessmentsTitle"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "Assessments"
+                    font: Theme.text.headlineLarge
+                    color: Theme.colors.assessments
+                    style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
+                    styleColor: "#29000000"
+                }
+
+                AssessmentCounter {
+                    id: counter
+
+                    y: title.implicitHeight + 8
+                    width: parent.width
+                }
+            }
+
+            delegate: Column {
+                id: row
+
+                required property int index
+                required property string heading
+                required property bool isEntry
+                required property string name
+                required property string description
+                required property string thumbnail
+                required property bool isCompleted
+
+                x: 24
+                width: list.width - 48
+                bottomPadding: 16
+
+                Text {
+                    objectName: "assessmentsHeading"
+                    width: parent.width
+                    visible: row.heading !== ""
+                    bottomPadding: 12
+                    text: row.heading
+                    elide: Text.ElideRight
+                    font: Theme.text.titleLarge
+                    color: Theme.colors.assessments
+                }
+
+                AssessmentListItemInfo {
+                    width: parent.width
+                    visible: row.isEntry
+                    name: row.name
+                    description: row.description
+                    thumbnail: row.thumbnail
+                    completed: row.isCompleted
+                    onTap: root.entryTapped(row.index)
+                }
+            }
+        }
+    }
+
+    CustomBackButton {
+        objectName: "assessmentsBack"
+        x: 24
+        y: scaffold.topBarTop
+    }
+}

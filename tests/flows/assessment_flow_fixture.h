@@ -1,0 +1,230 @@
+#pragma once
+
+// The assessment flows' common ground: the demo backend in this process, a
+// module in a real window with a file cache of its own, and the few gestures
+// the assessment screens need (closing the information sheet, moving a
+// slider, finding an entry further down the list).
+
+#include "component_mount.h"
+#include "module_harness.h"
+
+#include <demo_backend/demo_backend.h>
+#include <persistence/usage_data_manager.h>
+#include <services/media/file_cache_provider.h>
+
+#include <event_loop.h>
+
+#include <boost/json.hpp>
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtQuick/QQuickItem>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kinu::testing {
+
+using namespace std::chrono_literals;
+
+inline const std::string kDemoKey = "demo-key";
+
+// The fixtures the demo backend ships with, beside this source tree.
+inline QString demoDataDir() {
+    return QFileInfo(QStringLiteral(__FILE__))
+        .dir()
+        .absoluteFilePath(QStringLiteral("../../demo_backend/data"));
+}
+
+// A fixture folder of its own: the shipped fixtures with `file` replaced by
+// `json`, in `folder`.
+inline bool writeFixtures(const QTemporaryDir &folder, const QString &file,
+                          const QByteArray &json) {
+    const QDir fixtures(demoDataDir());
+    for (const QString &name : fixtures.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        if (name != file && !QFile::copy(fixtures.filePath(name), folder.filePath(name))) {
+            return false;
+        }
+    }
+    QFile replaced(folder.filePath(file));
+    return replaced.open(QIODevice::WriteOnly) && replaced.write(json) == json.size();
+}
+
+class AssessmentFlow : public ::testing::Test {
+protected:
+    void SetUp() override { start({kDemoKey}); }
+
+    void start(demo::Options options) {
+        harness.reset();
+        backend = std::make_unique<demo::DemoBackend>(std::move(options));
+        backend->start();
+        media::FileCacheSettings cache;
+        cache.folder = cacheDir.path();
+        harness = std::make_unique<ModuleHarness>(std::vector<state::Override>{
+            state::overrideWithValue(fileCacheSettingsProvider, cache)});
+    }
+
+    ModuleHarness &h() { return *harness; }
+    UiDriver &ui() { return harness->ui(); }
+
+    // Configures the module against the backend and waits for the first page.
+    // `extra` is added to the message as it is (`"theme":{...}`).
+    bool open(const std::string &startingPage, const std::string &userId,
+              std::optional<int> assessmentId = std::nullopt, const std::string &extra = {}) {
+        std::string message = R"({"startingPage":")" + startingPage + R"(","apiKey":")" + kDemoKey +
+                              R"(","userId":")" + userId + R"(","apiBaseUrl":")" +
+                              backend->baseUrl() + R"(")";
+        if (assessmentId) {
+            message += R"(,"assessmentId":)" + std::to_string(*assessmentId);
+        }
+        if (!extra.empty()) {
+            message += "," + extra;
+        }
+        message += "}";
+        return h().configure(message) && h().waitForRoute(QString::fromStdString(startingPage));
+    }
+
+    UsageData usage() { return h().container().read(usageDataManagerProvider); }
+
+    // The bodies the backend received on POST /api/v1/assessment_values.
+    std::vector<boost::json::value> posted() const {
+        std::vector<boost::json::value> bodies;
+        for (const std::string &body : backend->postedAssessmentValues()) {
+            bodies.push_back(boost::json::parse(body));
+        }
+        return bodies;
+    }
+
+    // The text of the item with `objectName` on screen, or none.
+    std::optional<QString> textOn(const QString &objectName) {
+        QQuickItem *item = ui().findByObjectName(objectName);
+        return item != nullptr ? std::optional<QString>(UiDriver::textOf(item)) : std::nullopt;
+    }
+
+    bool onScreen(const QString &objectNameOrText) {
+        return ui().find(objectNameOrText) != nullptr;
+    }
+
+    // Waits until the navigation stack's page transition has ended (the stack
+    // takes no input meanwhile).
+    bool waitForPageInPlace() {
+        return ui().waitFor([&] {
+            QQuickItem *stack = ui().findByObjectName(QStringLiteral("navigationStack"));
+            return stack != nullptr && !stack->property("busy").toBool();
+        });
+    }
+
+    // Waits for the information sheet to open by itself, then closes it with a
+    // tap above it.
+    bool closeInfoSheet() {
+        if (!ui().waitForItem(QStringLiteral("assessmentInfoSheetContent"), 10s)) {
+            return false;
+        }
+        settle(h());
+        QTest::mouseClick(h().window(), Qt::LeftButton, {}, QPoint(195, 40));
+        return ui().waitForGone(QStringLiteral("assessmentInfoSheetContent"), 5s);
+    }
+
+    // Presses the slider with `objectName` at `fraction` of its track and lets
+    // go there; returns the position it reports.
+    std::optional<qreal> slideTo(const QString &objectName, qreal fraction) {
+        QQuickItem *slider = nullptr;
+        if (!ui().waitFor(
+                [&] {
+                    slider = ui().findByObjectName(objectName);
+                    return slider != nullptr && slider->isEnabled() && slider->width() > 0;
+                },
+                15s)) {
+            return std::nullopt;
+        }
+        settle(h());
+        // The handle (35 wide) travels over the track less its own width.
+        const qreal handle = 35;
+        const qreal x = handle / 2 + fraction * (slider->width() - handle);
+        const QPoint from = slider->mapToScene(QPointF(handle / 2, slider->height() / 2)).toPoint();
+        const QPoint to = slider->mapToScene(QPointF(x, slider->height() / 2)).toPoint();
+        QTest::mousePress(h().window(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 6; ++step) {
+            QTest::mouseMove(h().window(), from + (to - from) * step / 6, 16);
+        }
+        QTest::mouseRelease(h().window(), Qt::LeftButton, {}, to, 16);
+        nextTurn();
+        return slider->property("value").toReal();
+    }
+
+    // Flings the list until the entry named `name` is on screen.
+    bool scrollToEntry(const QString &name) {
+        const QString key = QStringLiteral("assessmentEntry:") + name;
+        for (int i = 0; i < 8 && !onScreen(key); ++i) {
+            ui().fling(ui().findByObjectName(QStringLiteral("assessmentsList")), QPointF(0, -250));
+            waitUntil([] { return false; }, 400ms);
+        }
+        return ui().waitForItem(key, 2s);
+    }
+
+    ::testing::AssertionResult tapEntry(const QString &name) {
+        if (!ui().waitForItem(QStringLiteral("assessmentsList"), 15s)) {
+            return ::testing::AssertionFailure() << "no list";
+        }
+        if (!scrollToEntry(name)) {
+            return ::testing::AssertionFailure() << "no entry " << name.toStdString();
+        }
+        // A fling leaves the list moving; wait until it rests.
+        QQuickItem *list = ui().findByObjectName(QStringLiteral("assessmentsList"));
+        waitUntil([&] { return !list->property("moving").toBool(); }, 3s);
+        {
+            QQuickItem *b = ui().findByObjectName(QStringLiteral("assessmentEntry:") + name);
+            QPointF c = b->mapToScene(QPointF(b->width()/2, b->height()/2));
+            qWarning() << "DBG tap at" << c << list->property("contentY") << list->property("moving");
+            std::function<void(QQuickItem*, int)> dump = [&](QQuickItem *it, int d) {
+                for (QQuickItem *ch : it->childItems()) {
+                    QPointF p = ch->mapFromScene(c);
+                    if (ch->isVisible() && ch->contains(p)) { qWarning() << "DBG" << QString(d*2, ' ') << ch->metaObject()->className() << ch->objectName() << ch->acceptedMouseButtons() << ch->isEnabled(); dump(ch, d+1); }
+                }
+            };
+            dump(h().window()->contentItem(), 0);
+            QQuickItem *btn = nullptr;
+            for (QQuickItem *ch : b->childItems()) {
+                if (QByteArray(ch->metaObject()->className()).startsWith("AbstractButton")) btn = ch;
+            }
+            spies.clear();
+            for (const char *sig : {SIGNAL(pressed()), SIGNAL(released()), SIGNAL(canceled()), SIGNAL(clicked()), SIGNAL(pressAndHold()), SIGNAL(doubleClicked())}) {
+                spies.push_back(std::make_unique<QSignalSpy>(btn, sig));
+            }
+        }
+        {
+            QQuickItem *b = ui().findByObjectName(QStringLiteral("assessmentEntry:") + name);
+            QPointF c = b->mapToScene(QPointF(b->width()/2, b->height()/2));
+            qWarning() << "DBG item rect" << b->mapRectToScene(QRectF(0,0,b->width(),b->height())) << h().window()->size() << h().window()->contentItem()->size() << h().window()->mouseGrabberItem();
+            (void)c;
+        }
+        struct Report { std::vector<std::unique_ptr<QSignalSpy>> &s; ~Report() { QString out; for (auto &x : s) out += QString::number(x->count()) + " "; qWarning() << "DBG spies" << out; } } report{spies};
+        if (!ui().tap(QStringLiteral("assessmentEntry:") + name)) {
+            return ::testing::AssertionFailure() << "no tap on " << name.toStdString();
+        }
+        {
+            QString out; for (auto &x : spies) out += QString::number(x->count()) + " ";
+            qWarning() << "DBG after first" << out << list->property("contentY") << list->property("moving") << list->property("flicking") << list->property("dragging");
+            waitUntil([] { return false; }, 1000ms);
+            ui().tap(QStringLiteral("assessmentEntry:") + name);
+            out.clear(); for (auto &x : spies) out += QString::number(x->count()) + " ";
+            qWarning() << "DBG after second" << out;
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    QTemporaryDir cacheDir;
+    std::unique_ptr<demo::DemoBackend> backend;
+    std::unique_ptr<ModuleHarness> harness;
+};
+
+} // namespace kinu::testing
