@@ -16,6 +16,7 @@
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
+#include <QtTest/QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -47,6 +48,12 @@ double tapToFrame(ModuleHarness &h, const QString &target, Arrived arrived) {
             swapped = true;
         }
     });
+    // The pointer comes to the target before it presses.
+    QQuickItem *item = h.ui().find(target);
+    if (item != nullptr) {
+        QTest::mouseMove(
+            h.window(), item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
     clock.start();
     h.ui().tap(target);
     h.window()->update();

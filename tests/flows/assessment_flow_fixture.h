@@ -22,10 +22,8 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtQuick/QQuickItem>
-#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -160,14 +158,53 @@ protected:
         return slider->property("value").toReal();
     }
 
-    // Flings the list until the entry named `name` is on screen.
+    // Flings the list until the entry named `name` rests with its middle in
+    // view.
     bool scrollToEntry(const QString &name) {
         const QString key = QStringLiteral("assessmentEntry:") + name;
-        for (int i = 0; i < 8 && !onScreen(key); ++i) {
-            ui().fling(ui().findByObjectName(QStringLiteral("assessmentsList")), QPointF(0, -250));
-            waitUntil([] { return false; }, 400ms);
+        QQuickItem *list = ui().findByObjectName(QStringLiteral("assessmentsList"));
+        if (list == nullptr) {
+            return false;
         }
-        return ui().waitForItem(key, 2s);
+        // Where the entry's middle is: -1 above the view, 0 in it, 1 below it
+        // (or not made yet: further down).
+        auto where = [&] {
+            QQuickItem *entry = ui().findByObjectName(key);
+            if (entry == nullptr) {
+                return 1;
+            }
+            const QPointF middle =
+                entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2));
+            const QRectF view = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()))
+                                    .adjusted(0, 40, 0, -40);
+            return middle.y() < view.top() ? -1 : (middle.y() > view.bottom() ? 1 : 0);
+        };
+        // The rows come with the list; wait for them before judging.
+        waitUntil([&] { return list->property("count").toInt() > 0; }, 5s);
+        waitUntil([&] { return where() == 0; }, 1s);
+        for (int i = 0; i < 12; ++i) {
+            waitUntil([&] { return !list->property("moving").toBool(); }, 3s);
+            const int side = where();
+            if (side == 0) {
+                return true;
+            }
+            ui().fling(list, QPointF(0, side > 0 ? -250 : 250));
+        }
+        return false;
+    }
+
+    // Moves the mouse onto the item, then taps it: a press that comes without
+    // the pointer having moved to it first is now and then lost in a fresh
+    // window.
+    bool moveAndTap(const QString &objectNameOrText) {
+        if (!ui().waitForItem(objectNameOrText, 5s)) {
+            return false;
+        }
+        QQuickItem *item = ui().find(objectNameOrText);
+        QTest::mouseMove(
+            h().window(),
+            item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        return ui().tap(objectNameOrText);
     }
 
     ::testing::AssertionResult tapEntry(const QString &name) {
@@ -177,51 +214,12 @@ protected:
         if (!scrollToEntry(name)) {
             return ::testing::AssertionFailure() << "no entry " << name.toStdString();
         }
-        // A fling leaves the list moving; wait until it rests.
-        QQuickItem *list = ui().findByObjectName(QStringLiteral("assessmentsList"));
-        waitUntil([&] { return !list->property("moving").toBool(); }, 3s);
-        {
-            QQuickItem *b = ui().findByObjectName(QStringLiteral("assessmentEntry:") + name);
-            QPointF c = b->mapToScene(QPointF(b->width()/2, b->height()/2));
-            qWarning() << "DBG tap at" << c << list->property("contentY") << list->property("moving");
-            std::function<void(QQuickItem*, int)> dump = [&](QQuickItem *it, int d) {
-                for (QQuickItem *ch : it->childItems()) {
-                    QPointF p = ch->mapFromScene(c);
-                    if (ch->isVisible() && ch->contains(p)) { qWarning() << "DBG" << QString(d*2, ' ') << ch->metaObject()->className() << ch->objectName() << ch->acceptedMouseButtons() << ch->isEnabled(); dump(ch, d+1); }
-                }
-            };
-            dump(h().window()->contentItem(), 0);
-            QQuickItem *btn = nullptr;
-            for (QQuickItem *ch : b->childItems()) {
-                if (QByteArray(ch->metaObject()->className()).startsWith("AbstractButton")) btn = ch;
-            }
-            spies.clear();
-            for (const char *sig : {SIGNAL(pressed()), SIGNAL(released()), SIGNAL(canceled()), SIGNAL(clicked()), SIGNAL(pressAndHold()), SIGNAL(doubleClicked())}) {
-                spies.push_back(std::make_unique<QSignalSpy>(btn, sig));
-            }
-        }
-        {
-            QQuickItem *b = ui().findByObjectName(QStringLiteral("assessmentEntry:") + name);
-            QPointF c = b->mapToScene(QPointF(b->width()/2, b->height()/2));
-            qWarning() << "DBG item rect" << b->mapRectToScene(QRectF(0,0,b->width(),b->height())) << h().window()->size() << h().window()->contentItem()->size() << h().window()->mouseGrabberItem();
-            (void)c;
-        }
-        struct Report { std::vector<std::unique_ptr<QSignalSpy>> &s; ~Report() { QString out; for (auto &x : s) out += QString::number(x->count()) + " "; qWarning() << "DBG spies" << out; } } report{spies};
-        if (!ui().tap(QStringLiteral("assessmentEntry:") + name)) {
+        if (!moveAndTap(QStringLiteral("assessmentEntry:") + name)) {
             return ::testing::AssertionFailure() << "no tap on " << name.toStdString();
-        }
-        {
-            QString out; for (auto &x : spies) out += QString::number(x->count()) + " ";
-            qWarning() << "DBG after first" << out << list->property("contentY") << list->property("moving") << list->property("flicking") << list->property("dragging");
-            waitUntil([] { return false; }, 1000ms);
-            ui().tap(QStringLiteral("assessmentEntry:") + name);
-            out.clear(); for (auto &x : spies) out += QString::number(x->count()) + " ";
-            qWarning() << "DBG after second" << out;
         }
         return ::testing::AssertionSuccess();
     }
 
-    std::vector<std::unique_ptr<QSignalSpy>> spies;
     QTemporaryDir cacheDir;
     std::unique_ptr<demo::DemoBackend> backend;
     std::unique_ptr<ModuleHarness> harness;

@@ -63,10 +63,10 @@ TEST_F(Assessments, CatchAllCategoryShowsItsEntriesWithoutAHeading) {
     ASSERT_TRUE(open("assessments", "someone-new"));
     ASSERT_TRUE(ui().waitForItem(QStringLiteral("assessmentEntry:Ankle Dorsiflexion"), 15s));
     EXPECT_EQ(textOn(QStringLiteral("assessmentCounter")), QStringLiteral("0/12 complete"));
-    EXPECT_TRUE(headingsOnScreen(ui()).isEmpty());
+    EXPECT_EQ(headingsOnScreen(ui()), QStringList());
     EXPECT_TRUE(ui().waitForItem(QStringLiteral("assessmentEntry:Hip Internal Rotation")));
     ASSERT_TRUE(scrollToEntry(QStringLiteral("Desk Posture Habits")));
-    EXPECT_TRUE(headingsOnScreen(ui()).isEmpty());
+    EXPECT_EQ(headingsOnScreen(ui()), QStringList());
 }
 
 // While the list loads the placeholder replaces the whole page (no count);

@@ -39,7 +39,6 @@ void AssessmentsPageModel::show(const state::AsyncValue<QList<AssessmentCategory
 }
 
 void AssessmentsPageModel::openEntry(int row) {
-    qWarning() << "DBG openEntry" << row << m_rows.rowCount();
     KinuModule *module = KinuModule::of(this);
     if (module == nullptr) {
         return;
