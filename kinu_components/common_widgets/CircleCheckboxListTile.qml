@@ -48,6 +48,7 @@ Item {
     AbstractButton {
         id: box
 
+        objectName: "circleCheckbox"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         width: 40

@@ -19,8 +19,32 @@
 
 namespace kinu::testing {
 
+// Every item below `root` (itself included) for which `match` holds.
+inline QList<QQuickItem *> itemsBelow(QQuickItem *root,
+                                      const std::function<bool(QQuickItem *)> &match) {
+    QList<QQuickItem *> found;
+    if (root == nullptr) {
+        return found;
+    }
+    if (match(root)) {
+        found.push_back(root);
+    }
+    for (QQuickItem *child : root->childItems()) {
+        found += itemsBelow(child, match);
+    }
+    return found;
+}
+
 // Waits for the next frame, so that layouts have placed their items.
 inline void settle(ModuleHarness &h) {
+    // No page transition running, then one more frame drawn.
+    waitUntil(
+        [&h] {
+            return itemsBelow(h.window()->contentItem(), [](QQuickItem *item) {
+                       return item->inherits("QQuickStackView") && item->property("busy").toBool();
+                   }).isEmpty();
+        },
+        std::chrono::seconds(5));
     bool swapped = false;
     auto connection = QObject::connect(h.window(), &QQuickWindow::frameSwapped, h.window(),
                                        [&swapped] { swapped = true; });
@@ -50,22 +74,6 @@ inline QQuickItem *mount(ModuleHarness &h, const QByteArray &qml) {
     item->setSize(h.window()->size());
     settle(h);
     return item;
-}
-
-// Every item below `root` (itself included) for which `match` holds.
-inline QList<QQuickItem *> itemsBelow(QQuickItem *root,
-                                      const std::function<bool(QQuickItem *)> &match) {
-    QList<QQuickItem *> found;
-    if (root == nullptr) {
-        return found;
-    }
-    if (match(root)) {
-        found.push_back(root);
-    }
-    for (QQuickItem *child : root->childItems()) {
-        found += itemsBelow(child, match);
-    }
-    return found;
 }
 
 // Whether `item` is an instance of the QML component `typeName` (or of one

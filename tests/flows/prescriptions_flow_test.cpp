@@ -116,14 +116,13 @@ protected:
         return !pictures.isEmpty() && h().ui().tap(pictures.constFirst());
     }
 
-    void tapPreviousTwice() {
-        QQuickItem *previous = h().ui().findByObjectName(QStringLiteral("videoControlsPrevious"));
-        ASSERT_NE(previous, nullptr);
-        const QPoint middle =
-            previous->mapToScene(QPointF(previous->width() / 2, previous->height() / 2)).toPoint();
-        QTest::mouseClick(h().window(), Qt::LeftButton, {}, middle);
-        QTest::mouseDClick(h().window(), Qt::LeftButton, {}, middle);
-        QTest::mouseRelease(h().window(), Qt::LeftButton, {}, middle);
+    // Taps the round checkbox of the choice row named `row`.
+    bool tapCheckbox(const QString &row) {
+        QQuickItem *tile = h().ui().findByObjectName(row);
+        const QList<QQuickItem *> boxes = itemsBelow(tile, [](QQuickItem *item) {
+            return item->objectName() == QLatin1String("circleCheckbox");
+        });
+        return !boxes.isEmpty() && h().ui().tap(boxes.constFirst());
     }
 
     bool previewShows(const QString &name) {
@@ -168,7 +167,7 @@ TEST_F(Prescriptions, TilesCarryTheirIndexInReadingOrderAndOpenThePlayerThere) {
     EXPECT_EQ(h().depth(), 2);
     EXPECT_TRUE(state->hasPrevious());
     // A double tap on previous goes to the previous exercise, in place of this one.
-    tapPreviousTwice();
+    ASSERT_TRUE(h().ui().doubleTap(QStringLiteral("videoControlsPrevious")));
     state = nullptr;
     ASSERT_TRUE(h().ui().waitFor([&] {
         PrescriptionContentState *now = player(1s);
@@ -177,24 +176,28 @@ TEST_F(Prescriptions, TilesCarryTheirIndexInReadingOrderAndOpenThePlayerThere) {
     EXPECT_EQ(h().depth(), 2);
 }
 
-// Not passing yet: the player flows are still being finished.
-TEST_F(Prescriptions, DISABLED_PreviousAtTheFirstTileOnlyRestarts) {
+TEST_F(Prescriptions, PreviousAtTheFirstTileOnlyRestarts) {
     ASSERT_TRUE(openList());
     PrescriptionContentState *state = openTile(0, 201);
     ASSERT_NE(state, nullptr);
     EXPECT_FALSE(state->hasPrevious());
+    // A single tap restarts the exercise from its full duration.
     clock->advance(10s);
     ASSERT_EQ(state->seconds(), 35);
-    tapPreviousTwice();
-    // Nothing is replaced; the taps restart the exercise from its full duration.
+    ASSERT_TRUE(h().ui().tap(QStringLiteral("videoControlsPrevious")));
     ASSERT_TRUE(h().ui().waitFor([&] { return state->seconds() == 45; }, 3s));
+    // A double tap replaces nothing: its two taps restart the exercise again.
+    clock->advance(10s);
+    ASSERT_EQ(state->seconds(), 35);
+    ASSERT_TRUE(h().ui().doubleTap(QStringLiteral("videoControlsPrevious")));
+    ASSERT_TRUE(h().ui().waitFor([&] { return state->seconds() == 45; }, 3s));
+    QTest::qWait(400);
     EXPECT_EQ(player(1s), state);
     EXPECT_EQ(state->currentIndex(), 0);
     EXPECT_TRUE(state->isPlaying());
 }
 
-// Not passing yet: the player flows are still being finished.
-TEST_F(Prescriptions, DISABLED_NextOpensThePreviewWhichOpensTheNextExerciseAfterFiveSeconds) {
+TEST_F(Prescriptions, NextOpensThePreviewWhichOpensTheNextExerciseAfterFiveSeconds) {
     ASSERT_TRUE(openList());
     PrescriptionContentState *state = openTile(0, 201);
     ASSERT_NE(state, nullptr);
@@ -237,8 +240,7 @@ TEST_F(Prescriptions, DISABLED_NextOpensThePreviewWhichOpensTheNextExerciseAfter
     EXPECT_EQ(h().ui().findByObjectName(QStringLiteral("previewName")), nullptr);
 }
 
-// Not passing yet: the player flows are still being finished.
-TEST_F(Prescriptions, DISABLED_AfterTheLastTileComesTheFirst) {
+TEST_F(Prescriptions, AfterTheLastTileComesTheFirst) {
     ASSERT_TRUE(openList());
     ASSERT_TRUE(h().ui().waitForItem(QStringLiteral("prescriptionTile:0"), 15s));
     PrescriptionContentState *state = openTile(7, 208);
@@ -252,8 +254,7 @@ TEST_F(Prescriptions, DISABLED_AfterTheLastTileComesTheFirst) {
     }));
 }
 
-// Not passing yet: the player flows are still being finished.
-TEST_F(Prescriptions, DISABLED_TheInfoButtonTogglesOnlyTheStopwatch) {
+TEST_F(Prescriptions, TheInfoButtonTogglesOnlyTheStopwatch) {
     ASSERT_TRUE(openList());
     PrescriptionContentState *state = openTile(0, 201);
     ASSERT_NE(state, nullptr);
@@ -293,8 +294,7 @@ TEST_F(Prescriptions, DISABLED_TheInfoButtonTogglesOnlyTheStopwatch) {
     }
 }
 
-// Not passing yet: the player flows are still being finished.
-TEST_F(Prescriptions, DISABLED_TheSoundDialogResumesWithARebuiltPlaylistOnlyOutsideInfoMode) {
+TEST_F(Prescriptions, TheSoundDialogResumesWithARebuiltPlaylistOnlyOutsideInfoMode) {
     ASSERT_TRUE(openList());
     PrescriptionContentState *state = openTile(0, 201);
     ASSERT_NE(state, nullptr);
@@ -308,7 +308,7 @@ TEST_F(Prescriptions, DISABLED_TheSoundDialogResumesWithARebuiltPlaylistOnlyOuts
     EXPECT_TRUE(h().ui().waitForItem(
         QStringLiteral("Select the types of audio you'd like to hear during each exercise.")));
     EXPECT_FALSE(state->isPlaying());
-    ASSERT_TRUE(h().ui().tap(QStringLiteral("Form Tips")));
+    ASSERT_TRUE(tapCheckbox(QStringLiteral("audioSettingsFormTips")));
     settle(h());
     h().screenshot(QStringLiteral("prescription_audio_settings"));
     ASSERT_TRUE(h().ui().tap(QStringLiteral("CONFIRM")));
@@ -321,11 +321,12 @@ TEST_F(Prescriptions, DISABLED_TheSoundDialogResumesWithARebuiltPlaylistOnlyOuts
     // In info mode the dialog neither pauses nor resumes, whichever way it closes.
     for (const bool runningInInfo : {false, true}) {
         SCOPED_TRACE(runningInInfo);
-        ASSERT_TRUE(h().ui().tap(QStringLiteral("prescriptionInfo")));
-        if (state->isPlaying() != runningInInfo) {
-            ASSERT_TRUE(h().ui().tap(QStringLiteral("prescriptionInfo")));
-            ASSERT_TRUE(h().ui().tap(QStringLiteral("prescriptionInfo")));
+        // The info button flips the stopwatch: to run in info mode, enter it paused.
+        if (state->isPlaying() == runningInInfo) {
+            ASSERT_TRUE(h().ui().tap(QStringLiteral("videoControlsPlayPause")));
+            ASSERT_TRUE(h().ui().waitFor([&] { return state->isPlaying() != runningInInfo; }));
         }
+        ASSERT_TRUE(h().ui().tap(QStringLiteral("prescriptionInfo")));
         ASSERT_TRUE(state->infoMode());
         ASSERT_EQ(state->isPlaying(), runningInInfo);
         ASSERT_TRUE(h().ui().tap(QStringLiteral("prescriptionSound")));
@@ -338,8 +339,7 @@ TEST_F(Prescriptions, DISABLED_TheSoundDialogResumesWithARebuiltPlaylistOnlyOuts
     }
 }
 
-// Not passing yet: the player flows are still being finished.
-TEST_F(Prescriptions, DISABLED_AnUnknownExerciseShowsTheErrorScreen) {
+TEST_F(Prescriptions, AnUnknownExerciseShowsTheErrorScreen) {
     ASSERT_TRUE(openList());
     h().module().navigator()->push(Routes::prescriptionRoute(0, 999));
     ASSERT_TRUE(h().waitForRoute("prescription"));

@@ -40,6 +40,16 @@ qreal effectiveOpacity(const QQuickItem *item) {
     return opacity;
 }
 
+// A stack view takes no input while it runs a transition.
+bool inBusyStack(const QQuickItem *item) {
+    for (const QQuickItem *at = item; at != nullptr; at = at->parentItem()) {
+        if (at->inherits("QQuickStackView") && at->property("busy").toBool()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool isOverlay(const QQuickItem *item) {
     return item->inherits("QQuickOverlay");
 }
@@ -168,7 +178,8 @@ bool UiDriver::waitForGone(const QString &objectNameOrText, std::chrono::millise
     return waitFor([&] { return find(objectNameOrText) == nullptr; }, timeout);
 }
 
-bool UiDriver::tap(const QString &objectNameOrText, std::chrono::milliseconds timeout) {
+QQuickItem *UiDriver::waitForTappable(const QString &objectNameOrText,
+                                      std::chrono::milliseconds timeout) {
     QPointer<QQuickItem> item;
     const bool ready = waitFor(
         [&] {
@@ -176,7 +187,17 @@ bool UiDriver::tap(const QString &objectNameOrText, std::chrono::milliseconds ti
             return item != nullptr && item->isEnabled() && m_window->isExposed();
         },
         timeout);
-    return ready && click(item);
+    return ready && holdsStill(item, timeout) ? item.data() : nullptr;
+}
+
+bool UiDriver::tap(const QString &objectNameOrText, std::chrono::milliseconds timeout) {
+    QQuickItem *item = waitForTappable(objectNameOrText, timeout);
+    return item != nullptr && click(item);
+}
+
+bool UiDriver::doubleTap(const QString &objectNameOrText, std::chrono::milliseconds timeout) {
+    QQuickItem *item = waitForTappable(objectNameOrText, timeout);
+    return item != nullptr && click(item, true);
 }
 
 bool UiDriver::tap(QQuickItem *item, std::chrono::milliseconds timeout) {
@@ -190,17 +211,60 @@ bool UiDriver::tap(QQuickItem *item, std::chrono::milliseconds timeout) {
                    isOnScreen(target) && target->isEnabled();
         },
         timeout);
-    return ready && click(target);
+    return ready && holdsStill(target, timeout) && click(target);
 }
 
-bool UiDriver::click(QQuickItem *item) {
+bool UiDriver::holdsStill(QQuickItem *item, std::chrono::milliseconds timeout) {
+    QPointer<QQuickItem> target(item);
+    QDeadlineTimer deadline(timeout);
+    std::optional<QRectF> before = visiblePart(target);
+    for (;;) {
+        // One frame (or 50 ms when nothing is drawn): pending layout is
+        // polished before a frame is rendered.
+        bool swapped = false;
+        const QMetaObject::Connection frame = QObject::connect(
+            m_window, &QQuickWindow::frameSwapped, m_window, [&] { swapped = true; });
+        m_window->update();
+        QDeadlineTimer frameDeadline(50ms);
+        while (!swapped && !frameDeadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::msleep(1);
+        }
+        QObject::disconnect(frame);
+        if (target == nullptr || m_window == nullptr) {
+            return false;
+        }
+        const std::optional<QRectF> now = visiblePart(target);
+        if (now && now == before && !inBusyStack(target)) {
+            return true;
+        }
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        before = now;
+    }
+}
+
+bool UiDriver::click(QQuickItem *item, bool twice) {
     const auto part = visiblePart(item);
     if (!part) {
         return false;
     }
     // A press held for a moment, then the release at the same place: what a
     // control's clicked() needs.
+    // The pointer moves there first: a press where the window last saw no
+    // pointer is sometimes taken for the end of a hover and lost.
     const QPoint point = part->center().toPoint();
+    QTest::mouseMove(m_window, point);
+    spin(std::chrono::milliseconds(16));
+    if (m_window == nullptr) {
+        return false;
+    }
+    if (twice) {
+        QTest::mouseDClick(m_window, Qt::LeftButton, Qt::NoModifier, point);
+        QCoreApplication::processEvents();
+        return true;
+    }
     QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, point);
     spin(pressDuration);
     if (m_window != nullptr) {

@@ -44,6 +44,9 @@ public:
     bool tap(const QString &objectNameOrText,
              std::chrono::milliseconds timeout = std::chrono::seconds(5));
     bool tap(QQuickItem *item, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    // The same wait, then two quick taps that the platform reports as a double click.
+    bool doubleTap(const QString &objectNameOrText,
+                   std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
     bool waitFor(const std::function<bool()> &condition,
                  std::chrono::milliseconds timeout = std::chrono::seconds(10));
@@ -64,7 +67,13 @@ private:
 
     QList<QQuickItem *> collect(const QString &key, Match match, bool firstOnly) const;
     std::optional<QRectF> visiblePart(const QQuickItem *item) const;
-    bool click(QQuickItem *item);
+    bool click(QQuickItem *item, bool twice = false);
+    QQuickItem *waitForTappable(const QString &objectNameOrText, std::chrono::milliseconds timeout);
+    // Waits until the item's visible part stays where it is from one frame
+    // to the next (layout done, transitions over) and no stack view around
+    // it is busy with a transition (it would swallow the press). False when
+    // that never happens.
+    bool holdsStill(QQuickItem *item, std::chrono::milliseconds timeout);
 
     QPointer<QQuickWindow> m_window;
 };

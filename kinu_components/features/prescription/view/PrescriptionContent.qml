@@ -233,6 +233,8 @@ KinuScaffold {
                     width: parent.width
                     opacity: player.infoMode ? 0 : 1
                     visible: opacity > 0
+                    // The side fading out takes no taps.
+                    enabled: !player.infoMode
                     isPlaying: player.isPlaying
                     acceptsPreviousDoubleTap: player.hasPrevious
                     onPrevious: player.previousTapped()
@@ -255,6 +257,7 @@ KinuScaffold {
                     clip: true
                     opacity: player.infoMode ? 1 : 0
                     visible: opacity > 0
+                    enabled: player.infoMode
 
                     Behavior on opacity {
                         NumberAnimation {
