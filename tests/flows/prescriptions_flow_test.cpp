@@ -155,6 +155,8 @@ TEST_F(Prescriptions, TilesCarryTheirIndexInReadingOrderAndOpenThePlayerThere) {
     const std::vector<std::pair<int, qint64>> expected{{0, 201}, {1, 202}, {2, 203}, {3, 204},
                                                        {4, 205}, {5, 206}, {6, 207}, {7, 208}};
     EXPECT_EQ(tiles, expected);
+    // The pictures come through the image cache and are drawn with rounded corners.
+    EXPECT_TRUE(h().ui().waitForItem(QStringLiteral("cachedImageRounded"), 10s));
     settle(h());
     h().screenshot(QStringLiteral("prescriptions_list"));
 
@@ -346,6 +348,19 @@ TEST_F(Prescriptions, AnUnknownExerciseShowsTheErrorScreen) {
     EXPECT_TRUE(h().ui().waitForItem(QStringLiteral("Something went wrong."), 15s));
     ASSERT_TRUE(h().ui().tap(QStringLiteral("GO BACK")));
     EXPECT_TRUE(h().waitForRoute("prescriptions"));
+}
+
+TEST_F(Prescriptions, ALongNameStaysOnOneLineAboveTheTimer) {
+    ASSERT_TRUE(openList());
+    ASSERT_NE(openTile(2, 203), nullptr);
+    settle(h());
+    QQuickItem *name = h().ui().findByObjectName(QStringLiteral("prescriptionName"));
+    QQuickItem *timer = h().ui().findByObjectName(QStringLiteral("prescriptionTimer"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(name->property("lineCount").toInt(), 1);
+    EXPECT_LT(name->mapToScene(QPointF(0, name->height())).y(), timer->mapToScene(QPointF()).y());
+    h().screenshot(QStringLiteral("prescription_player_long_name"));
 }
 
 TEST_F(Prescriptions, TheListShowsItsPlaceholderWhileLoading) {

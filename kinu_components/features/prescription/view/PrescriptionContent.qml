@@ -23,7 +23,6 @@ KinuScaffold {
 
     objectName: "prescriptionContent"
     backgroundColor: Theme.colors.prescriptionsLight
-    sheetColor: Theme.colors.prescriptionsLight
     bodyTopPadding: 0
 
     PrescriptionContentState {
@@ -107,9 +106,15 @@ KinuScaffold {
                     objectName: "prescriptionName"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
+                    // One line, so the card never reaches the timer: a long
+                    // name is set smaller, down to 18, then elided.
                     text: player.name
-                    font: Theme.text.headlineMedium
+                    font.family: Theme.text.headlineMedium.family
+                    font.pixelSize: Theme.text.headlineMedium.pixelSize
+                    font.weight: Theme.text.headlineMedium.weight
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 18
+                    elide: Text.ElideRight
                     color: Theme.colors.kinuNavy
                 }
             }

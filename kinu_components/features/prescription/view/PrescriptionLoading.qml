@@ -5,7 +5,6 @@ import Kinu.Components
 // the video, the controls and, at the bottom, the footer.
 KinuScaffold {
     backgroundColor: Theme.colors.prescriptionsLight
-    sheetColor: Theme.colors.prescriptionsLight
     bodyTopPadding: 48
 
     Column {

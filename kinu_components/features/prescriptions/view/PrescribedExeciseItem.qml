@@ -29,14 +29,8 @@ Column {
             anchors.fill: parent
             url: root.imageUrl
             fit: Image.PreserveAspectCrop
-            description: root.name
-        }
-
-        CornerMask {
-            anchors.fill: parent
             radius: Theme.mediumRadius
-            color: Theme.colors.prescriptionsLight
-            visible: root.imageUrl !== ""
+            description: root.name
         }
     }
 
