@@ -24,7 +24,10 @@ template <class Change, class Arrived>
 double timeToFrame(QQuickWindow *window, Change change, Arrived arrived) {
     bool swapped = false;
     QElapsedTimer clock;
-    auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+    // Frames are reported from the render thread; the context object drops
+    // the reports still queued when it goes.
+    QObject context;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &context, [&] {
         if (arrived()) {
             swapped = true;
         }
@@ -33,7 +36,6 @@ double timeToFrame(QQuickWindow *window, Change change, Arrived arrived) {
     change();
     waitUntil([&] { return swapped; }, std::chrono::seconds(10));
     const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    QObject::disconnect(connection);
     return ms;
 }
 

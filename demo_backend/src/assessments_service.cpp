@@ -73,7 +73,8 @@ ApiReply AssessmentsService::userValues(const ApiRequest &request) const {
 
 // The body is an array of {"user_id": text, "assessment_values": {id: answer}}
 // where an answer is a value text, or {"left_value", "right_value"} for a
-// bilateral assessment. Nothing is stored unless every answer is valid.
+// bilateral assessment (a member of a series may also take a value text). Nothing is stored unless
+// every answer is valid.
 ApiReply AssessmentsService::submitValues(const ApiRequest &request) {
     boost::system::error_code error;
     const json::value body = json::parse(request.body, error);
@@ -119,7 +120,10 @@ AssessmentValueStore::Answer AssessmentsService::readAnswer(int64_t assessmentId
                                                             const json::value &answer) const {
     const auto &assessment = *byId_.at(assessmentId);
     const std::string name = "assessment " + std::to_string(assessmentId);
-    if (!assessment.at("is_bilateral").as_bool()) {
+    // A series answers every member with one value, two-sided or not.
+    const auto series = assessment.find("assessment_series_id");
+    const bool inSeries = series != assessment.end() && !series->value().is_null();
+    if (!assessment.at("is_bilateral").as_bool() || (inSeries && answer.is_string())) {
         checkValue(assessment, answer, "");
         return {assessmentId, std::string(answer.get_string()), std::nullopt, std::nullopt};
     }

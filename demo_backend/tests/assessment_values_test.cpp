@@ -64,6 +64,19 @@ TEST_F(AssessmentValuesTest, PostedAnswersAreListedForThatUserOnly) {
     EXPECT_TRUE(values("user-b").empty());
 }
 
+TEST_F(AssessmentValuesTest, ASeriesAnswersItsTwoSidedMembersWithOneValue) {
+    // 101 and 102 are two-sided members of series 10, 103 a one-sided one.
+    postResult(kValuesPath, R"([{"user_id": "u", "assessment_values": {"101": "2"}},)"
+                            R"({"user_id": "u", "assessment_values": {"102": "1"}},)"
+                            R"({"user_id": "u", "assessment_values": {"103": "3"}}])");
+    const auto listed = values("u");
+    ASSERT_EQ(listed.size(), 3u);
+    const auto *twoSided = find(listed, 101);
+    ASSERT_NE(twoSided, nullptr);
+    EXPECT_EQ(twoSided->at("value"), "2");
+    EXPECT_TRUE(twoSided->at("left_value").is_null());
+}
+
 TEST_F(AssessmentValuesTest, ANewAnswerReplacesTheEarlierOne) {
     postResult(kValuesPath, R"([{"user_id": "u", "assessment_values": {"111": "1"}}])");
     postResult(kValuesPath, R"([{"user_id": "u", "assessment_values": {"111": "4"}}])");
@@ -95,8 +108,8 @@ TEST_F(AssessmentValuesTest, BodiesTheModuleMustNotSendAreRejectedAndNothingIsSt
         {"an unknown assessment", R"([{"user_id": "u", "assessment_values": {"999": "2"}}])"},
         {"a value that is no choice", R"([{"user_id": "u", "assessment_values": {"104": "7"}}])"},
         {"a number, not a text", R"([{"user_id": "u", "assessment_values": {"104": 2}}])"},
-        {"one side for a bilateral test",
-         R"([{"user_id": "u", "assessment_values": {"101": "2"}}])"},
+        {"one value for a bilateral test outside a series",
+         R"([{"user_id": "u", "assessment_values": {"108": "2"}}])"},
         {"sides for a one-sided test",
          R"([{"user_id": "u", "assessment_values": {"104": {"left_value": "2", "right_value": "2"}}}])"},
         {"a missing side",

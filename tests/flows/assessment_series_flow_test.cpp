@@ -14,23 +14,7 @@ namespace {
 
 class Series : public AssessmentFlow {
 protected:
-    // The shipped fixtures with every series member answered once: the demo
-    // backend refuses a plain value for a two-sided assessment, while a
-    // series sends plain values for all its members.
-    void SetUp() override {
-        QFile shipped(QDir(demoDataDir()).filePath(QStringLiteral("assessments.json")));
-        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-        boost::json::value assessments = boost::json::parse(shipped.readAll().toStdString());
-        for (boost::json::value &a : assessments.as_array()) {
-            if (!a.as_object()["assessment_series_id"].is_null()) {
-                a.as_object()["is_bilateral"] = false;
-            }
-        }
-        const std::string text = boost::json::serialize(assessments);
-        ASSERT_TRUE(writeFixtures(data, QStringLiteral("assessments.json"),
-                                  QByteArray::fromStdString(text)));
-        start({.apiKey = kDemoKey, .dataDir = data.path().toStdString()});
-    }
+    void SetUp() override { start({.apiKey = kDemoKey}); }
 
     ::testing::AssertionResult openSeries(const QString &entry, const std::string &user) {
         if (!open("movement-health-dashboard", user) || !open("assessments", user)) {
@@ -70,8 +54,6 @@ protected:
         }
         return count;
     }
-
-    QTemporaryDir data;
 };
 
 // Series 20: 105 (video slider), 106 (discrete slider), 107 (drop-down).

@@ -40,17 +40,15 @@ inline void settle(ModuleHarness &h) {
     // No page transition running, then one more frame drawn.
     waitUntil(
         [&h] {
-            return itemsBelow(h.window()->contentItem(), [](QQuickItem *item) {
-                       return item->inherits("QQuickStackView") && item->property("busy").toBool();
-                   }).isEmpty();
+            return itemsBelow(h.window()->contentItem(),
+                              [](QQuickItem *item) {
+                                  return item->inherits("QQuickStackView") &&
+                                         item->property("busy").toBool();
+                              })
+                .isEmpty();
         },
         std::chrono::seconds(5));
-    bool swapped = false;
-    auto connection = QObject::connect(h.window(), &QQuickWindow::frameSwapped, h.window(),
-                                       [&swapped] { swapped = true; });
-    h.window()->update();
-    waitUntil([&swapped] { return swapped; }, std::chrono::seconds(5));
-    QObject::disconnect(connection);
+    h.ui().waitForFrame();
 }
 
 // Makes the QML document `qml` (it imports what it needs) in the harness's

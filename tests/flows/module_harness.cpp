@@ -41,6 +41,11 @@ ModuleHarness::ModuleHarness(std::vector<state::Override> overrides)
 
 ModuleHarness::~ModuleHarness() {
     m_ui.reset();
+    // The window and everything in it go first, while the engine their
+    // bindings and animations belong to still exists.
+    delete m_window;
+    m_window = nullptr;
+    nextTurn();
     m_engine.reset();
     nextTurn();
     m_module.reset();

@@ -221,16 +221,7 @@ bool UiDriver::holdsStill(QQuickItem *item, std::chrono::milliseconds timeout) {
     for (;;) {
         // One frame (or 50 ms when nothing is drawn): pending layout is
         // polished before a frame is rendered.
-        bool swapped = false;
-        const QMetaObject::Connection frame = QObject::connect(
-            m_window, &QQuickWindow::frameSwapped, m_window, [&] { swapped = true; });
-        m_window->update();
-        QDeadlineTimer frameDeadline(50ms);
-        while (!swapped && !frameDeadline.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            QThread::msleep(1);
-        }
-        QObject::disconnect(frame);
+        waitForFrame(50ms);
         if (target == nullptr || m_window == nullptr) {
             return false;
         }
@@ -272,6 +263,25 @@ bool UiDriver::click(QQuickItem *item, bool twice) {
     }
     QCoreApplication::processEvents();
     return true;
+}
+
+bool UiDriver::waitForFrame(std::chrono::milliseconds timeout) {
+    if (m_window == nullptr) {
+        return false;
+    }
+    // Frames are reported from the render thread, queued to this one; the
+    // context object takes the reports still queued with it when it goes, so
+    // none lands on the flag after this returns.
+    bool swapped = false;
+    QObject context;
+    QObject::connect(m_window, &QQuickWindow::frameSwapped, &context, [&] { swapped = true; });
+    m_window->update();
+    QDeadlineTimer deadline(timeout);
+    while (!swapped && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return swapped;
 }
 
 bool UiDriver::screenshot(const QString &path) const {

@@ -55,6 +55,10 @@ public:
     bool waitForGone(const QString &objectNameOrText,
                      std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
+    // Asks for a frame and waits until one has been drawn; false when none
+    // came in time.
+    bool waitForFrame(std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
     // Saves what the window shows as a PNG, creating the folder if needed.
     bool screenshot(const QString &path) const;
 
