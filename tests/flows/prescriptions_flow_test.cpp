@@ -363,6 +363,60 @@ TEST_F(Prescriptions, ALongNameStaysOnOneLineAboveTheTimer) {
     h().screenshot(QStringLiteral("prescription_player_long_name"));
 }
 
+// The player as the relief flow shows it: its own finished action and no index.
+TEST_F(Prescriptions, APlayerWithItsOwnFinishedActionNeverOpensThePreview) {
+    ASSERT_TRUE(openList());
+    QQuickItem *screen = mount(h(), R"(
+import QtQuick
+import Kinu.Components
+Item {
+    property int finishedCount: 0
+    PrescriptionPageModel { id: exercise; prescribedExerciseId: 202 }
+    Repeater {
+        model: exercise.status === "data" ? 1 : 0
+        delegate: PrescriptionScreen {
+            width: 390
+            height: 844
+            prescribedExercise: exercise.prescribedExercise
+            exerciseVideo: exercise.exerciseVideo
+            hasFinishedAction: true
+            onFinished: parent.finishedCount++
+        }
+    }
+}
+)");
+    ASSERT_NE(screen, nullptr);
+    PrescriptionContentState *state = nullptr;
+    ASSERT_TRUE(h().ui().waitFor(
+        [&] {
+            const QList<QQuickItem *> contents = itemsBelow(screen, [](QQuickItem *item) {
+                return item->objectName() == QLatin1String("prescriptionContent");
+            });
+            state = contents.isEmpty()
+                        ? nullptr
+                        : qobject_cast<PrescriptionContentState *>(
+                              contents.constFirst()->property("player").value<QObject *>());
+            return state != nullptr && state->run() != nullptr && state->run()->started();
+        },
+        20s));
+    EXPECT_FALSE(state->hasPrevious());
+
+    // "next" stops the run and reports the end; so does the end of the timer.
+    ASSERT_TRUE(h().ui().tap(QStringLiteral("videoControlsNext")));
+    EXPECT_EQ(screen->property("finishedCount").toInt(), 1);
+    EXPECT_FALSE(state->isPlaying());
+    ASSERT_TRUE(h().ui().tap(QStringLiteral("videoControlsPlayPause")));
+    clock->advance(std::chrono::seconds(state->seconds()));
+    ASSERT_TRUE(h().ui().waitFor([&] { return screen->property("finishedCount").toInt() == 2; }));
+    // A double tap on previous only restarts: there is no previous exercise to go to.
+    ASSERT_TRUE(h().ui().doubleTap(QStringLiteral("videoControlsPrevious")));
+    ASSERT_TRUE(h().ui().waitFor([&] { return state->isPlaying() && state->seconds() > 0; }));
+    QTest::qWait(400);
+    EXPECT_EQ(h().ui().findByObjectName(QStringLiteral("previewName")), nullptr);
+    EXPECT_EQ(h().currentRouteName(), QStringLiteral("prescriptions"));
+    EXPECT_EQ(screen->property("finishedCount").toInt(), 2);
+}
+
 TEST_F(Prescriptions, TheListShowsItsPlaceholderWhileLoading) {
     backend->setFault("/api/v1/body_segments/body_segment_exercises", {.delayMs = 3000});
     ASSERT_TRUE(openList());
