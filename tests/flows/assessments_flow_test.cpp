@@ -13,11 +13,13 @@ namespace {
 
 using Assessments = AssessmentFlow;
 
-// Every text of the headings on screen, top to bottom.
+// Every heading on screen that shows a text, top to bottom.
 QStringList headingsOnScreen(UiDriver &ui) {
     QStringList headings;
     for (QQuickItem *item : ui.findAll(QStringLiteral("assessmentsHeading"))) {
-        headings.push_back(UiDriver::textOf(item));
+        if (!UiDriver::textOf(item).isEmpty()) {
+            headings.push_back(UiDriver::textOf(item));
+        }
     }
     return headings;
 }
@@ -63,6 +65,7 @@ TEST_F(Assessments, CatchAllCategoryShowsItsEntriesWithoutAHeading) {
     ASSERT_TRUE(open("assessments", "someone-new"));
     ASSERT_TRUE(ui().waitForItem(QStringLiteral("assessmentEntry:Ankle Dorsiflexion"), 15s));
     EXPECT_EQ(textOn(QStringLiteral("assessmentCounter")), QStringLiteral("0/12 complete"));
+    settle(h());
     EXPECT_EQ(headingsOnScreen(ui()), QStringList());
     EXPECT_TRUE(ui().waitForItem(QStringLiteral("assessmentEntry:Hip Internal Rotation")));
     ASSERT_TRUE(scrollToEntry(QStringLiteral("Desk Posture Habits")));

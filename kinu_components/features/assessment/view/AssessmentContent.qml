@@ -88,7 +88,7 @@ Item {
             source: "assets/icon_info.svg"
             foregroundColor: Theme.colors.iconsColor
             hideDropShadow: Theme.colors.hideDropShadow
-            onTap: infoSheet.show()
+            onTap: root.showInfoSheet()
         }
     }
 
@@ -100,19 +100,43 @@ Item {
         view: root
         textColor: Theme.colors.kinuNavy
         sideColor: Theme.colors.assessments
-        onInfoSheetRequested: infoSheet.show()
-        onSucceeded: completeDialog.show()
+        onInfoSheetRequested: root.showInfoSheet()
+        onSucceeded: completeDialog.active = true
     }
 
-    AssessmenInfoDialog {
+    function showInfoSheet() {
+        if (infoSheet.object)
+            (infoSheet.object as AssessmenInfoDialog).show()
+        else
+            infoSheet.active = true
+    }
+
+    // The sheet and the dialog are made when first needed, so that opening
+    // the page does not pay for them.
+    Instantiator {
         id: infoSheet
 
-        fields: model.fields
+        active: false
+
+        delegate: AssessmenInfoDialog {
+            // Made outside the item tree: the screen is where it opens.
+            parent: root
+            fields: model.fields
+        }
+
+        onObjectAdded: (index, object) => (object as AssessmenInfoDialog).show()
     }
 
-    AssessmentCompleteDialog {
+    Instantiator {
         id: completeDialog
 
-        fields: model.fields
+        active: false
+
+        delegate: AssessmentCompleteDialog {
+            parent: root
+            fields: model.fields
+        }
+
+        onObjectAdded: (index, object) => (object as AssessmentCompleteDialog).show()
     }
 }
