@@ -26,26 +26,38 @@ namespace bj = boost::json;
 namespace {
 
 bj::array generateAssessments(int n) {
-    static const char *types[] = {"Drop-down", "Video-Slider", "Multiple Choice", "Discrete slider"};
+    static const char *types[] = {"Drop-down", "Video-Slider", "Multiple Choice",
+                                  "Discrete slider"};
     bj::array list;
     for (int i = 0; i < n; ++i) {
         const int id = 100000 + i;
         bj::array values;
         for (int v = 0; v < 4; ++v) {
-            values.push_back(bj::object{{"id", id * 10 + v}, {"description", "Level " + std::to_string(v)},
-                                        {"assessment_id", id}, {"value", std::to_string(v)},
+            values.push_back(bj::object{{"id", id * 10 + v},
+                                        {"description", "Level " + std::to_string(v)},
+                                        {"assessment_id", id},
+                                        {"value", std::to_string(v)},
                                         {"assessment_value_image", nullptr}});
         }
-        bj::object a{{"id", id}, {"partner_id", 1}, {"label", "Assessment " + std::to_string(i)},
-                     {"assessment_thumbnail", i % 3 == 0 ? bj::value("{{base}}/media/t.png") : bj::value(nullptr)},
-                     {"assessment_video", "{{base}}/media/v.mp4"}, {"assessment_type", types[i % 4]},
-                     {"assessment_series_id", i % 3 == 1 ? bj::value(10) : (i % 3 == 2 ? bj::value(20) : bj::value(nullptr))},
-                     {"assessment_category_id", 1},
-                     {"cues", bj::array{"Stand tall", "Breathe out", "Hold for three seconds"}},
-                     {"description", "How far the joint moves without pain, measured standing."},
-                     {"available_assessment_values", std::move(values)}, {"is_bilateral", i % 2 == 0},
-                     {"assessment_question", "Raise your {side} arm"}, {"answering_directions", "Pick one"},
-                     {"sub_assessment_order", i % 5}, {"primary_assessment_id", nullptr}};
+        bj::object a{
+            {"id", id},
+            {"partner_id", 1},
+            {"label", "Assessment " + std::to_string(i)},
+            {"assessment_thumbnail",
+             i % 3 == 0 ? bj::value("{{base}}/media/t.png") : bj::value(nullptr)},
+            {"assessment_video", "{{base}}/media/v.mp4"},
+            {"assessment_type", types[i % 4]},
+            {"assessment_series_id",
+             i % 3 == 1 ? bj::value(10) : (i % 3 == 2 ? bj::value(20) : bj::value(nullptr))},
+            {"assessment_category_id", 1},
+            {"cues", bj::array{"Stand tall", "Breathe out", "Hold for three seconds"}},
+            {"description", "How far the joint moves without pain, measured standing."},
+            {"available_assessment_values", std::move(values)},
+            {"is_bilateral", i % 2 == 0},
+            {"assessment_question", "Raise your {side} arm"},
+            {"answering_directions", "Pick one"},
+            {"sub_assessment_order", i % 5},
+            {"primary_assessment_id", nullptr}};
         list.push_back(std::move(a));
     }
     return list;
@@ -78,16 +90,21 @@ int main(int argc, char *argv[]) {
         http::HttpResponse response;
         response.statusCode = 200;
         response.contentType = "application/json; charset=utf-8";
-        response.body = QByteArray::fromStdString(bj::serialize(bj::object{{"result", generateAssessments(n)}}));
+        response.body = QByteArray::fromStdString(
+            bj::serialize(bj::object{{"result", generateAssessments(n)}}));
         const int rounds = n >= 10000 ? 7 : 40;
         volatile std::size_t sink = 0;
         const double raw = bestMicros(rounds, [&] {
-            sink = bj::parse(bj::string_view(response.body.constData(), response.body.size())).as_object().size();
+            sink = bj::parse(bj::string_view(response.body.constData(), response.body.size()))
+                       .as_object()
+                       .size();
         });
         const double records = bestMicros(rounds, [&] {
-            sink = readResultList<Assessment>("GET /assessments", response, &Assessment::fromJson).size();
+            sink = readResultList<Assessment>("GET /assessments", response, &Assessment::fromJson)
+                       .size();
         });
-        std::printf("assessment_reader_%d: %.1f us (%.2f x reference)\n", n, records, records / raw);
+        std::printf("assessment_reader_%d: %.1f us (%.2f x reference)\n", n, records,
+                    records / raw);
     }
 
     QNetworkAccessManager manager;
@@ -98,7 +115,8 @@ int main(int argc, char *argv[]) {
             QFile::copy(source.filePath(name), data.filePath(name));
         }
         QFile::remove(data.filePath(QStringLiteral("assessments.json")));
-        if (!writeFile(data.filePath(QStringLiteral("assessments.json")), bj::serialize(generateAssessments(n)))) {
+        if (!writeFile(data.filePath(QStringLiteral("assessments.json")),
+                       bj::serialize(generateAssessments(n)))) {
             return 1;
         }
         demo::DemoBackend backend(demo::Options{"bench-key", data.path().toStdString()});
@@ -110,9 +128,8 @@ int main(int argc, char *argv[]) {
         const double join = bestMicros(rounds, [&] {
             kinu::testing::await(repository.getAssessmentCategories("bench-user"));
         });
-        const double fetch = bestMicros(rounds, [&] {
-            kinu::testing::await(api->get(QStringLiteral("/api/v1/assessments")));
-        });
+        const double fetch = bestMicros(
+            rounds, [&] { kinu::testing::await(api->get(QStringLiteral("/api/v1/assessments"))); });
         std::printf("assessment_join_%d: %.2f us per assessment (%.2f x reference)\n", n, join / n,
                     join / fetch);
         backend.stop();

@@ -4,6 +4,7 @@
 // a page that needs no fetch (the empty-keys page, opened by a button over
 // the list).
 
+#include "median.h"
 #include <demo_backend/demo_backend.h>
 #include <module_harness.h>
 #include <navigation/navigator.h>
@@ -25,14 +26,11 @@
 using namespace kinu;
 using namespace kinu::testing;
 
+using kinu::bench::median;
+
 namespace {
 
 constexpr int kRuns = 21;
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // Milliseconds from tapping `target` to the first frame swapped once
 // `arrived` holds.

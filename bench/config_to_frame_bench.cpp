@@ -2,6 +2,7 @@
 // frame of the new page (median), against a bare StackView in a bare window
 // replacing one trivial page with another, measured the same way.
 
+#include "median.h"
 #include <module_harness.h>
 
 #include <event_loop.h>
@@ -16,6 +17,8 @@
 #include <vector>
 
 using namespace kinu::testing;
+
+using kinu::bench::median;
 
 namespace {
 
@@ -37,11 +40,6 @@ double timeToFrame(QQuickWindow *window, Change change, Arrived arrived) {
     waitUntil([&] { return swapped; }, std::chrono::seconds(10));
     const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     return ms;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // waiting for the display (swap interval 0), and each frame is timed from
 // synchronising to swapping, so the time is what a frame costs to make.
 
+#include "median.h"
 #include <module/kinu_module.h>
 #include <module/module_startup.h>
 #include <services/in_process_host_channel.h>
@@ -22,6 +23,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+using kinu::bench::median;
 
 namespace {
 
@@ -110,11 +113,6 @@ void configure(kinu::KinuModule &module, bool hideDropShadow) {
     QEventLoop loop;
     QTimer::singleShot(200, &loop, &QEventLoop::quit); // the theme reaches the page
     loop.exec();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // playing state. The goal is one frame (16.7 ms).
 
 #include "features/prescription/run/exercise_run.h"
+#include "median.h"
 #include "services/media/audio_playlist_player.h"
 #include "services/media/real_clock.h"
 #include "services/media/stop_watch_timer.h"
@@ -25,12 +26,9 @@
 using namespace kinu;
 using namespace std::chrono_literals;
 
-namespace {
+using kinu::bench::median;
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+namespace {
 
 double elapsedMs(const QElapsedTimer &clock) {
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;

@@ -3,6 +3,7 @@
 // the demo backend on loopback; and against a network with 40 ms before each answer (a phone's
 // round trip), where the player's several range requests each pay it.
 
+#include "median.h"
 #include "services/media/file_cache.h"
 #include "services/media/video_controller.h"
 
@@ -21,12 +22,9 @@
 
 using namespace kinu;
 
-namespace {
+using kinu::bench::median;
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+namespace {
 
 // Milliseconds from making a controller for `source` to its first frame.
 double timeToFirstFrame(const QUrl &source) {
