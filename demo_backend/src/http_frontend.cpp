@@ -176,11 +176,13 @@ void send(const std::string &path, Outgoing out, bool dropConnection, RequestJou
             const auto wanted =
                 static_cast<size_t>(std::min<uint64_t>({length, kChunkSize, limit - offset}));
             const std::string_view chunk = source->read(offset, wanted);
-            if (chunk.size() != wanted || !sink.write(chunk.data(), chunk.size())) {
+            if (chunk.size() != wanted) {
                 return false;
             }
+            // Counted before the write: once written, the client may ask for
+            // the count before this thread gets to it.
             journal.addBytesServed(path, chunk.size());
-            return true;
+            return sink.write(chunk.data(), chunk.size());
         });
 }
 

@@ -426,23 +426,38 @@ TEST_F(Prescriptions, TheListShowsItsPlaceholderWhileLoading) {
     EXPECT_TRUE(h().ui().waitForItem(QStringLiteral("prescriptionTile:0"), 15s));
 }
 
-// A backend whose every body segment has no exercise.
-class EmptyPrescriptions : public Prescriptions {
+// The shipped fixtures with one file replaced.
+class ChangedFixtures : public Prescriptions {
 protected:
-    void SetUp() override {
+    void SetUp() override {}
+
+    void startWith(const std::string &file, const std::string &content) {
         const std::filesystem::path source = std::filesystem::path(KINU_DEMO_DATA_DIR);
         const std::filesystem::path target = dataDir.path().toStdString();
         for (const auto &entry : std::filesystem::directory_iterator(source)) {
             std::filesystem::copy_file(entry.path(), target / entry.path().filename());
         }
-        std::filesystem::remove(target / "body_segments.json");
-        std::ofstream(target / "body_segments.json")
-            << R"([{"body_segment_id": 11, "label": "Hips", "status": "RED", "exercise_ids": []},
-                   {"body_segment_id": 14, "label": "Wrists", "status": "GREEN", "exercise_ids": []}])";
+        std::filesystem::remove(target / file);
+        std::ofstream(target / file) << content;
         start({.apiKey = kKey, .dataDir = target.string()});
     }
 
+    static std::string shipped(const std::string &file) {
+        std::ifstream in(std::filesystem::path(KINU_DEMO_DATA_DIR) / file);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
     QTemporaryDir dataDir;
+};
+
+// A backend whose every body segment has no exercise.
+class EmptyPrescriptions : public ChangedFixtures {
+protected:
+    void SetUp() override {
+        startWith("body_segments.json",
+                  R"([{"body_segment_id": 11, "label": "Hips", "status": "RED", "exercise_ids": []},
+                      {"body_segment_id": 14, "label": "Wrists", "status": "GREEN", "exercise_ids": []}])");
+    }
 };
 
 TEST_F(EmptyPrescriptions, ShowTheEmptyBlockInsteadOfEmptySections) {
@@ -454,6 +469,30 @@ TEST_F(EmptyPrescriptions, ShowTheEmptyBlockInsteadOfEmptySections) {
     EXPECT_EQ(h().ui().findByText(QStringLiteral("Hips")), nullptr);
     settle(h());
     h().screenshot(QStringLiteral("prescriptions_empty"));
+}
+
+// The first exercise without a picture.
+class APrescriptionWithoutPicture : public ChangedFixtures {
+protected:
+    void SetUp() override {
+        std::string exercises = shipped("exercises.json");
+        const std::string picture = R"("{{base}}/media/exercises/hip_90_90.jpg")";
+        exercises.replace(exercises.find(picture), picture.size(), R"("")");
+        startWith("exercises.json", exercises);
+    }
+};
+
+TEST_F(APrescriptionWithoutPicture, ShowsTheEmptyPictureAndStillOpens) {
+    ASSERT_TRUE(openList());
+    ASSERT_TRUE(h().ui().waitForItem(QStringLiteral("prescriptionTile:0"), 15s));
+    QQuickItem *tile = h().ui().findByObjectName(QStringLiteral("prescriptionTile:0"));
+    const QList<QQuickItem *> empty = itemsBelow(tile, [&](QQuickItem *item) {
+        return isQmlType(item, "EmptyImage") && h().ui().isOnScreen(item);
+    });
+    EXPECT_EQ(empty.size(), 1);
+    PrescriptionContentState *state = openTile(0, 201);
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->name(), QStringLiteral("90/90 Hip Switch"));
 }
 
 } // namespace
