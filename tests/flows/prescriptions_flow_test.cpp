@@ -76,21 +76,26 @@ protected:
         PrescriptionContentState *found = nullptr;
         waitUntil(
             [&] {
-                if (h().currentRouteName() != QLatin1String("prescription")) {
-                    return false;
-                }
-                const QList<QQuickItem *> contents =
-                    itemsBelow(h().currentPage(), [](QQuickItem *item) {
-                        return item->objectName() == QLatin1String("prescriptionContent");
-                    });
-                found = contents.isEmpty()
-                            ? nullptr
-                            : qobject_cast<PrescriptionContentState *>(
-                                  contents.constFirst()->property("player").value<QObject *>());
-                return found != nullptr && found->run() != nullptr && found->run()->started();
+                found = h().currentRouteName() == QLatin1String("prescription")
+                            ? startedPlayerIn(h().currentPage())
+                            : nullptr;
+                return found != nullptr;
             },
             timeout);
         return found;
+    }
+
+    // The player below `root` once its run has started, or none.
+    static PrescriptionContentState *startedPlayerIn(QQuickItem *root) {
+        const QList<QQuickItem *> contents = itemsBelow(root, [](QQuickItem *item) {
+            return item->objectName() == QLatin1String("prescriptionContent");
+        });
+        auto *found = contents.isEmpty()
+                          ? nullptr
+                          : qobject_cast<PrescriptionContentState *>(
+                                contents.constFirst()->property("player").value<QObject *>());
+        return found != nullptr && found->run() != nullptr && found->run()->started() ? found
+                                                                                      : nullptr;
     }
 
     // Opens the player from the tile at `index` (scrolled to if needed).
@@ -387,18 +392,8 @@ Item {
 )");
     ASSERT_NE(screen, nullptr);
     PrescriptionContentState *state = nullptr;
-    ASSERT_TRUE(h().ui().waitFor(
-        [&] {
-            const QList<QQuickItem *> contents = itemsBelow(screen, [](QQuickItem *item) {
-                return item->objectName() == QLatin1String("prescriptionContent");
-            });
-            state = contents.isEmpty()
-                        ? nullptr
-                        : qobject_cast<PrescriptionContentState *>(
-                              contents.constFirst()->property("player").value<QObject *>());
-            return state != nullptr && state->run() != nullptr && state->run()->started();
-        },
-        20s));
+    ASSERT_TRUE(
+        h().ui().waitFor([&] { return (state = startedPlayerIn(screen)) != nullptr; }, 20s));
     EXPECT_FALSE(state->hasPrevious());
 
     // "next" stops the run and reports the end; so does the end of the timer.
