@@ -3,6 +3,9 @@
 // while the spoken name and tips from the demo backend are playing. The reference is the
 // platform's own start: a bare media player given the same sound and told to play, to its
 // playing state. The goal is one frame (16.7 ms).
+//
+// timer_second_turn_lag: how late the displayed second turns after the true whole second
+// (median), against a clock that only polls, once a frame (16 ms).
 
 #include "features/prescription/run/exercise_run.h"
 #include "median.h"
@@ -93,6 +96,31 @@ double barePlayerStart() {
     return ms;
 }
 
+// A real clock that only polls: it ignores the timer's wake-up requests.
+class PollingClock : public media::RealClock {
+public:
+    PollingClock()
+        : media::RealClock(std::chrono::milliseconds(16)) {}
+    void wakeAt(std::chrono::milliseconds) override {}
+};
+
+// Milliseconds from each true whole second of a 4 s count-down to the display turning.
+std::vector<double> secondTurnLags(const std::shared_ptr<media::Clock> &clock) {
+    std::vector<double> lags;
+    media::StopWatchTimer timer(clock, std::chrono::seconds(4), {}, {});
+    QElapsedTimer watch;
+    QObject::connect(&timer, &media::StopWatchTimer::secondsChanged, &timer, [&](int seconds) {
+        // The display reads the whole seconds left, rounded down: 3 from the first
+        // millisecond on, 2 from 1 001 ms, and so on.
+        const double due = (3 - seconds) * 1000.0 + 1;
+        lags.push_back(elapsedMs(watch) - due);
+    });
+    watch.start();
+    timer.start();
+    testing::waitUntil([&] { return !timer.isRunning(); }, std::chrono::seconds(10));
+    return lags;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -122,5 +150,21 @@ int main(int argc, char *argv[]) {
         "timer_cue_latency: %.1f ms median over %zu runs (%.2f x reference; goal 16.7 ms)\n", d,
         delays.size(), d / b);
     std::printf("timer_cue_latency_bare_player: %.1f ms (1.00 x reference)\n", b);
+
+    std::vector<double> woken;
+    std::vector<double> polled;
+    const auto polling = std::make_shared<PollingClock>();
+    for (int i = 0; i < 3; ++i) {
+        for (double lag : secondTurnLags(clock)) {
+            woken.push_back(lag);
+        }
+        for (double lag : secondTurnLags(polling)) {
+            polled.push_back(lag);
+        }
+    }
+    const double w = median(woken);
+    const double p = median(polled);
+    std::printf("timer_second_turn_lag: %.2f ms (%.3f x reference)\n", w, w / p);
+    std::printf("timer_second_turn_lag_polling_each_frame: %.2f ms (1.00 x reference)\n", p);
     return 0;
 }

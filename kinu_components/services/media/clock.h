@@ -7,8 +7,9 @@
 namespace kinu::media {
 
 // Monotonic time and a tick for timers. A timer asks for ticks while it runs (acquireTicks /
-// releaseTicks) and reads now() on each one; the clock ticks only while someone asks. The real
-// clock is RealClock; tests drive a FakeClock by hand.
+// releaseTicks) and reads now() on each one; the clock ticks only while someone asks. A timer
+// that knows when its next change is due asks for a tick then (wakeAt), so that it need not
+// poll finely. The real clock is RealClock; tests drive a FakeClock by hand.
 class Clock : public QObject {
     Q_OBJECT
 
@@ -21,6 +22,8 @@ public:
     void acquireTicks();
     void releaseTicks();
     bool ticking() const { return m_tickUsers > 0; }
+    // Asks for a tick at `when` (clock time) while ticking; the clock may tick earlier too.
+    virtual void wakeAt(std::chrono::milliseconds when) { (void)when; }
 
 signals:
     void tick();

@@ -40,6 +40,7 @@ void StopWatchTimer::start() {
     m_startedAt = m_clock->now();
     m_running = true;
     m_clock->acquireTicks();
+    wakeForNextSecond();
     emit runningChanged();
 }
 
@@ -95,7 +96,11 @@ void StopWatchTimer::onTick() {
         return;
     }
     const milliseconds left = remaining();
-    if (!report(left) || left > milliseconds(0) || !m_running) {
+    if (!report(left) || !m_running) {
+        return;
+    }
+    if (left > milliseconds(0)) {
+        wakeForNextSecond();
         return;
     }
     halt();
@@ -110,6 +115,14 @@ void StopWatchTimer::onTick() {
         EndHook hook = m_onEnded;
         hook();
     }
+}
+
+void StopWatchTimer::wakeForNextSecond() {
+    const milliseconds left = remaining();
+    // With `left` = s * 1000 + r, the whole seconds turn to s - 1 once r + 1 more
+    // milliseconds have passed; under a second, the time is up after `left`.
+    const milliseconds due = left < milliseconds(1000) ? left : left % 1000 + milliseconds(1);
+    m_clock->wakeAt(m_clock->now() + due);
 }
 
 bool StopWatchTimer::report(milliseconds left) {

@@ -60,6 +60,8 @@ private:
     // Returns false when a hook destroyed this timer.
     bool report(std::chrono::milliseconds remaining);
     void halt();
+    // Asks the clock for a tick when the whole seconds next change (or the time is up).
+    void wakeForNextSecond();
 
     std::shared_ptr<Clock> m_clock;
     std::chrono::milliseconds m_preset;
