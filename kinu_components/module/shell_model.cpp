@@ -6,14 +6,11 @@
 
 namespace kinu {
 
-void ShellModel::componentComplete() {
-    KinuModule *module = KinuModule::of(this);
-    if (module == nullptr) {
-        qWarning("ShellModel: no module is attached to this QML engine");
-        return;
-    }
-    m_container = &module->container();
-    auto onChange = [this](const auto *, const auto &) { update(); };
+void ShellModel::attached(KinuModule &module) {
+    m_container = &module.container();
+    auto onChange = [this](const auto *, const auto &) {
+        update();
+    };
     m_subscriptions.push_back(m_container->listen(
         moduleKeysManagerProvider.select(&ModuleKeys::startingPage), onChange, false));
     m_subscriptions.push_back(m_container->listen(

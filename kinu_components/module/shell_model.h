@@ -1,5 +1,7 @@
 #pragma once
 
+#include "module/module_companion.h"
+
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>
 #endif
@@ -7,7 +9,6 @@
 #include <QtCore/QObject>
 #include <QtCore/QVariantMap>
 #include <QtQml/QQmlEngine>
-#include <QtQml/QQmlParserStatus>
 
 #include <vector>
 
@@ -16,25 +17,21 @@ namespace kinu {
 // The application shell's view of the keys: the shell key ("key-" followed by
 // `startingPage`) and the first page the start-page table gives. A new shell
 // key makes MyApp build a new navigation stack.
-class ShellModel : public QObject, public QQmlParserStatus {
+class ShellModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString shellKey READ shellKey NOTIFY shellKeyChanged)
     Q_PROPERTY(QVariantMap firstPage READ firstPage NOTIFY firstPageChanged)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
 
 public:
-    using QObject::QObject;
+    using ModuleCompanion::ModuleCompanion;
 
     QString shellKey() const { return m_shellKey; }
     QVariantMap firstPage() const { return m_firstPage; }
     QString title() const { return QStringLiteral("KINU SDK Module"); }
     bool ready() const { return m_container != nullptr; }
-
-    void classBegin() override {}
-    void componentComplete() override;
 
 signals:
     void shellKeyChanged();
@@ -42,6 +39,7 @@ signals:
     void readyChanged();
 
 private:
+    void attached(KinuModule &module) override;
     void update();
 
     state::Container *m_container = nullptr;

@@ -23,13 +23,8 @@ QVariantList CachedVideoPlayerModel::players() const {
         QVariantMap{{QStringLiteral("url"), m_url}, {QStringLiteral("cachedFile"), m_cachedFile}}};
 }
 
-void CachedVideoPlayerModel::componentComplete() {
-    KinuModule *module = KinuModule::of(this);
-    if (module == nullptr) {
-        qWarning("CachedVideoPlayer: no module is attached to this QML engine");
-        return;
-    }
-    m_subscription = module->container().listen(
+void CachedVideoPlayerModel::attached(KinuModule &module) {
+    m_subscription = module.container().listen(
         cachedFileProvider(m_url), [this](const auto *, const auto &value) { show(value); }, true);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "module/module_companion.h"
+
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>
 #endif
@@ -7,7 +9,6 @@
 #include <QtCore/QObject>
 #include <QtCore/QVariantList>
 #include <QtQml/QQmlEngine>
-#include <QtQml/QQmlParserStatus>
 
 #include <optional>
 
@@ -18,10 +19,9 @@ namespace kinu {
 // file, or the empty text when the video is not cached yet; `failed` when the lookup failed.
 // `players` is what the view instantiates its KinuVideoPlayer from: empty until ready, then one
 // entry {url, cachedFile}, so that the player gets both when it is made.
-class CachedVideoPlayerModel : public QObject, public QQmlParserStatus {
+class CachedVideoPlayerModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool ready READ ready NOTIFY stateChanged)
@@ -30,7 +30,7 @@ class CachedVideoPlayerModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVariantList players READ players NOTIFY stateChanged)
 
 public:
-    using QObject::QObject;
+    using ModuleCompanion::ModuleCompanion;
 
     QString url() const { return m_url; }
     void setUrl(const QString &url);
@@ -40,14 +40,12 @@ public:
     QString cachedFile() const { return m_cachedFile; }
     QVariantList players() const;
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 signals:
     void urlChanged();
     void stateChanged();
 
 private:
+    void attached(KinuModule &module) override;
     void show(const state::AsyncValue<std::optional<QString>> &value);
 
     state::Subscription m_subscription;

@@ -15,9 +15,7 @@ void CachedVideoPlayerWidgetModel::setUrl(const QString &url) {
     }
     m_url = url;
     emit urlChanged();
-    if (m_complete) {
-        subscribe();
-    }
+    subscribe();
 }
 
 void CachedVideoPlayerWidgetModel::setVideoOutput(QObject *output) {
@@ -29,14 +27,8 @@ void CachedVideoPlayerWidgetModel::setVideoOutput(QObject *output) {
     m_link.link(m_controller, m_videoOutput);
 }
 
-void CachedVideoPlayerWidgetModel::componentComplete() {
-    m_complete = true;
-    KinuModule *module = KinuModule::of(this);
-    if (module == nullptr) {
-        qWarning("CachedVideoPlayerWidget: no module is attached to this QML engine");
-        return;
-    }
-    m_container = &module->container();
+void CachedVideoPlayerWidgetModel::attached(KinuModule &module) {
+    m_container = &module.container();
     subscribe();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common_widgets/video/video_output_link.h"
+#include "module/module_companion.h"
 #include "services/media/video_controller.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
@@ -10,7 +11,6 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtQml/QQmlEngine>
-#include <QtQml/QQmlParserStatus>
 
 #include <memory>
 
@@ -20,10 +20,9 @@ namespace kinu {
 // (videoPlayerNotifierProvider), so that the controller lives while the widget does, and feeds
 // the widget's VideoOutput from it. `loading` until the controller is initialised, `failed`
 // when it could not be made or initialised.
-class CachedVideoPlayerWidgetModel : public QObject, public QQmlParserStatus {
+class CachedVideoPlayerWidgetModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
     Q_PROPERTY(QObject *videoOutput READ videoOutput WRITE setVideoOutput NOTIFY videoOutputChanged)
     Q_PROPERTY(kinu::media::VideoController *controller READ controller NOTIFY stateChanged)
@@ -33,7 +32,7 @@ class CachedVideoPlayerWidgetModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(qreal aspectRatio READ aspectRatio NOTIFY aspectRatioChanged)
 
 public:
-    using QObject::QObject;
+    using ModuleCompanion::ModuleCompanion;
     ~CachedVideoPlayerWidgetModel() override;
 
     QString url() const { return m_url; }
@@ -47,9 +46,6 @@ public:
     bool failed() const { return m_failed; }
     qreal aspectRatio() const { return m_controller ? m_controller->aspectRatio() : 1.0; }
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 signals:
     void urlChanged();
     void videoOutputChanged();
@@ -57,6 +53,7 @@ signals:
     void aspectRatioChanged();
 
 private:
+    void attached(KinuModule &module) override;
     void subscribe();
     void show(const state::AsyncValue<std::shared_ptr<media::VideoController>> &value);
 
@@ -67,7 +64,6 @@ private:
     QPointer<media::VideoController> m_controller;
     VideoOutputLink m_link;
     bool m_failed = false;
-    bool m_complete = false;
 };
 
 } // namespace kinu

@@ -69,12 +69,11 @@ void AssessmentContentModel::componentComplete() {
         m_infoSheetShown = true;
         emit infoSheetRequested();
     });
-    KinuModule *module = KinuModule::of(this);
-    if (module == nullptr) {
-        qWarning("AssessmentContentModel: no module is attached to this QML engine");
-        return;
-    }
-    m_container = &module->container();
+    ModuleCompanion::componentComplete();
+}
+
+void AssessmentContentModel::attached(KinuModule &module) {
+    m_container = &module.container();
     subscribe();
     watchForFirstFrame();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/assessment/provider/assessment_input_state.h"
+#include "module/module_companion.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>
@@ -13,7 +14,6 @@
 #include <QtGui/QColor>
 #include <QtQml/QJSValue>
 #include <QtQml/QQmlEngine>
-#include <QtQml/QQmlParserStatus>
 #include <QtQuick/QQuickItem>
 
 #include <optional>
@@ -33,10 +33,9 @@ namespace kinu {
 //
 // `view` is the screen's item: 700 ms after its first frame,
 // `infoSheetRequested` asks for the information sheet, once per screen.
-class AssessmentContentModel : public QObject, public QQmlParserStatus {
+class AssessmentContentModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QVariant assessment READ assessment WRITE setAssessment NOTIFY assessmentChanged)
     Q_PROPERTY(QJSValue confirmAction READ confirmAction WRITE setConfirmAction NOTIFY
                    confirmActionChanged)
@@ -55,7 +54,7 @@ class AssessmentContentModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool infoSheetShown READ infoSheetShown NOTIFY infoSheetRequested)
 
 public:
-    using QObject::QObject;
+    using ModuleCompanion::ModuleCompanion;
     ~AssessmentContentModel() override;
 
     QVariant assessment() const { return m_assessmentValue; }
@@ -84,7 +83,6 @@ public:
     // The confirm button.
     Q_INVOKABLE void confirm();
 
-    void classBegin() override {}
     void componentComplete() override;
 
 signals:
@@ -99,6 +97,7 @@ signals:
     void infoSheetRequested();
 
 private:
+    void attached(KinuModule &module) override;
     void subscribe();
     void show(const AssessmentInputState &state);
     void updateHeader();

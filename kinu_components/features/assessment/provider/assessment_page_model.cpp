@@ -15,13 +15,8 @@ void AssessmentPageModel::setAssessmentId(int id) {
     subscribe();
 }
 
-void AssessmentPageModel::componentComplete() {
-    KinuModule *module = KinuModule::of(this);
-    if (module == nullptr) {
-        qWarning("AssessmentPageModel: no module is attached to this QML engine");
-        return;
-    }
-    m_container = &module->container();
+void AssessmentPageModel::attached(KinuModule &module) {
+    m_container = &module.container();
     subscribe();
 }
 

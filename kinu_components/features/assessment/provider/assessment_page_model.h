@@ -1,5 +1,7 @@
 #pragma once
 
+#include "module/module_companion.h"
+
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>
 #endif
@@ -7,17 +9,15 @@
 #include <QtCore/QObject>
 #include <QtCore/QVariant>
 #include <QtQml/QQmlEngine>
-#include <QtQml/QQmlParserStatus>
 
 namespace kinu {
 
 // The companion of AssessmentPage: watches getAssessmentProvider for
 // `assessmentId` while the page exists. `loading`, `failed` or `ready`, and
 // then `assessment`, the fetched assessment for AssessmentContent.
-class AssessmentPageModel : public QObject, public QQmlParserStatus {
+class AssessmentPageModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(int assessmentId READ assessmentId WRITE setAssessmentId NOTIFY assessmentIdChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
@@ -25,7 +25,7 @@ class AssessmentPageModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVariant assessment READ assessment NOTIFY stateChanged)
 
 public:
-    using QObject::QObject;
+    using ModuleCompanion::ModuleCompanion;
 
     int assessmentId() const { return static_cast<int>(m_assessmentId); }
     void setAssessmentId(int id);
@@ -34,14 +34,12 @@ public:
     bool ready() const { return !m_failed && m_assessment.isValid(); }
     QVariant assessment() const { return m_assessment; }
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 signals:
     void assessmentIdChanged();
     void stateChanged();
 
 private:
+    void attached(KinuModule &module) override;
     void subscribe();
 
     state::Container *m_container = nullptr;

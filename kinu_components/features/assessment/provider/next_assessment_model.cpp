@@ -17,13 +17,8 @@ void NextAssessmentModel::setAssessmentId(int id) {
     subscribe();
 }
 
-void NextAssessmentModel::componentComplete() {
-    KinuModule *module = KinuModule::of(this);
-    if (module == nullptr) {
-        qWarning("NextAssessmentModel: no module is attached to this QML engine");
-        return;
-    }
-    m_container = &module->container();
+void NextAssessmentModel::attached(KinuModule &module) {
+    m_container = &module.container();
     subscribe();
 }
 
@@ -43,14 +38,13 @@ void NextAssessmentModel::subscribe() {
 }
 
 void NextAssessmentModel::continueToNext() {
-    KinuModule *module = KinuModule::of(this);
-    if (module == nullptr || !m_next) {
+    if (module() == nullptr || !m_next) {
         return;
     }
     const qint64 next = *m_next;
-    module->container().read(usageDataManagerProvider.notifier()).incrementAssessmentsStarted();
+    module()->container().read(usageDataManagerProvider.notifier()).incrementAssessmentsStarted();
     emit leaving();
-    module->navigator()->replace(Routes::assessmentRoute(next));
+    module()->navigator()->replace(Routes::assessmentRoute(next));
 }
 
 } // namespace kinu

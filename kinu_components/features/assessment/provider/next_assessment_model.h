@@ -1,12 +1,13 @@
 #pragma once
 
+#include "module/module_companion.h"
+
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>
 #endif
 
 #include <QtCore/QObject>
 #include <QtQml/QQmlEngine>
-#include <QtQml/QQmlParserStatus>
 
 #include <optional>
 
@@ -16,16 +17,15 @@ namespace kinu {
 // `assessmentId`. `hasNext` while there is a next assessment;
 // `continueToNext` counts it as started, asks the completion dialog to close
 // (`leaving`) and replaces the current page by the next assessment's.
-class NextAssessmentModel : public QObject, public QQmlParserStatus {
+class NextAssessmentModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(int assessmentId READ assessmentId WRITE setAssessmentId NOTIFY assessmentIdChanged)
     Q_PROPERTY(bool hasNext READ hasNext NOTIFY nextChanged)
     Q_PROPERTY(int nextId READ nextId NOTIFY nextChanged)
 
 public:
-    using QObject::QObject;
+    using ModuleCompanion::ModuleCompanion;
 
     int assessmentId() const { return static_cast<int>(m_assessmentId); }
     void setAssessmentId(int id);
@@ -35,15 +35,13 @@ public:
     // "Continue".
     Q_INVOKABLE void continueToNext();
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 signals:
     void assessmentIdChanged();
     void nextChanged();
     void leaving();
 
 private:
+    void attached(KinuModule &module) override;
     void subscribe();
 
     state::Container *m_container = nullptr;

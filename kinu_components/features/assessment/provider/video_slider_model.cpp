@@ -60,21 +60,16 @@ int VideoSliderModel::durationSeconds() const {
     return m_ready && m_controller ? static_cast<int>(m_controller->duration() / 1000) : 0;
 }
 
-void VideoSliderModel::componentComplete() {
-    m_complete = true;
+void VideoSliderModel::attached(KinuModule &) {
     open();
 }
 
+// The player opens once the input is complete in a module and has its URL.
 void VideoSliderModel::open() {
-    if (!m_complete || m_controller || m_url.isEmpty()) {
+    if (module() == nullptr || m_controller || m_url.isEmpty()) {
         return;
     }
-    KinuModule *module = KinuModule::of(this);
-    if (module == nullptr) {
-        qWarning("VideoSliderModel: no module is attached to this QML engine");
-        return;
-    }
-    state::Container &container = module->container();
+    state::Container &container = module()->container();
     const media::VideoPlayerOptions options = container.read(videoPlayerOptionsProvider);
     const std::optional<QString> file = container.read(fileCacheProvider)->lookup(m_url);
     m_cached = file.has_value();
@@ -94,10 +89,8 @@ void VideoSliderModel::onReady() {
     m_controller->pause();
     m_ready = true;
     emit readyChanged();
-    if (!m_cached) {
-        if (KinuModule *module = KinuModule::of(this)) {
-            module->container().read(fileCacheProvider)->startDownload(m_url);
-        }
+    if (!m_cached && module() != nullptr) {
+        module()->container().read(fileCacheProvider)->startDownload(m_url);
     }
 }
 

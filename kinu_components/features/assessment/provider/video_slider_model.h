@@ -1,12 +1,12 @@
 #pragma once
 
 #include "common_widgets/video/video_output_link.h"
+#include "module/module_companion.h"
 #include "services/media/video_controller.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtQml/QQmlEngine>
-#include <QtQml/QQmlParserStatus>
 
 #include <memory>
 
@@ -19,10 +19,9 @@ namespace kinu {
 // player is; `durationSeconds` is the video's length in whole seconds.
 // `drag(p)` moves the position, reports the whole seconds as the answer and
 // seeks there. The player is released with the input.
-class VideoSliderModel : public QObject, public QQmlParserStatus {
+class VideoSliderModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
     Q_PROPERTY(QObject *videoOutput READ videoOutput WRITE setVideoOutput NOTIFY videoOutputChanged)
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
@@ -32,7 +31,7 @@ class VideoSliderModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool playsCachedFile READ playsCachedFile NOTIFY readyChanged)
 
 public:
-    using QObject::QObject;
+    using ModuleCompanion::ModuleCompanion;
     ~VideoSliderModel() override;
 
     QString url() const { return m_url; }
@@ -49,9 +48,6 @@ public:
     // The slider was dragged to `position` (seconds).
     Q_INVOKABLE void drag(qreal position);
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 signals:
     void urlChanged();
     void videoOutputChanged();
@@ -65,6 +61,7 @@ private slots:
     void onReady();
 
 private:
+    void attached(KinuModule &module) override;
     void open();
 
     QString m_url;
@@ -74,7 +71,6 @@ private:
     qreal m_position = 0;
     bool m_ready = false;
     bool m_cached = false;
-    bool m_complete = false;
 };
 
 } // namespace kinu

@@ -19,13 +19,8 @@ void AssessmentSeriesPageModel::setSeriesId(int id) {
     subscribe();
 }
 
-void AssessmentSeriesPageModel::componentComplete() {
-    KinuModule *module = KinuModule::of(this);
-    if (module == nullptr) {
-        qWarning("AssessmentSeriesPageModel: no module is attached to this QML engine");
-        return;
-    }
-    m_container = &module->container();
+void AssessmentSeriesPageModel::attached(KinuModule &module) {
+    m_container = &module.container();
     subscribe();
 }
 
@@ -111,15 +106,15 @@ void AssessmentSeriesPageModel::pressButton() {
 }
 
 void AssessmentSeriesPageModel::goBack() {
-    KinuModule *module = KinuModule::of(this);
-    if (module == nullptr || !m_state) {
+    if (module() == nullptr || !m_state) {
         return;
     }
     if (m_state->currentNumberQuestion <= 1) {
-        module->navigator()->back();
+        module()->navigator()->back();
         return;
     }
-    module->container()
+    module()
+        ->container()
         .read(assessmentSeriesProvider(m_seriesId).notifier())
         .setPreviousAssessment();
 }
@@ -132,8 +127,8 @@ void AssessmentSeriesPageModel::closeDialog() {
 
 void AssessmentSeriesPageModel::leaveAnyway() {
     closeDialog();
-    if (KinuModule *module = KinuModule::of(this)) {
-        module->navigator()->back();
+    if (module() != nullptr) {
+        module()->navigator()->back();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/assessment_series/provider/assessment_series_state.h"
+#include "module/module_companion.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>
@@ -9,7 +10,6 @@
 #include <QtCore/QObject>
 #include <QtCore/QVariantMap>
 #include <QtQml/QQmlEngine>
-#include <QtQml/QQmlParserStatus>
 
 #include <optional>
 
@@ -23,10 +23,9 @@ namespace kinu {
 // question gets a fresh input), `preselected` (its answer so far),
 // `buttonLabel` ("Continue", or "Complete" on the last), `buttonEnabled`,
 // `submitting`. `succeeded` when the submission went through.
-class AssessmentSeriesPageModel : public QObject, public QQmlParserStatus {
+class AssessmentSeriesPageModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(int seriesId READ seriesId WRITE setSeriesId NOTIFY seriesIdChanged)
     Q_PROPERTY(bool hasQuestions READ hasQuestions NOTIFY stateChanged)
     Q_PROPERTY(QString questionText READ questionText NOTIFY stateChanged)
@@ -42,7 +41,7 @@ class AssessmentSeriesPageModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString seriesThumbnail READ seriesThumbnail NOTIFY stateChanged)
 
 public:
-    using QObject::QObject;
+    using ModuleCompanion::ModuleCompanion;
 
     int seriesId() const { return static_cast<int>(m_seriesId); }
     void setSeriesId(int id);
@@ -71,15 +70,13 @@ public:
     // The leave dialog's "Stay and Finish".
     Q_INVOKABLE void stayAndFinish();
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 signals:
     void seriesIdChanged();
     void stateChanged();
     void succeeded();
 
 private:
+    void attached(KinuModule &module) override;
     void subscribe();
     void show(const AssessmentSeriesState &state);
     void closeDialog();

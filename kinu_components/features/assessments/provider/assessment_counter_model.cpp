@@ -10,13 +10,8 @@ QString AssessmentCounterModel::text() const {
            QStringLiteral(" complete");
 }
 
-void AssessmentCounterModel::componentComplete() {
-    KinuModule *module = KinuModule::of(this);
-    if (module == nullptr) {
-        qWarning("AssessmentCounterModel: no module is attached to this QML engine");
-        return;
-    }
-    m_subscription = module->container().listen(
+void AssessmentCounterModel::attached(KinuModule &module) {
+    m_subscription = module.container().listen(
         assessmentsCounterProvider,
         [this](const AssessmentsCounter *, const AssessmentsCounter &counter) {
             if (counter.completed != m_completed || counter.total != m_total) {

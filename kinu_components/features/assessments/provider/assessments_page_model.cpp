@@ -9,16 +9,11 @@
 namespace kinu {
 
 AssessmentsPageModel::AssessmentsPageModel(QObject *parent)
-    : QObject(parent)
+    : ModuleCompanion(parent)
     , m_rows(this) {}
 
-void AssessmentsPageModel::componentComplete() {
-    KinuModule *module = KinuModule::of(this);
-    if (module == nullptr) {
-        qWarning("AssessmentsPageModel: no module is attached to this QML engine");
-        return;
-    }
-    m_subscription = module->container().listen(
+void AssessmentsPageModel::attached(KinuModule &module) {
+    m_subscription = module.container().listen(
         assessmentsProvider,
         [this](const state::AsyncValue<QList<AssessmentCategory>> *,
                const state::AsyncValue<QList<AssessmentCategory>> &value) { show(value); },
@@ -39,19 +34,18 @@ void AssessmentsPageModel::show(const state::AsyncValue<QList<AssessmentCategory
 }
 
 void AssessmentsPageModel::openEntry(int row) {
-    KinuModule *module = KinuModule::of(this);
-    if (module == nullptr) {
+    if (module() == nullptr) {
         return;
     }
     const std::optional<AssessmentInfo> entry = m_rows.entryAt(row);
     if (!entry) {
         return;
     }
-    module->container().read(usageDataManagerProvider.notifier()).incrementAssessmentsStarted();
+    module()->container().read(usageDataManagerProvider.notifier()).incrementAssessmentsStarted();
     if (entry->assessmentId) {
-        module->navigator()->push(Routes::assessmentRoute(*entry->assessmentId));
+        module()->navigator()->push(Routes::assessmentRoute(*entry->assessmentId));
     } else if (entry->assessmentSeriesId) {
-        module->navigator()->push(Routes::assessmentSeriesRoute(*entry->assessmentSeriesId));
+        module()->navigator()->push(Routes::assessmentSeriesRoute(*entry->assessmentSeriesId));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/assessments/provider/assessment_list_rows.h"
+#include "module/module_companion.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>
@@ -8,7 +9,6 @@
 
 #include <QtCore/QObject>
 #include <QtQml/QQmlEngine>
-#include <QtQml/QQmlParserStatus>
 
 namespace kinu {
 
@@ -16,10 +16,9 @@ namespace kinu {
 // page exists. `loading`, `failed` or `ready`; with a list, `rows` holds its
 // entries. A reload after a submission keeps the list on screen (`ready`)
 // until the new one arrives.
-class AssessmentsPageModel : public QObject, public QQmlParserStatus {
+class AssessmentsPageModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
     Q_PROPERTY(bool ready READ ready NOTIFY stateChanged)
@@ -37,13 +36,11 @@ public:
     // the assessment, or else the series, of the entry.
     Q_INVOKABLE void openEntry(int row);
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 signals:
     void stateChanged();
 
 private:
+    void attached(KinuModule &module) override;
     void show(const state::AsyncValue<QList<AssessmentCategory>> &value);
 
     state::Subscription m_subscription;

@@ -6,13 +6,8 @@
 
 namespace kinu {
 
-void HealthDashboardModel::componentComplete() {
-    KinuModule *module = KinuModule::of(this);
-    if (module == nullptr) {
-        qWarning("HealthDashboardModel: no module is attached to this QML engine");
-        return;
-    }
-    m_subscription = module->container().listen(
+void HealthDashboardModel::attached(KinuModule &module) {
+    m_subscription = module.container().listen(
         moduleKeysManagerProvider.select(&ModuleKeys::dashboardItems),
         [this](const QStringList *, const QStringList &items) { show(items); }, true);
 }

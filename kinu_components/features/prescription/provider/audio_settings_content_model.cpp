@@ -37,13 +37,8 @@ template <typename Provider> void AudioSettingsContentModel::follow(const Provid
         true);
 }
 
-void AudioSettingsContentModel::componentComplete() {
-    KinuModule *module = KinuModule::of(this);
-    if (module == nullptr) {
-        qWarning("AudioSettingsContentModel: no module is attached to this QML engine");
-        return;
-    }
-    m_container = &module->container();
+void AudioSettingsContentModel::attached(KinuModule &module) {
+    m_container = &module.container();
     if (m_holder == Holder::Prescription) {
         follow(prescriptionAudioSettingsControllerProvider);
     } else {

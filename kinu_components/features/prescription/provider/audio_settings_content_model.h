@@ -1,22 +1,22 @@
 #pragma once
 
+#include "module/module_companion.h"
+
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>
 #endif
 
 #include <QtCore/QObject>
 #include <QtQml/QQmlEngine>
-#include <QtQml/QQmlParserStatus>
 
 namespace kinu {
 
 // The companion of the two audio settings contents: the three settings of one
 // holder (`holder`, read once when the content is made), each watched on its
 // own field, and the holder's toggling operations.
-class AudioSettingsContentModel : public QObject, public QQmlParserStatus {
+class AudioSettingsContentModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(Holder holder READ holder WRITE setHolder NOTIFY holderChanged)
     Q_PROPERTY(bool audioName READ audioName NOTIFY audioNameChanged)
     Q_PROPERTY(bool timingCues READ timingCues NOTIFY timingCuesChanged)
@@ -26,7 +26,7 @@ public:
     enum class Holder { Prescription, Workout };
     Q_ENUM(Holder)
 
-    using QObject::QObject;
+    using ModuleCompanion::ModuleCompanion;
 
     Holder holder() const { return m_holder; }
     void setHolder(Holder holder);
@@ -38,9 +38,6 @@ public:
     Q_INVOKABLE void setTimingCues();
     Q_INVOKABLE void setFormTips();
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 signals:
     void holderChanged();
     void audioNameChanged();
@@ -48,6 +45,7 @@ signals:
     void formTipsChanged();
 
 private:
+    void attached(KinuModule &module) override;
     template <typename Provider> void follow(const Provider &provider);
     template <typename Operation> void apply(Operation operation);
 

@@ -17,7 +17,7 @@
 namespace kinu {
 
 PrescriptionContentState::PrescriptionContentState(QObject *parent)
-    : QObject(parent) {}
+    : ModuleCompanion(parent) {}
 
 PrescriptionContentState::~PrescriptionContentState() {
     m_link.unlink();
@@ -101,14 +101,15 @@ qreal PrescriptionContentState::aspectRatio() const {
     return m_video ? m_video->aspectRatio() : 1.0;
 }
 
+// The exercise, its video file and its index are fixed from here on, with or
+// without a module.
 void PrescriptionContentState::componentComplete() {
     m_complete = true;
-    m_module = KinuModule::of(this);
-    if (m_module == nullptr) {
-        qWarning("PrescriptionContentState: no module is attached to this QML engine");
-        return;
-    }
-    state::Container &container = m_module->container();
+    ModuleCompanion::componentComplete();
+}
+
+void PrescriptionContentState::attached(KinuModule &module) {
+    state::Container &container = module.container();
 
     const media::VideoPlayerOptions options = container.read(videoPlayerOptionsProvider);
     m_video = m_cachedFile.isEmpty()
@@ -121,16 +122,16 @@ void PrescriptionContentState::componentComplete() {
     m_link.link(m_video.get(), m_videoOutput);
 
     QPointer<PrescriptionContentState> self(this);
-    QPointer<KinuModule> module = m_module;
+    QPointer<KinuModule> settingsModule(&module);
     ExerciseRun::Config config{
         .durationSeconds = m_exercise.recommendedDuration,
         .audioNameAddress = m_exercise.exerciseAudioName,
         .audioCueAddress = m_exercise.exerciseAudioCue,
         .settings =
-            [module] {
-                return module
-                           ? module->container().read(prescriptionAudioSettingsControllerProvider)
-                           : AudioSettings{};
+            [settingsModule] {
+                return settingsModule ? settingsModule->container().read(
+                                            prescriptionAudioSettingsControllerProvider)
+                                      : AudioSettings{};
             },
         .onEnded =
             [self] {
@@ -245,10 +246,10 @@ void PrescriptionContentState::finished() {
 }
 
 void PrescriptionContentState::_showNextPrescriptionDialiog() {
-    if (!m_module) {
+    if (module() == nullptr) {
         return;
     }
-    const PrescriptionNeighbour next = m_module->container().read(
+    const PrescriptionNeighbour next = module()->container().read(
         nextPrescriptionProvider(PrescriptionPosition{m_exercise.id, m_currentIndex}));
     if (next.index && next.exercise) {
         emit previewRequested(*next.index, QVariant::fromValue(*next.exercise));
@@ -256,10 +257,10 @@ void PrescriptionContentState::_showNextPrescriptionDialiog() {
 }
 
 void PrescriptionContentState::_goToPreviousPrescription() {
-    if (!m_module || !m_previous.index || !m_previous.exercise) {
+    if (module() == nullptr || !m_previous.index || !m_previous.exercise) {
         return;
     }
-    m_module->navigator()->replace(
+    module()->navigator()->replace(
         Routes::prescriptionRoute(*m_previous.index, m_previous.exercise->id));
 }
 

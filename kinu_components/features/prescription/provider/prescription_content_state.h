@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common_widgets/video/video_output_link.h"
+#include "module/module_companion.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>
@@ -13,7 +14,6 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
 #include <QtQml/QQmlEngine>
-#include <QtQml/QQmlParserStatus>
 
 #include <memory>
 #include <optional>
@@ -21,7 +21,6 @@
 namespace kinu {
 
 class ExerciseRun;
-class KinuModule;
 
 namespace media {
 class VideoController;
@@ -32,10 +31,9 @@ class VideoController;
 // player is made until it goes, and carries every rule of the player: what the
 // controls and the info and sound buttons do, the finished action and the
 // previous and next navigation. The view only draws it.
-class PrescriptionContentState : public QObject, public QQmlParserStatus {
+class PrescriptionContentState : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     // Read once, when the player is made.
     Q_PROPERTY(QVariant prescribedExercise READ prescribedExercise WRITE setPrescribedExercise
                    NOTIFY exerciseChanged)
@@ -113,7 +111,6 @@ public:
     // Replaces this player with the previous exercise's.
     Q_INVOKABLE void _goToPreviousPrescription();
 
-    void classBegin() override {}
     void componentComplete() override;
 
 signals:
@@ -132,9 +129,9 @@ signals:
     void finishedActionRequested();
 
 private:
+    void attached(KinuModule &module) override;
     void setInfoMode(bool on);
 
-    QPointer<KinuModule> m_module;
     PrescribedExercise m_exercise;
     bool m_hasExercise = false;
     QString m_cachedFile;

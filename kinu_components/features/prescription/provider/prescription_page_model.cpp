@@ -12,13 +12,8 @@ void PrescriptionPageModel::setPrescribedExerciseId(qint64 id) {
     }
 }
 
-void PrescriptionPageModel::componentComplete() {
-    KinuModule *module = KinuModule::of(this);
-    if (module == nullptr) {
-        qWarning("PrescriptionPageModel: no module is attached to this QML engine");
-        return;
-    }
-    m_subscription = module->container().listen(
+void PrescriptionPageModel::attached(KinuModule &module) {
+    m_subscription = module.container().listen(
         getPrescribedExerciseProvider(m_id),
         [this](const auto *, const auto &value) { show(value); }, true);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "module/module_companion.h"
+
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>
 #endif
@@ -9,7 +11,6 @@
 #include <QtCore/QObject>
 #include <QtCore/QVariant>
 #include <QtQml/QQmlEngine>
-#include <QtQml/QQmlParserStatus>
 
 namespace kinu {
 
@@ -17,10 +18,9 @@ namespace kinu {
 // `prescribedExerciseId` (read once, when the page is made) and gives the
 // page its state ("loading", "data", "error"), the exercise as an opaque value
 // for the player's parts and its video address.
-class PrescriptionPageModel : public QObject, public QQmlParserStatus {
+class PrescriptionPageModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     // A number in QML (route arguments arrive as numbers); ids are whole.
     Q_PROPERTY(double prescribedExerciseId READ prescribedExerciseIdNumber WRITE
                    setPrescribedExerciseIdNumber NOTIFY prescribedExerciseIdChanged)
@@ -29,7 +29,7 @@ class PrescriptionPageModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString exerciseVideo READ exerciseVideo NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    using ModuleCompanion::ModuleCompanion;
 
     qint64 prescribedExerciseId() const { return m_id; }
     void setPrescribedExerciseId(qint64 id);
@@ -43,14 +43,12 @@ public:
     }
     QString exerciseVideo() const { return m_exercise ? m_exercise->exerciseVideo : QString(); }
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 signals:
     void prescribedExerciseIdChanged();
     void changed();
 
 private:
+    void attached(KinuModule &module) override;
     void show(const state::AsyncValue<PrescribedExercise> &value);
 
     state::Subscription m_subscription;

@@ -10,7 +10,7 @@
 namespace kinu {
 
 PrescriptionPreviewState::PrescriptionPreviewState(QObject *parent)
-    : QObject(parent) {}
+    : ModuleCompanion(parent) {}
 
 PrescriptionPreviewState::~PrescriptionPreviewState() {
     disposeTimer();
@@ -39,16 +39,10 @@ QString PrescriptionPreviewState::countdownText() const {
     return toMinutesFormat(seconds());
 }
 
-void PrescriptionPreviewState::componentComplete() {
-    m_module = KinuModule::of(this);
-    if (m_module == nullptr) {
-        qWarning("PrescriptionPreviewState: no module is attached to this QML engine");
-        return;
-    }
+void PrescriptionPreviewState::attached(KinuModule &module) {
     QPointer<PrescriptionPreviewState> self(this);
     m_timer = new media::StopWatchTimer(
-        m_module->container().read(clockProvider), std::chrono::milliseconds(kPresetMilliseconds),
-        {},
+        module.container().read(clockProvider), std::chrono::milliseconds(kPresetMilliseconds), {},
         [self] {
             if (self) {
                 self->goToNextPrescription();
@@ -66,8 +60,8 @@ void PrescriptionPreviewState::goToNextPrescription() {
         return;
     }
     close();
-    if (m_module) {
-        m_module->navigator()->replace(Routes::prescriptionRoute(m_nextIndex, m_exercise.id));
+    if (module() != nullptr) {
+        module()->navigator()->replace(Routes::prescriptionRoute(m_nextIndex, m_exercise.id));
     }
 }
 

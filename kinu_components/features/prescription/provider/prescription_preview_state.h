@@ -1,16 +1,14 @@
 #pragma once
 
+#include "module/module_companion.h"
+
 #include <kinu_api/models/prescriptions/prescribed_exercise.h>
 
 #include <QtCore/QObject>
-#include <QtCore/QPointer>
 #include <QtCore/QVariant>
 #include <QtQml/QQmlEngine>
-#include <QtQml/QQmlParserStatus>
 
 namespace kinu {
-
-class KinuModule;
 
 namespace media {
 class StopWatchTimer;
@@ -20,10 +18,9 @@ class StopWatchTimer;
 // when the preview is made, at whose end the next exercise opens. Closing the
 // preview in any way disposes the count-down, so a closed preview never
 // navigates.
-class PrescriptionPreviewState : public QObject, public QQmlParserStatus {
+class PrescriptionPreviewState : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QVariant prescribedExercise READ prescribedExercise WRITE setPrescribedExercise
                    NOTIFY exerciseChanged)
     Q_PROPERTY(int nextIndex READ nextIndex WRITE setNextIndex NOTIFY nextIndexChanged)
@@ -52,9 +49,6 @@ public:
     // The back arrow: closes the preview only.
     Q_INVOKABLE void close();
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 signals:
     void exerciseChanged();
     void nextIndexChanged();
@@ -63,9 +57,9 @@ signals:
     void closeRequested();
 
 private:
+    void attached(KinuModule &module) override;
     void disposeTimer();
 
-    QPointer<KinuModule> m_module;
     PrescribedExercise m_exercise;
     int m_nextIndex = 0;
     media::StopWatchTimer *m_timer = nullptr;

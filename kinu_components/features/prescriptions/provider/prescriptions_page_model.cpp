@@ -28,19 +28,14 @@ QVariantList PrescriptionsPageModel::buildSections(const QList<BodySegmentExerci
 }
 
 void PrescriptionsPageModel::openPrescription(int prescriptionIndex, qint64 prescribedExerciseId) {
-    if (KinuModule *module = KinuModule::of(this)) {
-        module->navigator()->push(
+    if (module() != nullptr) {
+        module()->navigator()->push(
             Routes::prescriptionRoute(prescriptionIndex, prescribedExerciseId));
     }
 }
 
-void PrescriptionsPageModel::componentComplete() {
-    KinuModule *module = KinuModule::of(this);
-    if (module == nullptr) {
-        qWarning("PrescriptionsPageModel: no module is attached to this QML engine");
-        return;
-    }
-    m_subscription = module->container().listen(
+void PrescriptionsPageModel::attached(KinuModule &module) {
+    m_subscription = module.container().listen(
         prescriptionsProvider, [this](const auto *, const auto &value) { show(value); }, true);
 }
 

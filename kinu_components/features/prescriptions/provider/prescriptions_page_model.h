@@ -1,5 +1,7 @@
 #pragma once
 
+#include "module/module_companion.h"
+
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>
 #endif
@@ -9,7 +11,6 @@
 #include <QtCore/QObject>
 #include <QtCore/QVariantList>
 #include <QtQml/QQmlEngine>
-#include <QtQml/QQmlParserStatus>
 
 namespace kinu {
 
@@ -17,17 +18,16 @@ namespace kinu {
 // the page exists and gives the page its state ("loading", "data", "error")
 // and, with data, one section per body segment. Every tile carries its
 // prescription index, counted from 0 on every build of the sections.
-class PrescriptionsPageModel : public QObject, public QQmlParserStatus {
+class PrescriptionsPageModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString status READ status NOTIFY changed)
     // Each section: { label, tiles: [{ prescriptionIndex, id, name, image }] }.
     Q_PROPERTY(QVariantList sections READ sections NOTIFY changed)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    using ModuleCompanion::ModuleCompanion;
 
     QString status() const { return m_status; }
     QVariantList sections() const { return m_sections; }
@@ -39,13 +39,11 @@ public:
     // Opens the player above the list at the tile's exercise.
     Q_INVOKABLE void openPrescription(int prescriptionIndex, qint64 prescribedExerciseId);
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 signals:
     void changed();
 
 private:
+    void attached(KinuModule &module) override;
     void show(const state::AsyncValue<QList<BodySegmentExercise>> &value);
 
     state::Subscription m_subscription;

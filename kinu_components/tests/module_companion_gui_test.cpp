@@ -1,0 +1,88 @@
+// The module companions of the pages and widgets find the module when QML completes them: in an
+// engine without one, each says so once, naming its class, and stays without it; in a module's
+// engine it is handed over and nothing is said.
+
+#include "module/kinu_module.h"
+#include "services/in_process_host_channel.h"
+#include "services/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlEngine>
+
+#include <memory>
+
+namespace {
+
+const char *const kNoModule = ": no module is attached to this QML engine";
+
+// The warnings QML objects give while one lives.
+class Warnings {
+public:
+    Warnings() {
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(&Warnings::collect);
+    }
+    ~Warnings() { qInstallMessageHandler(m_previous); }
+
+    static QStringList noModule() { return s_lines.filter(QLatin1String(kNoModule)); }
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type == QtWarningMsg) {
+            s_lines.push_back(message);
+        }
+    }
+
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous;
+};
+
+class NoPlatform : public kinu::Platform {
+public:
+    void dismiss() override {}
+};
+
+// An instance of the Kinu.Components type `type`, made in `engine`.
+std::unique_ptr<QObject> make(QQmlEngine &engine, const QString &type) {
+    QQmlComponent component(&engine);
+    component.setData(("import Kinu.Components\n" + type + " {}").toUtf8(), QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    EXPECT_NE(object, nullptr) << type.toStdString() << ": "
+                               << component.errorString().toStdString();
+    return object;
+}
+
+TEST(ModuleCompanionTest, WithoutAModuleEachCompanionSaysSoOnceByItsClassName) {
+    const QStringList companions{
+        "AssessmentContentModel",    "AssessmentCounterModel",       "AssessmentPageModel",
+        "AssessmentSeriesPageModel", "AssessmentsPageModel",         "AudioSettingsContentModel",
+        "CachedVideoPlayerModel",    "CachedVideoPlayerWidgetModel", "HealthDashboardModel",
+        "NextAssessmentModel",       "PrescriptionContentState",     "PrescriptionPageModel",
+        "PrescriptionPreviewState",  "PrescriptionsPageModel",       "ShellModel",
+        "VideoSliderModel"};
+    for (const QString &type : companions) {
+        SCOPED_TRACE(type.toStdString());
+        QQmlEngine engine;
+        Warnings warnings;
+        const std::unique_ptr<QObject> companion = make(engine, type);
+        EXPECT_EQ(Warnings::noModule().join(u'\n').toStdString(),
+                  ("kinu::" + type + kNoModule).toStdString());
+    }
+}
+
+TEST(ModuleCompanionTest, InAModulesEngineTheCompanionIsAttachedSilently) {
+    kinu::InProcessHostChannel channel(QStringLiteral("test"));
+    NoPlatform platform;
+    kinu::KinuModule module(&channel, &platform);
+    QQmlEngine engine;
+    module.attach(&engine);
+    Warnings warnings;
+    const std::unique_ptr<QObject> shell = make(engine, QStringLiteral("ShellModel"));
+    ASSERT_NE(shell, nullptr);
+    EXPECT_TRUE(shell->property("ready").toBool());
+    EXPECT_TRUE(Warnings::noModule().isEmpty());
+}
+
+} // namespace
