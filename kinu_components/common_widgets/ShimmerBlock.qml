@@ -2,36 +2,26 @@ import QtQuick
 import Kinu.Components
 
 // A shape of a loading placeholder. With `shimmering` (the default) it is a
-// grey block under the module's one shimmer, the light band of ShimmerClock
-// passing over it; without, a white shape.
+// grey block with the light band of ShimmerBand passing over it; without, a
+// white shape. The sweep is the block's own animation, so it stops with the
+// block and never outlives it.
 Rectangle {
     id: root
 
     property bool shimmering: true
     readonly property bool running: shimmering && visible
-    readonly property var stops: running ? ShimmerClock.bandStops(ShimmerClock.phase, mapToItem(null, 0, 0).x, width, Window.width) : [0, 0.5, 1]
+    property real phase
+    readonly property var stops: running ? ShimmerBand.bandStops(phase, mapToItem(null, 0, 0).x, width, Window.width) : [0, 0.5, 1]
 
     color: "white"
     gradient: shimmering ? band : null
 
-    // Whether this block keeps the clock running.
-    property bool holdsClock: false
-
-    function followClock() {
-        if (running === holdsClock)
-            return
-        holdsClock = running
-        if (holdsClock)
-            ShimmerClock.acquire()
-        else
-            ShimmerClock.release()
-    }
-
-    onRunningChanged: followClock()
-    Component.onCompleted: followClock()
-    Component.onDestruction: {
-        if (holdsClock)
-            ShimmerClock.release()
+    NumberAnimation on phase {
+        from: 0
+        to: 1
+        duration: ShimmerBand.periodMs
+        loops: Animation.Infinite
+        running: root.running
     }
 
     Gradient {
@@ -41,15 +31,15 @@ Rectangle {
 
         GradientStop {
             position: root.stops[0]
-            color: ShimmerClock.baseColor
+            color: ShimmerBand.baseColor
         }
         GradientStop {
             position: root.stops[1]
-            color: ShimmerClock.highlightColor
+            color: ShimmerBand.highlightColor
         }
         GradientStop {
             position: root.stops[2]
-            color: ShimmerClock.baseColor
+            color: ShimmerBand.baseColor
         }
     }
 }

@@ -193,31 +193,21 @@ protected:
         return false;
     }
 
-    // Moves the mouse onto the item, then taps it: a press that comes without
-    // the pointer having moved to it first is now and then lost in a fresh
-    // window.
-    bool moveAndTap(const QString &objectNameOrText) {
-        if (!ui().waitForItem(objectNameOrText, 5s)) {
-            return false;
-        }
-        QQuickItem *item = ui().find(objectNameOrText);
-        QTest::mouseMove(
-            h().window(),
-            item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-        return ui().tap(objectNameOrText);
-    }
-
     ::testing::AssertionResult tapEntry(const QString &name) {
         if (!ui().waitForItem(QStringLiteral("assessmentsList"), 15s)) {
             return ::testing::AssertionFailure() << "no list";
         }
-        if (!scrollToEntry(name)) {
-            return ::testing::AssertionFailure() << "no entry " << name.toStdString();
+        // Rows above can still grow as their pictures arrive and push the
+        // entry out of view: then it is scrolled to again.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (!scrollToEntry(name)) {
+                return ::testing::AssertionFailure() << "no entry " << name.toStdString();
+            }
+            if (ui().tap(QStringLiteral("assessmentEntry:") + name, 2s)) {
+                return ::testing::AssertionSuccess();
+            }
         }
-        if (!moveAndTap(QStringLiteral("assessmentEntry:") + name)) {
-            return ::testing::AssertionFailure() << "no tap on " << name.toStdString();
-        }
-        return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "no tap on " << name.toStdString();
     }
 
     QTemporaryDir cacheDir;

@@ -416,6 +416,14 @@ TEST_F(Prescriptions, TheListShowsItsPlaceholderWhileLoading) {
     backend->setFault("/api/v1/body_segments/body_segment_exercises", {.delayMs = 3000});
     ASSERT_TRUE(openList());
     ASSERT_TRUE(h().ui().waitForItem(QStringLiteral("prescriptionsLoading")));
+    // The shimmer sweeps.
+    const QList<QQuickItem *> blocks = itemsBelow(h().currentPage(), [&](QQuickItem *item) {
+        return isQmlType(item, "ShimmerBlock") && h().ui().isOnScreen(item);
+    });
+    ASSERT_FALSE(blocks.isEmpty());
+    const qreal before = blocks.constFirst()->property("phase").toReal();
+    EXPECT_TRUE(h().ui().waitFor(
+        [&] { return blocks.constFirst()->property("phase").toReal() != before; }, 1s));
     settle(h());
     h().screenshot(QStringLiteral("prescriptions_loading"));
     EXPECT_TRUE(h().ui().waitForItem(QStringLiteral("prescriptionTile:0"), 15s));

@@ -40,10 +40,13 @@ qreal effectiveOpacity(const QQuickItem *item) {
     return opacity;
 }
 
-// A stack view takes no input while it runs a transition.
-bool inBusyStack(const QQuickItem *item) {
+// A stack view takes no input while it runs a transition, and a moving
+// flickable (a fling, a rebound, a scroll to a place) takes a press to stop
+// itself: a press there would not reach the item.
+bool inBusyContainer(const QQuickItem *item) {
     for (const QQuickItem *at = item; at != nullptr; at = at->parentItem()) {
-        if (at->inherits("QQuickStackView") && at->property("busy").toBool()) {
+        if ((at->inherits("QQuickStackView") && at->property("busy").toBool()) ||
+            (at->inherits("QQuickFlickable") && at->property("moving").toBool())) {
             return true;
         }
     }
@@ -180,14 +183,28 @@ bool UiDriver::waitForGone(const QString &objectNameOrText, std::chrono::millise
 
 QQuickItem *UiDriver::waitForTappable(const QString &objectNameOrText,
                                       std::chrono::milliseconds timeout) {
-    QPointer<QQuickItem> item;
-    const bool ready = waitFor(
-        [&] {
-            item = find(objectNameOrText);
-            return item != nullptr && item->isEnabled() && m_window->isExposed();
-        },
-        timeout);
-    return ready && holdsStill(item, timeout) ? item.data() : nullptr;
+    QDeadlineTimer deadline(timeout);
+    for (;;) {
+        QPointer<QQuickItem> item;
+        const auto left = std::chrono::milliseconds(std::max<qint64>(deadline.remainingTime(), 0));
+        const bool ready = waitFor(
+            [&] {
+                item = find(objectNameOrText);
+                return item != nullptr && item->isEnabled() && m_window->isExposed();
+            },
+            left);
+        if (!ready) {
+            return nullptr;
+        }
+        if (holdsStill(item, left)) {
+            return item.data();
+        }
+        // The item went while it was settling (a list rebuilt its rows, say):
+        // look for the one now showing under that name.
+        if (item != nullptr || m_window == nullptr || deadline.hasExpired()) {
+            return nullptr;
+        }
+    }
 }
 
 bool UiDriver::tap(const QString &objectNameOrText, std::chrono::milliseconds timeout) {
@@ -226,7 +243,7 @@ bool UiDriver::holdsStill(QQuickItem *item, std::chrono::milliseconds timeout) {
             return false;
         }
         const std::optional<QRectF> now = visiblePart(target);
-        if (now && now == before && !inBusyStack(target)) {
+        if (now && now == before && !inBusyContainer(target)) {
             return true;
         }
         if (deadline.hasExpired()) {
@@ -237,32 +254,45 @@ bool UiDriver::holdsStill(QQuickItem *item, std::chrono::milliseconds timeout) {
 }
 
 bool UiDriver::click(QQuickItem *item, bool twice) {
-    const auto part = visiblePart(item);
-    if (!part) {
-        return false;
-    }
-    // A press held for a moment, then the release at the same place: what a
-    // control's clicked() needs.
-    // The pointer moves there first: a press where the window last saw no
-    // pointer is sometimes taken for the end of a hover and lost.
-    const QPoint point = part->center().toPoint();
-    QTest::mouseMove(m_window, point);
-    spin(std::chrono::milliseconds(16));
-    if (m_window == nullptr) {
-        return false;
-    }
-    if (twice) {
-        QTest::mouseDClick(m_window, Qt::LeftButton, Qt::NoModifier, point);
+    QPointer<QQuickItem> target(item);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const auto part = visiblePart(target);
+        if (!part) {
+            return false;
+        }
+        // The pointer comes to the place first, as a finger's hover would.
+        const QPoint point = part->center().toPoint();
+        QTest::mouseMove(m_window, point);
+        spin(std::chrono::milliseconds(16));
+        if (m_window == nullptr || target == nullptr) {
+            return false;
+        }
+        if (twice) {
+            QTest::mouseDClick(m_window, Qt::LeftButton, Qt::NoModifier, point);
+            QCoreApplication::processEvents();
+            return true;
+        }
+        // A press held for a moment, then the release at the same place: what
+        // a control's clicked() needs.
+        QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, point);
+        QQuickItem *grabber = m_window->mouseGrabberItem();
+        const bool stopped = grabber != nullptr && target != nullptr && grabber != target &&
+                             grabber->inherits("QQuickFlickable") && grabber->isAncestorOf(target);
+        spin(pressDuration);
+        if (m_window != nullptr) {
+            QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, point);
+        }
         QCoreApplication::processEvents();
-        return true;
+        if (!stopped) {
+            return true;
+        }
+        // A list that began to move took the press to stop itself; as a user
+        // would, tap again once it rests.
+        if (target == nullptr || !holdsStill(target, std::chrono::seconds(2))) {
+            return false;
+        }
     }
-    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, point);
-    spin(pressDuration);
-    if (m_window != nullptr) {
-        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, point);
-    }
-    QCoreApplication::processEvents();
-    return true;
+    return false;
 }
 
 bool UiDriver::waitForFrame(std::chrono::milliseconds timeout) {

@@ -74,9 +74,9 @@ private:
     bool click(QQuickItem *item, bool twice = false);
     QQuickItem *waitForTappable(const QString &objectNameOrText, std::chrono::milliseconds timeout);
     // Waits until the item's visible part stays where it is from one frame
-    // to the next (layout done, transitions over) and no stack view around
-    // it is busy with a transition (it would swallow the press). False when
-    // that never happens.
+    // to the next (layout done, transitions over), no stack view around it
+    // is busy with a transition and no flickable around it is moving (either
+    // would take the press). False when that never happens.
     bool holdsStill(QQuickItem *item, std::chrono::milliseconds timeout);
 
     QPointer<QQuickWindow> m_window;

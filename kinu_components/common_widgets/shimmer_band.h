@@ -2,49 +2,35 @@
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
-#include <QtCore/QVariantAnimation>
 #include <QtGui/QColor>
 #include <QtQml/QQmlEngine>
 
 namespace kinu {
 
-// The one shimmer of the loading placeholders: a light band (0xFFF5F5F5)
-// sweeping every 1.5 s across grey shapes (0xFFE0E0E0). The clock runs while
-// a ShimmerBlock is on screen; each block asks where the band lies on it.
-class ShimmerClock : public QObject {
+// The one look of the loading placeholders' shimmer: a light band (0xFFF5F5F5)
+// sweeping every 1.5 s across grey shapes (0xFFE0E0E0). Each ShimmerBlock runs
+// its own phase from 0 to 1 over the period (the blocks of a placeholder are
+// made together, so they sweep together) and asks where the band lies on it.
+class ShimmerBand : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(qreal phase READ phase NOTIFY phaseChanged)
+    Q_PROPERTY(int periodMs READ periodMs CONSTANT)
     Q_PROPERTY(QColor baseColor READ baseColor CONSTANT)
     Q_PROPERTY(QColor highlightColor READ highlightColor CONSTANT)
 
 public:
-    static constexpr int kPeriodMs = 1500;
+    using QObject::QObject;
 
-    explicit ShimmerClock(QObject *parent = nullptr);
-
-    qreal phase() const { return m_phase; }
+    int periodMs() const { return 1500; }
     QColor baseColor() const { return QColor::fromRgba(0xFFE0E0E0); }
     QColor highlightColor() const { return QColor::fromRgba(0xFFF5F5F5); }
-
-    // A shown block starts the clock, the last hidden one stops it.
-    Q_INVOKABLE void acquire();
-    Q_INVOKABLE void release();
 
     // The gradient stops (base, highlight, base) at `phase` for a block at
     // `sceneX`, `width` wide, in a scene `sceneWidth` wide, as positions along
     // the block (they may lie outside 0..1).
     Q_INVOKABLE QList<qreal> bandStops(qreal phase, qreal sceneX, qreal width,
                                        qreal sceneWidth) const;
-
-signals:
-    void phaseChanged();
-
-private:
-    QVariantAnimation m_animation;
-    qreal m_phase = 0;
-    int m_users = 0;
 };
 
 } // namespace kinu
