@@ -11,7 +11,15 @@ Rectangle {
     property bool shimmering: true
     readonly property bool running: shimmering && visible
     property real phase
-    readonly property var stops: running ? ShimmerBand.bandStops(phase, mapToItem(null, 0, 0).x, width, Window.width) : [0, 0.5, 1]
+    // The band pattern is one scene wide and slides from one scene width
+    // before the scene to one after it; `bandAt` gives where a point of the
+    // pattern lies along this block (it may be outside 0..1).
+    readonly property real sceneWidth: Math.max(1, Window.width)
+    readonly property real bandStart: -sceneWidth + phase * 3 * sceneWidth - mapToItem(null, 0, 0).x
+
+    function bandAt(fraction: real): real {
+        return width > 0 ? (bandStart + fraction * sceneWidth) / width : fraction;
+    }
 
     color: "white"
     gradient: shimmering ? band : null
@@ -30,15 +38,15 @@ Rectangle {
         orientation: Gradient.Horizontal
 
         GradientStop {
-            position: root.stops[0]
+            position: root.running ? root.bandAt(0.35) : 0
             color: ShimmerBand.baseColor
         }
         GradientStop {
-            position: root.stops[1]
+            position: root.running ? root.bandAt(0.5) : 0.5
             color: ShimmerBand.highlightColor
         }
         GradientStop {
-            position: root.stops[2]
+            position: root.running ? root.bandAt(0.65) : 1
             color: ShimmerBand.baseColor
         }
     }

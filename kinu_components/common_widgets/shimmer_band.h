@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtGui/QColor>
 #include <QtQml/QQmlEngine>
@@ -10,7 +9,7 @@ namespace kinu {
 // The one look of the loading placeholders' shimmer: a light band (0xFFF5F5F5)
 // sweeping every 1.5 s across grey shapes (0xFFE0E0E0). Each ShimmerBlock runs
 // its own phase from 0 to 1 over the period (the blocks of a placeholder are
-// made together, so they sweep together) and asks where the band lies on it.
+// made together, so they sweep together).
 class ShimmerBand : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -25,12 +24,6 @@ public:
     int periodMs() const { return 1500; }
     QColor baseColor() const { return QColor::fromRgba(0xFFE0E0E0); }
     QColor highlightColor() const { return QColor::fromRgba(0xFFF5F5F5); }
-
-    // The gradient stops (base, highlight, base) at `phase` for a block at
-    // `sceneX`, `width` wide, in a scene `sceneWidth` wide, as positions along
-    // the block (they may lie outside 0..1).
-    Q_INVOKABLE QList<qreal> bandStops(qreal phase, qreal sceneX, qreal width,
-                                       qreal sceneWidth) const;
 };
 
 } // namespace kinu
