@@ -6,6 +6,8 @@
 #include "services/in_process_host_channel.h"
 #include "services/platform.h"
 
+#include <message_log.h>
+
 #include <gtest/gtest.h>
 
 #include <QtQml/QQmlComponent>
@@ -17,27 +19,10 @@ namespace {
 
 const char *const kNoModule = ": no module is attached to this QML engine";
 
-// The warnings QML objects give while one lives.
-class Warnings {
-public:
-    Warnings() {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&Warnings::collect);
-    }
-    ~Warnings() { qInstallMessageHandler(m_previous); }
-
-    static QStringList noModule() { return s_lines.filter(QLatin1String(kNoModule)); }
-
-private:
-    static void collect(QtMsgType type, const QMessageLogContext &, const QString &message) {
-        if (type == QtWarningMsg) {
-            s_lines.push_back(message);
-        }
-    }
-
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous;
-};
+// The "no module" warnings logged while the test's MessageLog lives.
+QStringList noModuleWarnings() {
+    return kinu::testing::MessageLog::ofType(QtWarningMsg).filter(QLatin1String(kNoModule));
+}
 
 class NoPlatform : public kinu::Platform {
 public:
@@ -65,9 +50,9 @@ TEST(ModuleCompanionTest, WithoutAModuleEachCompanionSaysSoOnceByItsClassName) {
     for (const QString &type : companions) {
         SCOPED_TRACE(type.toStdString());
         QQmlEngine engine;
-        Warnings warnings;
+        kinu::testing::MessageLog log;
         const std::unique_ptr<QObject> companion = make(engine, type);
-        EXPECT_EQ(Warnings::noModule().join(u'\n').toStdString(),
+        EXPECT_EQ(noModuleWarnings().join(u'\n').toStdString(),
                   ("kinu::" + type + kNoModule).toStdString());
     }
 }
@@ -78,11 +63,11 @@ TEST(ModuleCompanionTest, InAModulesEngineTheCompanionIsAttachedSilently) {
     kinu::KinuModule module(&channel, &platform);
     QQmlEngine engine;
     module.attach(&engine);
-    Warnings warnings;
+    kinu::testing::MessageLog log;
     const std::unique_ptr<QObject> shell = make(engine, QStringLiteral("ShellModel"));
     ASSERT_NE(shell, nullptr);
     EXPECT_TRUE(shell->property("ready").toBool());
-    EXPECT_TRUE(Warnings::noModule().isEmpty());
+    EXPECT_TRUE(noModuleWarnings().isEmpty());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <persistence/usage_data_manager.h>
 
 #include <event_loop.h>
+#include <message_log.h>
 
 #include <gtest/gtest.h>
 
@@ -21,36 +22,17 @@ using namespace kinu::testing;
 
 namespace {
 
-// Collects the navigator's note about routes that have no page yet, so a
-// tap on a tile whose feature is not built can still be seen to ask for it.
-class NavigationLog {
-public:
-    NavigationLog() {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&NavigationLog::collect);
-    }
-    ~NavigationLog() { qInstallMessageHandler(m_previous); }
-
-    // Whether `route` was pushed: it is the current page, or it was refused
-    // for having no page.
-    static bool asked(ModuleHarness &h, const QString &route) {
-        return h.currentRouteName() == route ||
-               std::any_of(s_lines.cbegin(), s_lines.cend(), [&](const QString &line) {
-                   return line.contains(QLatin1Char('"') + route + QLatin1Char('"')) &&
-                          line.contains(QLatin1String("has no page"));
-               });
-    }
-
-private:
-    static void collect(QtMsgType, const QMessageLogContext &context, const QString &message) {
-        if (QLatin1String(context.category) == QLatin1String("kinu.navigation")) {
-            s_lines.push_back(message);
-        }
-    }
-
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous;
-};
+// Whether `route` was asked for while the test's MessageLog lives: it is the current page,
+// or the navigator noted that it has no page yet (a tile whose feature is
+// not built can still be seen to ask for it).
+bool asked(ModuleHarness &h, const QString &route) {
+    const QStringList notes = MessageLog::ofCategory(QStringLiteral("kinu.navigation"));
+    return h.currentRouteName() == route ||
+           std::any_of(notes.cbegin(), notes.cend(), [&](const QString &line) {
+               return line.contains(QLatin1Char('"') + route + QLatin1Char('"')) &&
+                      line.contains(QLatin1String("has no page"));
+           });
+}
 
 bool openDashboard(ModuleHarness &h, const char *items) {
     std::string message = R"({"startingPage":"movement-health-dashboard")";
@@ -154,10 +136,9 @@ TEST(HubPagesFlow, TilesOpenTheirRoutes) {
         ASSERT_TRUE(h.configure(std::string(R"({"startingPage":")") + c.page + R"("})"));
         ASSERT_TRUE(h.waitForRoute(QString::fromLatin1(c.page)));
         settle(h);
-        NavigationLog log;
+        MessageLog log;
         ASSERT_TRUE(h.ui().tap(QString::fromLatin1(c.tile)));
-        EXPECT_TRUE(
-            waitUntil([&] { return NavigationLog::asked(h, QString::fromLatin1(c.route)); }));
+        EXPECT_TRUE(waitUntil([&] { return asked(h, QString::fromLatin1(c.route)); }));
     }
 }
 
@@ -297,12 +278,12 @@ TEST_F(HubPagesAccessibility, PressActionsDoWhatATapDoes) {
         ASSERT_TRUE(h.configure(R"({"startingPage":"movement-health-dashboard"})"));
         ASSERT_TRUE(h.waitForRoute("movement-health-dashboard"));
         settle(h);
-        NavigationLog log;
+        MessageLog log;
         QAccessibleInterface *tile = controlNamed(h, "kinu Health Score");
         ASSERT_NE(tile, nullptr);
         ASSERT_NE(tile->actionInterface(), nullptr);
         tile->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        EXPECT_TRUE(waitUntil([&] { return NavigationLog::asked(h, "health-score"); }));
+        EXPECT_TRUE(waitUntil([&] { return asked(h, "health-score"); }));
     }
     {
         ModuleHarness h; // the error layout over the first page: GO BACK leaves
