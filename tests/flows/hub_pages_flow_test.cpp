@@ -22,9 +22,9 @@ using namespace kinu::testing;
 
 namespace {
 
-// Whether `route` was asked for while the test's MessageLog lives: it is the current page,
-// or the navigator noted that it has no page yet (a tile whose feature is
-// not built can still be seen to ask for it).
+// Whether `route` was asked for while the test's MessageLog lives: it is
+// the current page, or the navigator noted that it has no page yet (a tile
+// whose feature is not built can still be seen to ask for it).
 bool asked(ModuleHarness &h, const QString &route) {
     const QStringList notes = MessageLog::ofCategory(QStringLiteral("kinu.navigation"));
     return h.currentRouteName() == route ||
