@@ -46,27 +46,18 @@ double tapToFrame(ModuleHarness &h, const QString &target, Arrived arrived) {
             swapped = true;
         }
     });
-    // The pointer comes to the target before it presses.
-    QQuickItem *item = h.ui().find(target);
+    // The wait for the target to come to rest, and the pointer's move onto
+    // it, come before the clock starts: only the tap is timed.
+    QQuickItem *item = h.ui().waitForTappable(target);
     if (item != nullptr) {
         QTest::mouseMove(
             h.window(), item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
     clock.start();
-    h.ui().tap(target);
+    h.ui().tapNow(item);
     h.window()->update();
     waitUntil([&] { return swapped; }, std::chrono::seconds(10));
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
-}
-
-// Waits for the next frame.
-void settle(ModuleHarness &h) {
-    bool swapped = false;
-    QObject context;
-    QObject::connect(h.window(), &QQuickWindow::frameSwapped, &context,
-                     [&swapped] { swapped = true; });
-    h.window()->update();
-    waitUntil([&swapped] { return swapped; }, std::chrono::seconds(5));
 }
 
 // Shows the QML document `qml` above the page.
@@ -92,7 +83,7 @@ void backToTheList(ModuleHarness &h) {
         return h.currentRouteName() == QLatin1String("assessments") && stack != nullptr &&
                !stack->property("busy").toBool();
     });
-    settle(h);
+    h.ui().waitForFrame();
 }
 
 } // namespace
@@ -112,7 +103,7 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "assessment_open: the list did not come up\n");
         return 1;
     }
-    settle(h);
+    h.ui().waitForFrame();
 
     // The assessment page is loaded once its header shows the question.
     auto assessmentShown = [&] {

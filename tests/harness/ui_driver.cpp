@@ -253,6 +253,24 @@ bool UiDriver::holdsStill(QQuickItem *item, std::chrono::milliseconds timeout) {
     }
 }
 
+QQuickItem *UiDriver::pressAndRelease(QPoint point) {
+    // A press held for a moment, then the release at the same place: what a
+    // control's clicked() needs.
+    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, point);
+    QPointer<QQuickItem> grabber = m_window->mouseGrabberItem();
+    spin(pressDuration);
+    if (m_window != nullptr) {
+        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, point);
+    }
+    QCoreApplication::processEvents();
+    return grabber;
+}
+
+bool UiDriver::tapNow(QQuickItem *item) {
+    const auto part = item != nullptr ? visiblePart(item) : std::nullopt;
+    return part && pressAndRelease(part->center().toPoint()) != nullptr;
+}
+
 bool UiDriver::click(QQuickItem *item, bool twice) {
     QPointer<QQuickItem> target(item);
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -272,17 +290,9 @@ bool UiDriver::click(QQuickItem *item, bool twice) {
             QCoreApplication::processEvents();
             return true;
         }
-        // A press held for a moment, then the release at the same place: what
-        // a control's clicked() needs.
-        QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, point);
-        QQuickItem *grabber = m_window->mouseGrabberItem();
+        QQuickItem *grabber = pressAndRelease(point);
         const bool stopped = grabber != nullptr && target != nullptr && grabber != target &&
                              grabber->inherits("QQuickFlickable") && grabber->isAncestorOf(target);
-        spin(pressDuration);
-        if (m_window != nullptr) {
-            QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, point);
-        }
-        QCoreApplication::processEvents();
         if (!stopped) {
             return true;
         }

@@ -47,6 +47,12 @@ public:
     // The same wait, then two quick taps that the platform reports as a double click.
     bool doubleTap(const QString &objectNameOrText,
                    std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    // The wait of tap alone: the item once it can take a tap, or none.
+    QQuickItem *waitForTappable(const QString &objectNameOrText,
+                                std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    // The press and release of tap alone, at once and without retrying (for
+    // timing a tap); false when the item is not on screen or nothing took it.
+    bool tapNow(QQuickItem *item);
 
     bool waitFor(const std::function<bool()> &condition,
                  std::chrono::milliseconds timeout = std::chrono::seconds(10));
@@ -72,7 +78,8 @@ private:
     QList<QQuickItem *> collect(const QString &key, Match match, bool firstOnly) const;
     std::optional<QRectF> visiblePart(const QQuickItem *item) const;
     bool click(QQuickItem *item, bool twice = false);
-    QQuickItem *waitForTappable(const QString &objectNameOrText, std::chrono::milliseconds timeout);
+    // Presses at `point`, holds, releases; the item that took the press.
+    QQuickItem *pressAndRelease(QPoint point);
     // Waits until the item's visible part stays where it is from one frame
     // to the next (layout done, transitions over), no stack view around it
     // is busy with a transition and no flickable around it is moving (either
