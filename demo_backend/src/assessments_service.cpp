@@ -139,8 +139,13 @@ AssessmentValueStore::Answer AssessmentsService::readAnswer(int64_t assessmentId
 
 void AssessmentsService::checkValue(const json::object &assessment, const json::value &value,
                                     std::string_view side) const {
-    const std::string name = "assessment " + std::to_string(assessment.at("id").as_int64()) +
-                             (side.empty() ? "" : " " + std::string(side));
+    // Built by appends: g++ 12 warns falsely (-Wrestrict) on the chained
+    // concatenation in optimised builds.
+    std::string name = "assessment ";
+    name.append(std::to_string(assessment.at("id").as_int64()));
+    if (!side.empty()) {
+        name.append(" ").append(side);
+    }
     if (!value.is_string()) {
         throw JsonShapeError(name + ": the answer must be a text");
     }
