@@ -86,7 +86,7 @@ TEST_F(ReliefFlow, WalksItsStepsAndKeepsItsPlace) {
     EXPECT_TRUE(newSteps(3).empty()) << "the welcome page asked for the flow";
 
     // The first step: an assessment answered once.
-    backend->setFault("/api/v1/relief", {.delayMs = 1500});
+    backend->setFault("/api/v1/relief", {.delayMs = 3000});
     ASSERT_TRUE(getStarted());
     ASSERT_TRUE(ui().waitForItem(QStringLiteral("reliefFlowLoading")));
     settle(h());
