@@ -7,6 +7,18 @@
 
 namespace kinu {
 
+namespace {
+
+// Everything that can fail, reaching the controller included, happens inside
+// the task, so that fireAndForget reports it.
+QCoro::Task<> advanceFlow(state::Container &container, qint64 reliefId,
+                          std::optional<QVariantMap> answers) {
+    co_await container.read(reliefFlowControllerProvider(reliefId).notifier())
+        .fetchNextPage(std::move(answers));
+}
+
+} // namespace
+
 void ReliefFlowModel::setReliefId(qint64 id) {
     if (id != m_reliefId && !m_subscription.active()) {
         m_reliefId = id;
@@ -57,9 +69,7 @@ void ReliefFlowModel::fetchNextPage(const QVariant &answers) {
     QMetaObject::invokeMethod(
         found,
         [found, reliefId, values] {
-            state::fireAndForget(found->container()
-                                     .read(reliefFlowControllerProvider(reliefId).notifier())
-                                     .fetchNextPage(values),
+            state::fireAndForget(advanceFlow(found->container(), reliefId, values),
                                  "fetching the next relief page");
         },
         Qt::QueuedConnection);
