@@ -2,6 +2,7 @@
 
 #include "resources/assessments_resource.h"
 #include "resources/prescriptions_resource.h"
+#include "resources/relief_resource.h"
 
 #include <QtCore/QUrlQuery>
 
@@ -73,6 +74,13 @@ PrescriptionsResource &KinuApi::prescriptionsResource() {
         m_prescriptionsResource = std::make_unique<PrescriptionsResource>(*this);
     }
     return *m_prescriptionsResource;
+}
+
+ReliefResource &KinuApi::reliefResource() {
+    if (!m_reliefResource) {
+        m_reliefResource = std::make_unique<ReliefResource>(*this);
+    }
+    return *m_reliefResource;
 }
 
 } // namespace kinu

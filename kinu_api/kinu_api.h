@@ -47,6 +47,7 @@ public:
     // Created on first access and kept for the life of the client.
     AssessmentsResource &assessmentsResource();
     PrescriptionsResource &prescriptionsResource();
+    ReliefResource &reliefResource();
 
 private:
     QString m_apiKey;
@@ -54,6 +55,7 @@ private:
     std::shared_ptr<http::HttpClient> m_http;
     std::unique_ptr<AssessmentsResource> m_assessmentsResource;
     std::unique_ptr<PrescriptionsResource> m_prescriptionsResource;
+    std::unique_ptr<ReliefResource> m_reliefResource;
 };
 
 // A base URL that is not a URI.

@@ -6,6 +6,7 @@
 
 #include "component_mount.h"
 #include "module_harness.h"
+#include "prescription_player_probe.h"
 
 #include <demo_backend/demo_backend.h>
 #include <features/prescription/provider/prescription_content_state.h>
@@ -83,19 +84,6 @@ protected:
             },
             timeout);
         return found;
-    }
-
-    // The player below `root` once its run has started, or none.
-    static PrescriptionContentState *startedPlayerIn(QQuickItem *root) {
-        const QList<QQuickItem *> contents = itemsBelow(root, [](QQuickItem *item) {
-            return item->objectName() == QLatin1String("prescriptionContent");
-        });
-        auto *found = contents.isEmpty()
-                          ? nullptr
-                          : qobject_cast<PrescriptionContentState *>(
-                                contents.constFirst()->property("player").value<QObject *>());
-        return found != nullptr && found->run() != nullptr && found->run()->started() ? found
-                                                                                      : nullptr;
     }
 
     // Opens the player from the tile at `index` (scrolled to if needed).

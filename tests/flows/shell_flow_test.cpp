@@ -64,7 +64,7 @@ TEST(ShellFlow, SameStartingPageKeepsTheStackAnotherOneDiscardsIt) {
     ASSERT_TRUE(h.configure(R"({"startingPage":"relief","reliefId":8})"));
     ASSERT_TRUE(h.waitForRoute("relief"));
     EXPECT_EQ(h.depth(), 1);
-    EXPECT_EQ(h.currentPage()->property("routeArguments").toMap().value("reliefId").toLongLong(), 8);
+    EXPECT_EQ(h.currentPage()->property("reliefId").toLongLong(), 8);
 }
 
 TEST(ShellFlow, RefusedConfigurationLeavesKeysThemeAndPageAsTheyWere) {
