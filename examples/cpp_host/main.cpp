@@ -37,8 +37,10 @@ int main(int argc, char *argv[]) {
         configuration = QString::fromUtf8(file.readAll());
     }
 
-    QQmlApplicationEngine engine;
+    // The module outlives the engine: the engine's windows, and with them an
+    // open module view, go first.
     kinu::EmbeddedModule module;
+    QQmlApplicationEngine engine;
     module.attach(&engine); // before the engine loads anything
 
     HostController host(&module, configuration);

@@ -1,6 +1,7 @@
 // The embedding API as a C++ host uses it, through the shared library and its
 // public header alone: the module inside the host's scene, configured, closed
-// with its close button, dismissed and opened again; refusals; its own window.
+// with its close button, dismissed and opened again, and gone with the host's
+// window; refusals; its own window.
 
 #include <kinu/embedded_module.h>
 
@@ -63,8 +64,8 @@ std::optional<QString> configure(EmbeddedModule &module, const QString &json) {
 } // namespace
 
 TEST(EmbeddedModule, ShowsInTheHostSceneAndHandsBackUsageThenDismissal) {
+    EmbeddedModule module; // outlives the engine
     QQmlEngine engine;
-    EmbeddedModule module;
     module.attach(&engine);
     HostScene host(&engine);
     ASSERT_NE(host.area, nullptr);
@@ -99,11 +100,21 @@ TEST(EmbeddedModule, ShowsInTheHostSceneAndHandsBackUsageThenDismissal) {
             ui.waitForItem(QStringLiteral("dashboardClose"), std::chrono::milliseconds(200)));
         events.clear();
     }
+
+    // The host closes its window with the module open: the view goes with the
+    // window, before the module.
+    view = module.createView(host.area);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(ui.waitForItem(QStringLiteral("dashboardClose")));
+    host.window.reset();
+    kinu::testing::nextTurn();
+    EXPECT_EQ(view, nullptr);
+    EXPECT_TRUE(events.isEmpty());
 }
 
 TEST(EmbeddedModule, RefusesAConfigurationItCannotApply) {
+    EmbeddedModule module; // outlives the engine
     QQmlEngine engine;
-    EmbeddedModule module;
     module.attach(&engine);
     struct Case {
         const char *json;
@@ -124,8 +135,8 @@ TEST(EmbeddedModule, RefusesAConfigurationItCannotApply) {
 }
 
 TEST(EmbeddedModule, OpensInAWindowOfItsOwnOnTheDefaultPage) {
+    EmbeddedModule module; // outlives the engine
     QQmlEngine engine;
-    EmbeddedModule module;
     module.attach(&engine);
     std::unique_ptr<QQuickWindow> window(module.createWindow());
     ASSERT_NE(window, nullptr);

@@ -31,8 +31,8 @@ namespace kinu {
 //   EmbeddedModule::prepareProcess();        // before the QGuiApplication
 //   QGuiApplication app(argc, argv);
 //   EmbeddedModule::prepareApplication();    // fonts, locale, names
+//   EmbeddedModule module;                   // outlives the engine and its views
 //   QQmlApplicationEngine engine;
-//   EmbeddedModule module;
 //   module.attach(&engine);                  // before the engine loads anything
 //   engine.load(...);                        // the host's own scene
 //   QQuickItem *view = module.createView(parentItem);
@@ -61,7 +61,8 @@ public:
     // Makes this module the one the module's QML on `engine` belongs to: its
     // image providers and its network access (pictures go through the module's
     // file cache). Call once, before the engine loads any QML; one module per
-    // engine. The engine must outlive the views made on it.
+    // engine. The module must outlive the engine and every view and window
+    // made on it (make the module first).
     void attach(QQmlEngine *engine);
 
     // The module's view inside the host's scene, as a child of `parent`, which
