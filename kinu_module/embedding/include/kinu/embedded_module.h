@@ -51,7 +51,10 @@ public:
     // Before the application object exists: the media backend the module is
     // built for, unless the user chose one (QT_MEDIA_BACKEND).
     static void prepareProcess();
-    // After it exists: application names, the module's locale and its fonts.
+    // After it exists: the application and organisation names (a host that
+    // keeps its own sets them again afterwards; they name the folder of the
+    // module's video cache), the default locale (English, United States, which
+    // the module's texts are formatted in) and the module's fonts.
     static void prepareApplication();
 
     // The channel name, "<prefix>test_kinu_module/result"; a phone host's
@@ -59,10 +62,10 @@ public:
     static QString channelName();
 
     // Makes this module the one the module's QML on `engine` belongs to: its
-    // image providers and its network access (pictures go through the module's
-    // file cache). Call once, before the engine loads any QML; one module per
-    // engine. The module must outlive the engine and every view and window
-    // made on it (make the module first).
+    // image providers, and the engine's network access factory (the engine's
+    // downloads, the host's QML included, go through the module's file cache). Call once, before
+    // the engine loads any QML; one module per engine. The module must outlive the engine and every
+    // view and window made on it (make the module first).
     void attach(QQmlEngine *engine);
 
     // The module's view inside the host's scene, as a child of `parent`, which
