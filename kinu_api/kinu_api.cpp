@@ -1,5 +1,7 @@
 #include "kinu_api.h"
 
+#include "backend_address.h"
+
 #include "resources/assessments_resource.h"
 #include "resources/prescriptions_resource.h"
 #include "resources/relief_resource.h"
@@ -45,6 +47,10 @@ QUrl KinuApi::requestUri(const QString &path,
                      QUrl::StrictMode);
     }
     return uri;
+}
+
+QString KinuApi::mediaAddress(const QString &address) const {
+    return resolveBackendAddress(address, m_baseUri);
 }
 
 http::Headers KinuApi::_headers() const {

@@ -43,6 +43,9 @@ public:
     http::Headers _headers() const;
 
     const QUrl &baseUri() const { return m_baseUri; }
+    // A picture, video or sound address from a response, resolved against
+    // the base URI (see resolveBackendAddress).
+    QString mediaAddress(const QString &address) const;
 
     // Created on first access and kept for the life of the client.
     AssessmentsResource &assessmentsResource();
