@@ -54,6 +54,7 @@ protected:
         if (!h.ui().waitForItem(QStringLiteral("healthScoreContent"), 15s)) {
             return false;
         }
+        settle(h); // the push transition is over
         return h.ui().waitFor([&] { return restsAfterResize() && ringAtRest(); });
     }
 
@@ -166,9 +167,9 @@ TEST_F(HealthScore, SixFlagsShowThreeUntilSeeAllAndBackWithSeeLess) {
     ASSERT_TRUE(h.ui().tap(QStringLiteral("healthScoreSeeAll")));
     ASSERT_TRUE(h.ui().waitFor([&] { return rows().size() == 6 && !headerShown(); }));
     ASSERT_TRUE(h.ui().waitFor([&] { return restsAfterResize(); }));
-    EXPECT_EQ(rows(),
-              shortList + QStringList{"Wrists #ff000000", "Shoulders #fff1e643", "Neck #ff38bfa7"})
-        << "\"red\" in lower case is drawn black";
+    const QStringList fullList =
+        shortList + QStringList{"Wrists #ff000000", "Shoulders #fff1e643", "Neck #ff38bfa7"};
+    EXPECT_EQ(rows(), fullList) << "\"red\" in lower case is drawn black";
     EXPECT_EQ(UiDriver::textOf(item("healthScoreSeeAll")), "SEE LESS");
     EXPECT_EQ(item("healthScoreRing")->width(), 130);
     EXPECT_EQ(item("healthScoreRing")->property("strokeWidth").toDouble(), 24);
@@ -213,7 +214,8 @@ TEST_F(HealthScore, LoadingThenContent) {
     backend.setFault(kScorePath, {.delayMs = 1500});
     ASSERT_TRUE(openFromDashboard("demo-user"));
     ASSERT_TRUE(h.ui().waitForItem(QStringLiteral("healthScoreLoading")));
-    h.ui().waitForFrame();
+    settle(h);
+    ASSERT_TRUE(h.ui().find(QStringLiteral("healthScoreLoading")) != nullptr);
     h.screenshot("health_score_loading");
     EXPECT_TRUE(loaded());
 }
@@ -235,6 +237,7 @@ TEST_F(HealthScore, EitherFailureShowsTheErrorScreen) {
         backend.setFault(c.path, c.fault);
         ASSERT_TRUE(openFromDashboard("demo-user"));
         ASSERT_TRUE(h.ui().waitForItem(QStringLiteral("Something went wrong."), 15s));
+        settle(h);
         EXPECT_EQ(item(QStringLiteral("healthScoreContent")), nullptr);
         EXPECT_EQ(h.ui().find(QStringLiteral("Injected fault")), nullptr) << "no message shown";
         EXPECT_EQ(healthRequests().size(), c.requests);

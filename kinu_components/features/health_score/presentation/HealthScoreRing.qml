@@ -4,8 +4,10 @@ import Kinu.Components
 
 // The score ring: an empty ring in `trackColor` and, from the 3 o'clock
 // position clockwise, the part `value` of `maximum` in `progressColor`, both
-// `strokeWidth` wide, with square ends. The fill moves to a new value over
-// 500 ms with an ease-out curve, starting from empty when the ring appears.
+// `strokeWidth` wide. The ends of the fill are cut square at exactly its
+// angle (a cap reaching past them would show more than the score). The fill
+// moves to a new value over 500 ms with an ease-out curve, starting from
+// empty when the ring appears.
 Item {
     id: root
 
@@ -50,7 +52,7 @@ Item {
         }
     }
 
-    // Nothing at all for an empty ring; a full one has no ends to square.
+    // Nothing at all for an empty ring.
     Shape {
         objectName: "healthScoreRingFill"
         anchors.fill: parent
@@ -60,7 +62,7 @@ Item {
             strokeColor: root.progressColor
             strokeWidth: root.strokeWidth
             fillColor: "transparent"
-            capStyle: root.fraction < 1 ? ShapePath.SquareCap : ShapePath.FlatCap
+            capStyle: ShapePath.FlatCap
 
             PathAngleArc {
                 centerX: root.width / 2
