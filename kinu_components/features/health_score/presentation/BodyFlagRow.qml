@@ -10,6 +10,7 @@ RoundedContainer {
     property color statusColor: "black"
 
     borderRadius: Theme.smallRadius
+    implicitWidth: labelText.implicitWidth + 16 + 16 + 26 + 16
     implicitHeight: Math.max(labelText.implicitHeight, 26) + 32
 
     Text {

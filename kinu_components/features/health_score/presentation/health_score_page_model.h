@@ -12,6 +12,9 @@
 #include <QtCore/QVariantList>
 #include <QtQml/QQmlEngine>
 
+#include <algorithm>
+#include <limits>
+
 namespace kinu {
 
 // The health score page's companion: watches healthScoreControllerProvider
@@ -22,7 +25,7 @@ class HealthScorePageModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString status READ status NOTIFY changed)
-    Q_PROPERTY(qint64 score READ score NOTIFY changed)
+    Q_PROPERTY(int score READ score NOTIFY changed)
     // Each flag: { bodySegmentId, label, status, statusColor }.
     Q_PROPERTY(QVariantList flags READ flags NOTIFY changed)
     Q_PROPERTY(bool canExpand READ canExpand NOTIFY changed)
@@ -31,7 +34,11 @@ public:
     using ModuleCompanion::ModuleCompanion;
 
     QString status() const { return m_status; }
-    qint64 score() const { return m_state.score; }
+    // The score as a QML whole number (scores run from 0 to 100).
+    int score() const {
+        return static_cast<int>(std::clamp<qint64>(m_state.score, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+    }
     QVariantList flags() const { return m_flags; }
     bool canExpand() const { return m_state.totalBodyFlags > 4; }
 
