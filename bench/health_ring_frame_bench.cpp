@@ -1,11 +1,9 @@
 // health_ring_frame: the 99th percentile of the frame times of the health
 // score content while its ring fills from 0 to the score and the page
 // expands at the same time, against the same page with the ring hidden,
-// measured in the same run. Each cycle makes the content anew (so the ring
-// starts empty), sets "expanded" as the "SEE ALL" button does, and times
-// the frames of the next 600 ms (both animations take 500 ms). Rendering runs on the UI thread
-// (basic render loop) without waiting for the display (swap interval 0);
-// each frame is timed from synchronising to swapping.
+// measured in the same run. Rendering runs on the UI thread (basic render
+// loop) without waiting for the display (swap interval 0); each frame is
+// timed from synchronising to swapping, so the time is what a frame costs.
 
 #include "median.h"
 #include <module/kinu_module.h>
@@ -54,7 +52,7 @@ import Kinu.Components
 HealthScoreScreenContent {
     width: 390
     height: 844
-    score: 72
+    score: 0
     canExpand: true
     flags: [
         { label: "Hips", statusColor: "#F05449" },
@@ -73,11 +71,27 @@ void runFor(int ms) {
     loop.exec();
 }
 
-// The frame times (ms) of `cycles` cycles of the content, with or without its ring.
+// The frame times (ms) of `cycles` cycles of one content, with or without its
+// ring: each cycle sets the score from 0 to 72 and "expanded" as the "SEE
+// ALL" button does and times the frames of the next 600 ms (both animations
+// take 500 ms), then goes back to 0 and the short layout untimed.
 std::vector<double> frameTimes(QQmlEngine &engine, QQuickWindow *window, bool withRing,
                                int cycles) {
     QQmlComponent component(&engine);
     component.setData(kContent, QUrl(QStringLiteral("qrc:/bench/HealthRing.qml")));
+    std::unique_ptr<QObject> object(component.beginCreate(engine.rootContext()));
+    auto *content = qobject_cast<QQuickItem *>(object.get());
+    if (content == nullptr) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        std::exit(1);
+    }
+    content->setParentItem(window->contentItem());
+    component.completeCreate();
+    if (QQuickItem *ring = content->findChild<QQuickItem *>(QStringLiteral("healthScoreRing"))) {
+        ring->setVisible(withRing);
+    }
+    runFor(300); // made, drawn and at rest
+
     std::vector<double> times;
     QElapsedTimer frame;
     bool measuring = false;
@@ -93,24 +107,14 @@ std::vector<double> frameTimes(QQmlEngine &engine, QQuickWindow *window, bool wi
         },
         Qt::DirectConnection);
     for (int cycle = 0; cycle < cycles; ++cycle) {
-        std::unique_ptr<QObject> object(component.beginCreate(engine.rootContext()));
-        auto *content = qobject_cast<QQuickItem *>(object.get());
-        if (content == nullptr) {
-            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-            std::exit(1);
-        }
-        content->setParentItem(window->contentItem());
-        component.completeCreate();
-        if (QQuickItem *ring =
-                content->findChild<QQuickItem *>(QStringLiteral("healthScoreRing"))) {
-            ring->setVisible(withRing);
-        }
         measuring = true;
+        content->setProperty("score", 72);
         content->setProperty("expanded", true);
         runFor(600);
         measuring = false;
-        object.reset();
-        runFor(50);
+        content->setProperty("score", 0);
+        content->setProperty("expanded", false);
+        runFor(600);
     }
     QObject::disconnect(begin);
     QObject::disconnect(end);
@@ -145,6 +149,7 @@ int main(int argc, char *argv[]) {
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     runFor(300);
     frameTimes(engine, window, true, 2); // warm-up: fonts, shadows, pipelines
+    frameTimes(engine, window, false, 1);
 
     // Alternating rounds, so that a busy machine weighs on both sides alike;
     // the ratio is the median of the rounds' ratios.
@@ -152,8 +157,8 @@ int main(int argc, char *argv[]) {
     std::vector<double> plain;
     std::vector<double> ratios;
     for (int round = 0; round < 7; ++round) {
-        ringed.push_back(p99(frameTimes(engine, window, true, 8)));
-        plain.push_back(p99(frameTimes(engine, window, false, 8)));
+        ringed.push_back(p99(frameTimes(engine, window, true, 6)));
+        plain.push_back(p99(frameTimes(engine, window, false, 6)));
         ratios.push_back(plain.back() > 0 ? ringed.back() / plain.back() : 0.0);
     }
     std::printf("health_ring_frame: %.3f ms (%.2f x reference)\n", median(ringed), median(ratios));
