@@ -33,6 +33,7 @@ Item {
     Component.onCompleted: shownValue = Qt.binding(() => root.value)
 
     Shape {
+        asynchronous: true
         anchors.fill: parent
 
         ShapePath {
@@ -54,6 +55,7 @@ Item {
 
     // Nothing at all for an empty ring.
     Shape {
+        asynchronous: true
         objectName: "healthScoreRingFill"
         anchors.fill: parent
         visible: root.fraction > 0
