@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QAccessible>
 #include <QtGui/QImage>
 #include <QtQuick/QQuickItem>
 
@@ -182,6 +183,21 @@ TEST_F(HealthScore, SixFlagsShowThreeUntilSeeAllAndBackWithSeeLess) {
     EXPECT_EQ(UiDriver::textOf(item("healthScoreSeeAll")), "SEE ALL");
     EXPECT_EQ(item("healthScoreRing")->width(), 180);
     EXPECT_EQ(healthRequests().size(), 2u) << "expanding fetches nothing";
+}
+
+TEST_F(HealthScore, AnAssistiveTechnologyReadsAndPressesTheButton) {
+    QAccessible::setActive(true);
+    ASSERT_TRUE(openFromDashboard("demo-user"));
+    ASSERT_TRUE(loaded());
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(item("healthScoreSeeAll"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), "SEE ALL");
+    ASSERT_NE(button->actionInterface(), nullptr);
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(h.ui().waitFor([&] { return rows().size() == 6; }));
+    EXPECT_EQ(button->text(QAccessible::Name), "SEE LESS");
+    QAccessible::setActive(false);
 }
 
 TEST_F(HealthScore, RingAtTheEndsOfTheScale) {
