@@ -5,7 +5,6 @@
 // loop) without waiting for the display (swap interval 0); each frame is
 // timed from synchronising to swapping, so the time is what a frame costs.
 
-#include "median.h"
 #include <module/kinu_module.h>
 #include <module/module_startup.h>
 #include <services/in_process_host_channel.h>
@@ -24,8 +23,6 @@
 #include <cstdio>
 #include <memory>
 #include <vector>
-
-using kinu::bench::median;
 
 namespace {
 
@@ -152,17 +149,21 @@ int main(int argc, char *argv[]) {
     frameTimes(engine, window, false, 1);
 
     // Alternating rounds, so that a busy machine weighs on both sides alike;
-    // the ratio is the median of the rounds' ratios.
+    // the percentile is taken over the frames of all rounds of a side.
     std::vector<double> ringed;
     std::vector<double> plain;
-    std::vector<double> ratios;
     for (int round = 0; round < 7; ++round) {
-        ringed.push_back(p99(frameTimes(engine, window, true, 6)));
-        plain.push_back(p99(frameTimes(engine, window, false, 6)));
-        ratios.push_back(plain.back() > 0 ? ringed.back() / plain.back() : 0.0);
+        const std::vector<double> r = frameTimes(engine, window, true, 6);
+        ringed.insert(ringed.end(), r.begin(), r.end());
+        const std::vector<double> p = frameTimes(engine, window, false, 6);
+        plain.insert(plain.end(), p.begin(), p.end());
     }
-    std::printf("health_ring_frame: %.3f ms (%.2f x reference)\n", median(ringed), median(ratios));
-    std::printf("health_ring_frame_reference: %.3f ms (the same page without the ring)\n",
-                median(plain));
+    const double ringP99 = p99(ringed);
+    const double plainP99 = p99(plain);
+    std::printf("health_ring_frame: %.3f ms (%.2f x reference)\n", ringP99,
+                plainP99 > 0 ? ringP99 / plainP99 : 0.0);
+    std::printf("health_ring_frame_reference: %.3f ms (the same page without the ring; %zu and "
+                "%zu frames)\n",
+                plainP99, ringed.size(), plain.size());
     return 0;
 }
