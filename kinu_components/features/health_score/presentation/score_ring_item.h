@@ -9,9 +9,9 @@ namespace kinu {
 // Draws the score ring: a full ring in `trackColor` and, from the 3 o'clock
 // position clockwise, the part `fraction` (0 to 1) of it in `progressColor`,
 // both `strokeWidth` wide and centred in the item. The ends of the filled
-// part are cut straight across at its angle. The geometry is a strip of a
-// few hundred vertices made on the render thread, so a fill that changes
-// every frame costs next to nothing.
+// part are cut straight across at its angle. Each arc is one strip of at
+// most a few hundred vertices, remade when the frame is synchronised, so a
+// fill that changes every frame costs next to nothing.
 class ScoreRingItem : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
