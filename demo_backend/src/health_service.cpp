@@ -6,16 +6,32 @@ namespace json = boost::json;
 
 namespace kinu::demo {
 
+namespace {
+
+// The flags a fixture gives: each with an integer id, a status and a label.
+void checkFlags(const json::array &flags) {
+    for (const auto &flag : flags) {
+        const auto &object = asObject(flag, "body flag");
+        intMember(object, "body_segment_id");
+        stringMember(object, "status");
+        stringMember(object, "label");
+    }
+}
+
+} // namespace
+
 HealthService::HealthService(json::value health) {
     const auto &root = asObject(health, "health");
     default_ = asObject(member(root, "default"), "\"default\"");
     users_ = asObject(member(root, "users"), "\"users\"");
     member(default_, "movement_health_score");
-    for (const auto &flag : arrayMember(default_, "body_flags")) {
-        const auto &object = asObject(flag, "body flag");
-        intMember(object, "body_segment_id");
-        stringMember(object, "status");
-        stringMember(object, "label");
+    checkFlags(arrayMember(default_, "body_flags"));
+    // A user's own flags replace the default ones and are checked alike.
+    for (const auto &[userId, user] : users_) {
+        const auto &values = asObject(user, "user " + std::string(userId));
+        if (values.contains("body_flags")) {
+            checkFlags(arrayMember(values, "body_flags"));
+        }
     }
 }
 

@@ -210,11 +210,14 @@ TEST_F(BackendTest, HealthScoreAndBodyFlagsComeInTheEnvelope) {
     EXPECT_EQ(score.at("movement_health_score"), 72);
     const auto flags = resultOf("/api/v1/body_segments/user_body_flags?user_id=demo-user");
     ASSERT_TRUE(allHaveShape(flags, kBodyFlag));
-    EXPECT_EQ(flags.as_array().size(), 5u);
+    // Six flags, one of them with a status the module does not know ("red").
+    ASSERT_EQ(flags.as_array().size(), 6u);
+    std::multiset<std::string> statuses;
     for (const auto &flag : flags.as_array()) {
-        EXPECT_TRUE((std::set<std::string>{"RED", "YELLOW", "GREEN"})
-                        .contains(std::string(flag.at("status").as_string())));
+        statuses.insert(std::string(flag.at("status").as_string()));
     }
+    EXPECT_EQ(statuses,
+              (std::multiset<std::string>{"RED", "YELLOW", "YELLOW", "GREEN", "GREEN", "red"}));
 
     // Users with values of their own: no score yet and four flags.
     EXPECT_TRUE(resultOf("/api/v1/movement_health/score?user_id=new-user")

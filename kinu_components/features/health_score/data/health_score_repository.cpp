@@ -1,0 +1,49 @@
+#include "health_score_repository.h"
+
+#include "services/rest_api_client.h"
+
+#include <kinu_api/rest/envelope.h>
+
+namespace kinu {
+
+namespace {
+
+// The second client as the keys make it now. A failure to get it is wrapped
+// like every other failure of the calls.
+RestClient currentClient(const state::Ref &ref) {
+    try {
+        return ref.read(restClientProvider);
+    } catch (const std::exception &e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+qint64 readScore(const boost::json::value &result, const json::Path &path) {
+    return json::optionalInt(json::asObject(result, path), "movement_health_score", path)
+        .value_or(0);
+}
+
+QList<UserBodyFlag> readFlags(const boost::json::value &result, const json::Path &path) {
+    return json::listOf<UserBodyFlag>(result, path, UserBodyFlag::fromJson);
+}
+
+} // namespace
+
+QCoro::Task<qint64> HealthScoreRepository::getUserHealthScore(QString userId) const {
+    return envelopeGet<qint64>(currentClient(m_ref), QStringLiteral("getUserHealthScore"),
+                               QStringLiteral("/api/v1/movement_health/score"),
+                               {{QStringLiteral("user_id"), userId}}, readScore);
+}
+
+QCoro::Task<QList<UserBodyFlag>> HealthScoreRepository::getUserBodyFlags(QString userId) const {
+    return envelopeGet<QList<UserBodyFlag>>(currentClient(m_ref),
+                                            QStringLiteral("getUserBodyFlags"),
+                                            QStringLiteral("/api/v1/body_segments/user_body_flags"),
+                                            {{QStringLiteral("user_id"), userId}}, readFlags);
+}
+
+std::shared_ptr<IHealthScoreRepository> healthScoreRepository(state::Ref ref) {
+    return std::make_shared<HealthScoreRepository>(std::move(ref));
+}
+
+} // namespace kinu

@@ -1,0 +1,60 @@
+import QtQuick
+import Kinu.Components
+
+// One body segment: its label at the left and, at the right, a raised
+// square in the colour of its status, on a card with the small corners.
+RoundedContainer {
+    id: root
+
+    property string label
+    property color statusColor: "black"
+
+    borderRadius: Theme.smallRadius
+    implicitWidth: labelText.implicitWidth + 16 + 16 + 26 + 16
+    implicitHeight: Math.max(labelText.implicitHeight, 26) + 32
+
+    Text {
+        id: labelText
+
+        x: 16
+        width: parent.width - 32 - 26 - 16
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.label
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font: Theme.text.bodyLarge
+        color: Theme.colors.kinuNavy
+    }
+
+    Item {
+        objectName: "bodyFlagStatus"
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 26
+        height: 26
+
+        KinuShadow {
+            anchors.fill: parent
+            radius: 5
+            color: "white"
+            offsetY: -4
+            blur: 4
+        }
+
+        KinuShadow {
+            anchors.fill: parent
+            radius: 5
+            color: "#FFBDBDBD"
+            offsetY: 4
+            blur: 4
+        }
+
+        Rectangle {
+            objectName: "bodyFlagStatusSquare"
+            anchors.fill: parent
+            radius: 5
+            color: root.statusColor
+        }
+    }
+}

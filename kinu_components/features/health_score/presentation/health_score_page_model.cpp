@@ -1,0 +1,56 @@
+#include "health_score_page_model.h"
+
+#include "features/health_score/presentation/body_flag_status_color.h"
+#include "features/health_score/presentation/health_score_controller.h"
+#include "module/kinu_module.h"
+
+#include <QtGui/QColor>
+
+namespace kinu {
+
+QVariantList HealthScorePageModel::buildFlags(const QList<UserBodyFlag> &flags) {
+    QVariantList rows;
+    for (const UserBodyFlag &flag : flags) {
+        rows.push_back(QVariantMap{
+            {QStringLiteral("bodySegmentId"), flag.bodySegmentId},
+            {QStringLiteral("label"), flag.label},
+            {QStringLiteral("status"), flag.status},
+            {QStringLiteral("statusColor"), QColor::fromRgba(bodyFlagStatusColor(flag.status))}});
+    }
+    return rows;
+}
+
+void HealthScorePageModel::setList(bool showAll) {
+    if (module() == nullptr) {
+        return;
+    }
+    // Only a loaded page has the button; a press while a new value loads or
+    // after an error changes nothing.
+    try {
+        module()->container().read(healthScoreControllerProvider.notifier()).setList(showAll);
+    } catch (const std::exception &) {
+    }
+}
+
+void HealthScorePageModel::attached(KinuModule &module) {
+    m_subscription = module.container().listen(
+        healthScoreControllerProvider, [this](const auto *, const auto &value) { show(value); },
+        true);
+}
+
+void HealthScorePageModel::show(const state::AsyncValue<HealthScoreState> &value) {
+    if (value.hasError()) {
+        m_status = QStringLiteral("error");
+        m_state = {};
+    } else if (const HealthScoreState *loaded = value.valueOrNull()) {
+        m_status = QStringLiteral("data");
+        m_state = *loaded;
+    } else {
+        m_status = QStringLiteral("loading");
+        m_state = {};
+    }
+    m_flags = buildFlags(m_state.userBodyFlags);
+    emit changed();
+}
+
+} // namespace kinu

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "module/module_companion.h"
+
+#ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
+#include "features/health_score/presentation/health_score_state.h"
+
+#include <kinu_state/kinu_state.h>
+#endif
+
+#include <QtCore/QObject>
+#include <QtCore/QVariantList>
+#include <QtQml/QQmlEngine>
+
+#include <algorithm>
+#include <limits>
+
+namespace kinu {
+
+// The health score page's companion: watches healthScoreControllerProvider
+// while the page exists and gives the page its state ("loading", "data",
+// "error"), the score, the listed flags and whether the list can be
+// expanded (more than four flags).
+class HealthScorePageModel : public kinu::ModuleCompanion {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString status READ status NOTIFY changed)
+    Q_PROPERTY(int score READ score NOTIFY changed)
+    // Each flag: { bodySegmentId, label, status, statusColor }.
+    Q_PROPERTY(QVariantList flags READ flags NOTIFY changed)
+    Q_PROPERTY(bool canExpand READ canExpand NOTIFY changed)
+
+public:
+    using ModuleCompanion::ModuleCompanion;
+
+    QString status() const { return m_status; }
+    // The score as a QML whole number (scores run from 0 to 100).
+    int score() const {
+        return static_cast<int>(std::clamp<qint64>(m_state.score, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+    }
+    QVariantList flags() const { return m_flags; }
+    bool canExpand() const { return m_state.totalBodyFlags > 4; }
+
+    static QVariantList buildFlags(const QList<UserBodyFlag> &flags);
+
+    // Lists all flags (`showAll`) or the short list.
+    Q_INVOKABLE void setList(bool showAll);
+
+signals:
+    void changed();
+
+private:
+    void attached(KinuModule &module) override;
+    void show(const state::AsyncValue<HealthScoreState> &value);
+
+    state::Subscription m_subscription;
+    QString m_status = QStringLiteral("loading");
+    HealthScoreState m_state;
+    QVariantList m_flags;
+};
+
+} // namespace kinu
