@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace kinu::media {
@@ -146,9 +147,11 @@ void FileCache::open() {
     }
 }
 
+// One look at the file (a stat), as cheap as checking that it exists.
 bool FileCache::intact(const FileCacheEntry &entry) const {
-    const QFileInfo file(pathOf(entry.fileName));
-    return file.exists() && file.size() == entry.size;
+    struct stat info {};
+    return ::stat(QFile::encodeName(pathOf(entry.fileName)).constData(), &info) == 0 &&
+           S_ISREG(info.st_mode) && info.st_size == entry.size;
 }
 
 std::optional<QString> FileCache::lookup(const QString &url) {
