@@ -133,7 +133,8 @@ int main(int argc, char *argv[]) {
         const auto took = std::chrono::milliseconds(opening.elapsed());
         controller.reset();
         cache->clear();
-        testing::nextTurn();
+        // The player's teardown settles before the reference is measured.
+        testing::waitUntil([] { return false; }, std::chrono::milliseconds(300));
 
         gaps.start();
         testing::waitUntil([] { return false; }, took);
