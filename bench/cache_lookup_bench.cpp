@@ -53,10 +53,12 @@ int main(int argc, char *argv[]) {
 
     QElapsedTimer clock;
     clock.start();
+    // The cache opens its folder on first use: the open is timed up to its first answer.
     FileCache cache({.folder = folder.path()}, nullptr);
+    const int opened = cache.count();
     const double openMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    if (cache.count() != kEntries) {
-        std::fprintf(stderr, "the cache opened with %d entries\n", cache.count());
+    if (opened != kEntries) {
+        std::fprintf(stderr, "the cache opened with %d entries\n", opened);
         return 1;
     }
 

@@ -33,10 +33,9 @@ T readResult(const QString &label, const http::HttpResponse &response, Read read
     expectOk(label, response);
     try {
         // The document only lives while the records are read: one arena for
-        // it, starting on the stack so that small answers allocate little.
-        unsigned char firstBlock[16 * 1024];
-        boost::json::monotonic_resource arena(firstBlock, sizeof firstBlock);
-        const boost::json::value doc = parseBody(response, &arena);
+        // it, on memory kept from the answers before.
+        json::DocumentArena arena(static_cast<std::size_t>(response.body.size()));
+        const boost::json::value doc = parseBody(response, arena.storage());
         const boost::json::object &o = json::asObject(doc, QString());
         const boost::json::value *result = o.if_contains("result");
         if (result == nullptr) {

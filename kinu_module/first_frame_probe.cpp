@@ -1,5 +1,7 @@
 #include "first_frame_probe.h"
 
+#include "startup_trace.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -7,6 +9,7 @@
 #include <QtCore/QTimer>
 
 #include <cstdio>
+#include <utility>
 
 namespace kinu {
 
@@ -26,6 +29,17 @@ long residentKiB() {
 void FirstFrameProbe::installIfRequested(QQuickWindow *window) {
     const QString shot = qEnvironmentVariable("KINU_SCREENSHOT");
     const bool exitOnFirst = qEnvironmentVariableIntValue("KINU_FIRST_FRAME_EXIT") == 1;
+    if (window != nullptr && startupTrace::enabled()) {
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [] {
+                static bool first = true;
+                if (std::exchange(first, false)) {
+                    startupTrace::mark("first frame swapped");
+                }
+            },
+            Qt::DirectConnection);
+    }
     if (window != nullptr && (!shot.isEmpty() || exitOnFirst)) {
         new FirstFrameProbe(window, shot, exitOnFirst);
     }

@@ -4,6 +4,7 @@
 #include "desktop_platform.h"
 #include "first_frame_probe.h"
 #include "module_options.h"
+#include "startup_trace.h"
 
 #include <module/kinu_module.h>
 #include <module/module_startup.h>
@@ -44,9 +45,11 @@ static void ensureStandardStreams() {
 }
 
 int main(int argc, char *argv[]) {
+    kinu::startupTrace::mark("main entered (libraries loaded)");
     ensureStandardStreams();
     kinu::prepareProcess();
     QGuiApplication app(argc, argv);
+    kinu::startupTrace::mark("application made");
 
     QString error;
     const auto options = kinu::ModuleOptions::parse(app.arguments(), &error);
@@ -56,6 +59,7 @@ int main(int argc, char *argv[]) {
     }
 
     kinu::prepareApplication();
+    kinu::startupTrace::mark("application prepared (fonts registered)");
 
     std::unique_ptr<kinu::HostChannel> channel;
     kinu::StdioHostChannel *stdioHost = nullptr;
@@ -71,6 +75,7 @@ int main(int argc, char *argv[]) {
     // One container for the whole run; creating the module installs the
     // channel handler before anything is drawn.
     kinu::KinuModule module(channel.get(), &platform);
+    kinu::startupTrace::mark("module made (channel handler installed)");
 
     if (!options->configFile.isEmpty()) {
         QFile file(options->configFile);
@@ -79,11 +84,14 @@ int main(int argc, char *argv[]) {
             return 2;
         }
         reportRefusal(module.receiveConfiguration(QString::fromUtf8(file.readAll())));
+        kinu::startupTrace::mark("configuration applied");
     }
 
     QQmlApplicationEngine engine;
     module.attach(&engine);
+    kinu::startupTrace::mark("QML engine made, module attached");
     engine.load(kinu::kMyAppUrl);
+    kinu::startupTrace::mark("shell and first page loaded");
     if (engine.rootObjects().isEmpty()) {
         return 1;
     }

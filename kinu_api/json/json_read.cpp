@@ -1,13 +1,15 @@
 #include "json_read.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace kinu::json {
 
 JsonReadError::JsonReadError(const QString &path, const QString &problem)
-    : std::runtime_error((path.isEmpty() ? problem : path + QStringLiteral(": ") + problem)
-                             .toStdString())
+    : std::runtime_error(
+          (path.isEmpty() ? problem : path + QStringLiteral(": ") + problem).toStdString())
     , m_path(path) {}
 
 QString Path::toString() const {
@@ -24,6 +26,49 @@ QString Path::toString() const {
                QLatin1Char(']');
     }
     return {};
+}
+
+namespace {
+
+// A parsed document takes about this many times the bytes of its text (values, object tables,
+// keys and long strings), plus a little for a small one.
+constexpr std::size_t kDocumentPerTextByte = 3;
+constexpr std::size_t kDocumentBase = 16 * 1024;
+// The largest block a thread keeps between documents.
+constexpr std::size_t kKeptBlock = 8 * 1024 * 1024;
+
+struct ThreadBlock {
+    std::unique_ptr<unsigned char[]> bytes;
+    std::size_t size = 0;
+    bool inUse = false;
+};
+
+thread_local ThreadBlock t_block;
+
+} // namespace
+
+DocumentArena::DocumentArena(std::size_t textSize) {
+    const std::size_t wanted = kDocumentBase + kDocumentPerTextByte * textSize;
+    if (t_block.inUse || wanted > kKeptBlock) {
+        m_resource.emplace();
+        return;
+    }
+    if (t_block.size < wanted) {
+        // Grown in steps, so that slowly growing answers do not replace it each time.
+        const std::size_t size = std::min(kKeptBlock, std::max(wanted, t_block.size * 2));
+        t_block.bytes.reset(new unsigned char[size]);
+        t_block.size = size;
+    }
+    t_block.inUse = true;
+    m_usesThreadBlock = true;
+    m_resource.emplace(t_block.bytes.get(), t_block.size);
+}
+
+DocumentArena::~DocumentArena() {
+    m_resource.reset();
+    if (m_usesThreadBlock) {
+        t_block.inUse = false;
+    }
 }
 
 QString childPath(const QString &path, std::string_view key) {
@@ -44,8 +89,8 @@ bj::value parse(std::string_view text, const QString &what, bj::storage_ptr stor
     bj::value v =
         bj::parse(bj::string_view(text.data(), text.size()), ec, std::move(storage), options);
     if (ec) {
-        throw JsonReadError(what, QStringLiteral("not valid JSON (%1)")
-                                      .arg(QString::fromStdString(ec.message())));
+        throw JsonReadError(
+            what, QStringLiteral("not valid JSON (%1)").arg(QString::fromStdString(ec.message())));
     }
     return v;
 }
@@ -100,8 +145,36 @@ const bj::array &asArray(const bj::value &v, const Path &path) {
     return v.get_array();
 }
 
+// Readers ask for the keys of a record mostly in the order the backend writes them: the member
+// after the one found last in the same object (the first one, in another object) is tried
+// first, before a search of the object.
+namespace {
+struct MemberHint {
+    const bj::object *object = nullptr;
+    std::size_t next = 0;
+};
+thread_local MemberHint t_hint;
+} // namespace
+
 const bj::value *member(const bj::object &o, std::string_view key) {
-    const bj::value *v = o.if_contains(bj::string_view(key.data(), key.size()));
+    const bj::value *v = nullptr;
+    MemberHint &hint = t_hint;
+    // A record read afresh starts at its first member.
+    const std::size_t next = hint.object == &o ? hint.next : 0;
+    if (next < o.size()) {
+        const bj::key_value_pair &candidate = *(o.begin() + next);
+        if (std::string_view(candidate.key().data(), candidate.key().size()) == key) {
+            v = &candidate.value();
+            hint = {&o, next + 1};
+        }
+    }
+    if (v == nullptr) {
+        const auto it = o.find(bj::string_view(key.data(), key.size()));
+        if (it != o.end()) {
+            v = &it->value();
+            hint = {&o, static_cast<std::size_t>(it - o.begin()) + 1};
+        }
+    }
     return (v == nullptr || v->is_null()) ? nullptr : v;
 }
 
@@ -151,6 +224,15 @@ QString requiredString(const bj::object &o, std::string_view key, const Path &pa
     return asString(required(o, key, path), path.key(key));
 }
 
+std::string_view requiredText(const bj::object &o, std::string_view key, const Path &path) {
+    const bj::value &v = required(o, key, path);
+    if (!v.is_string()) {
+        typeError(v, path.key(key), "a text");
+    }
+    const bj::string &text = v.get_string();
+    return {text.data(), text.size()};
+}
+
 qint64 requiredInt(const bj::object &o, std::string_view key, const Path &path) {
     return asInt(required(o, key, path), path.key(key));
 }
@@ -183,8 +265,7 @@ QStringList requiredStringList(const bj::object &o, std::string_view key, const 
     return asStringList(required(o, key, path), path.key(key));
 }
 
-std::optional<QString> optionalString(const bj::object &o, std::string_view key,
-                                      const Path &path) {
+std::optional<QString> optionalString(const bj::object &o, std::string_view key, const Path &path) {
     const bj::value *v = member(o, key);
     if (v == nullptr) {
         return std::nullopt;
@@ -211,8 +292,7 @@ std::optional<bool> optionalBool(const bj::object &o, std::string_view key, cons
     return v->get_bool();
 }
 
-std::optional<double> optionalNumber(const bj::object &o, std::string_view key,
-                                     const Path &path) {
+std::optional<double> optionalNumber(const bj::object &o, std::string_view key, const Path &path) {
     if (member(o, key) == nullptr) {
         return std::nullopt;
     }

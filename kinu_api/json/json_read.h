@@ -56,6 +56,26 @@ private:
     Kind m_kind = Kind::Root;
 };
 
+// The memory of one parsed document while it is read: a monotonic arena on a block that each
+// thread keeps between documents, so that once the block has grown to the size of the answers
+// a document costs no allocation of its own (the block a fresh arena would take from the
+// system, page by page, costs more than reading a small answer). Documents too large to keep a
+// block for get one of their own, sized for them at once. Arenas may nest: an inner one, while
+// the thread's block is in use, gets a block of its own.
+class DocumentArena {
+public:
+    explicit DocumentArena(std::size_t textSize);
+    ~DocumentArena();
+    DocumentArena(const DocumentArena &) = delete;
+    DocumentArena &operator=(const DocumentArena &) = delete;
+
+    bj::storage_ptr storage() { return bj::storage_ptr(&*m_resource); }
+
+private:
+    std::optional<bj::monotonic_resource> m_resource;
+    bool m_usesThreadBlock = false;
+};
+
 // Path texts for callers that build them by hand.
 QString childPath(const QString &path, std::string_view key);
 QString indexPath(const QString &path, std::size_t index);
@@ -75,6 +95,9 @@ const bj::array &asArray(const bj::value &v, const Path &path);
 const bj::value *member(const bj::object &o, std::string_view key);
 
 QString requiredString(const bj::object &o, std::string_view key, const Path &path);
+// The text under `key` as it stands in the document (UTF-8), for matching it against fixed
+// texts without making a QString of it.
+std::string_view requiredText(const bj::object &o, std::string_view key, const Path &path);
 qint64 requiredInt(const bj::object &o, std::string_view key, const Path &path);
 bool requiredBool(const bj::object &o, std::string_view key, const Path &path);
 double requiredNumber(const bj::object &o, std::string_view key, const Path &path);
@@ -82,16 +105,13 @@ const bj::object &requiredObject(const bj::object &o, std::string_view key, cons
 const bj::array &requiredArray(const bj::object &o, std::string_view key, const Path &path);
 QStringList requiredStringList(const bj::object &o, std::string_view key, const Path &path);
 
-std::optional<QString> optionalString(const bj::object &o, std::string_view key,
-                                      const Path &path);
+std::optional<QString> optionalString(const bj::object &o, std::string_view key, const Path &path);
 std::optional<qint64> optionalInt(const bj::object &o, std::string_view key, const Path &path);
 std::optional<bool> optionalBool(const bj::object &o, std::string_view key, const Path &path);
-std::optional<double> optionalNumber(const bj::object &o, std::string_view key,
-                                     const Path &path);
+std::optional<double> optionalNumber(const bj::object &o, std::string_view key, const Path &path);
 std::optional<bj::object> optionalObject(const bj::object &o, std::string_view key,
                                          const Path &path);
-std::optional<bj::array> optionalArray(const bj::object &o, std::string_view key,
-                                       const Path &path);
+std::optional<bj::array> optionalArray(const bj::object &o, std::string_view key, const Path &path);
 
 // Optional texts and counts with their defaults: the empty text and 0.
 QString stringOr(const bj::object &o, std::string_view key, const Path &path,

@@ -17,7 +17,10 @@ void ShellModel::attached(KinuModule &module) {
         moduleKeysManagerProvider.select(&ModuleKeys::assessmentId), onChange, false));
     m_subscriptions.push_back(m_container->listen(
         moduleKeysManagerProvider.select(&ModuleKeys::reliefId), onChange, false));
+    // Ready only once the key and the first page are settled: the shell then builds its first
+    // stack once, not on the key's change and again on being ready.
     update();
+    m_ready = true;
     emit readyChanged();
 }
 

@@ -31,7 +31,8 @@ public:
     QString shellKey() const { return m_shellKey; }
     QVariantMap firstPage() const { return m_firstPage; }
     QString title() const { return QStringLiteral("KINU SDK Module"); }
-    bool ready() const { return m_container != nullptr; }
+    // Once the first page and the key of the module's keys are settled.
+    bool ready() const { return m_ready; }
 
 signals:
     void shellKeyChanged();
@@ -46,6 +47,7 @@ private:
     std::vector<state::Subscription> m_subscriptions;
     QString m_shellKey;
     QVariantMap m_firstPage;
+    bool m_ready = false;
 };
 
 } // namespace kinu

@@ -12,10 +12,14 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtNetwork/QNetworkAccessManager>
 
 #include <algorithm>
+#include <csignal>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -149,13 +153,47 @@ TEST_F(FileCacheTest, OpeningAfterAKillMidDownloadRemovesWhatWasLeftAndFindsNoEn
         file.write(bytesOf(1000, 4));
     }
 
+    // The folder is put in order when the cache is first used.
     auto reopened = open();
+    EXPECT_EQ(reopened->lookup(interrupted), std::nullopt);
     EXPECT_TRUE(namesIn(temporary()).isEmpty());
     EXPECT_FALSE(QFile::exists(unknown));
-    EXPECT_EQ(reopened->lookup(interrupted), std::nullopt);
     EXPECT_EQ(reopened->lookup(m_server.url(QStringLiteral("/unindexed"))), std::nullopt);
     EXPECT_TRUE(reopened->lookup(done).has_value());
     EXPECT_EQ(reopened->count(), 1);
+}
+
+// A real process killed (SIGKILL) half-way through a download: the next start finds no entry,
+// keeps no partial file and fetches the whole file again.
+TEST_F(FileCacheTest,
+       AProcessKilledHalfWayThroughADownloadLeavesNoEntryAndTheNextStartFetchesAgain) {
+    const QByteArray body = bytesOf(400000, 5);
+    const QString name = QStringLiteral("/killed.mp4");
+    m_server.serve(name, {.body = body, .contentType = "video/mp4", .stallAfter = 150000});
+    const QString url = m_server.url(name);
+
+    QProcess fetcher;
+    fetcher.start(QStringLiteral(KINU_FILE_CACHE_FETCH), {m_folder.path(), url});
+    ASSERT_TRUE(fetcher.waitForStarted());
+    const auto halfWay = [&] {
+        const QStringList parts = namesIn(temporary());
+        return parts.size() == 1 &&
+               QFileInfo(temporary() + QLatin1Char('/') + parts.constFirst()).size() >= 150000;
+    };
+    ASSERT_TRUE(waitUntil(halfWay, std::chrono::seconds(20)));
+    ASSERT_EQ(::kill(static_cast<pid_t>(fetcher.processId()), SIGKILL), 0);
+    ASSERT_TRUE(fetcher.waitForFinished());
+    EXPECT_EQ(fetcher.exitStatus(), QProcess::CrashExit);
+    EXPECT_TRUE(namesIn(files()).isEmpty());
+
+    m_server.serve(name, {.body = body, .contentType = "video/mp4"});
+    auto cache = open();
+    EXPECT_EQ(cache->lookup(url), std::nullopt);
+    EXPECT_EQ(cache->count(), 0);
+    EXPECT_TRUE(namesIn(temporary()).isEmpty());
+    EXPECT_EQ(readAll(await(cache->download(url))), body);
+    EXPECT_EQ(m_server.requests(name), 2);
+    EXPECT_EQ(m_server.bytesSent(name), 150000 + body.size());
 }
 
 TEST_F(FileCacheTest, ASecondCacheOnAFolderInUseLeavesTheOwnersFilesAlone) {
@@ -277,6 +315,58 @@ TEST_F(FileCacheTest, AFileThePlatformRemovedIsNoLongerAnEntry) {
     EXPECT_EQ(cache->count(), 0);
     EXPECT_EQ(await(cache->download(url)), path);
     EXPECT_EQ(m_server.requests(QStringLiteral("/purged")), 2);
+}
+
+// An entry whose file was cut short, grew or went outside the module is dropped, whether the
+// cache finds it so when it opens or on a lookup, and the next visit fetches it again.
+TEST_F(FileCacheTest, AnEntryWhoseFileIsMissingOrOfAnotherSizeIsDroppedAndFetchedAgain) {
+    const QByteArray body = bytesOf(4000, 9);
+    struct Case {
+        const char *name;
+        std::function<void(const QString &)> damage;
+    };
+    const Case cases[] = {
+        {"cut short",
+         [](const QString &path) {
+             QFile(path).resize(1500);
+         }},
+        {"grown",
+         [](const QString &path) {
+             QFile file(path);
+             file.open(QIODevice::Append);
+             file.write("tail");
+         }},
+        {"removed",
+         [](const QString &path) {
+             QFile::remove(path);
+         }},
+    };
+    int served = 0;
+    for (const Case &c : cases) {
+        const int row = served / 2;
+        for (const bool reopen : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (reopen ? " before opening" : " while open"));
+            const QString name = QStringLiteral("/damaged/%1/%2").arg(row).arg(reopen);
+            m_server.serve(name, {body});
+            const QString url = m_server.url(name);
+            auto cache = open();
+            const QString path = await(cache->download(url));
+            ++served;
+            if (reopen) {
+                cache.reset();
+                c.damage(path);
+                cache = open();
+                EXPECT_EQ(cache->count(), served - 1);
+            } else {
+                c.damage(path);
+            }
+            EXPECT_FALSE(cache->contains(url));
+            EXPECT_EQ(cache->lookup(url), std::nullopt);
+            EXPECT_FALSE(namesIn(files()).contains(FileCache::fileNameFor(url)));
+            EXPECT_EQ(readAll(await(cache->download(url))), body);
+            EXPECT_EQ(m_server.requests(name), 2);
+        }
+    }
 }
 
 TEST_F(FileCacheTest, RemoveClearAndAnUnreadableIndex) {

@@ -31,6 +31,10 @@ public:
         int delayMs = 0;
         // Close the connection after this many body bytes (a dropped transfer).
         std::optional<qint64> dropAfter;
+        // Send this many body bytes, then nothing more (a transfer that hangs half-way).
+        std::optional<qint64> stallAfter;
+        // Only the first this many requests are dropped or stalled (all when negative).
+        int faultyRequests = -1;
     };
 
     MediaTestServer() {
@@ -83,6 +87,7 @@ private:
         qint64 end = 0;
         qint64 headerLeft = 0;
         std::optional<qint64> dropAfter;
+        std::optional<qint64> stallAfter;
         qint64 bodySent = 0;
         bool close = false;
         bool active = false;
@@ -135,10 +140,14 @@ private:
         bool found = false;
         {
             QMutexLocker lock(&m_mutex);
-            ++m_requests[path];
+            const int request = ++m_requests[path];
             if (const auto it = m_answers.constFind(path); it != m_answers.cend()) {
                 answer = it.value();
                 found = true;
+                if (answer.faultyRequests >= 0 && request > answer.faultyRequests) {
+                    answer.dropAfter.reset();
+                    answer.stallAfter.reset();
+                }
             }
         }
         if (!found) {
@@ -192,9 +201,17 @@ private:
         }
         header += "\r\n";
         Sending &sending = connection.sending;
-        sending =
-            Sending{path,          answer.body,      first, first, headOnly ? first : last + 1,
-                    header.size(), answer.dropAfter, 0,     close, true};
+        sending = Sending{path,
+                          answer.body,
+                          first,
+                          first,
+                          headOnly ? first : last + 1,
+                          header.size(),
+                          answer.dropAfter,
+                          answer.stallAfter,
+                          0,
+                          close,
+                          true};
         socket->write(header);
         pump(socket, connection);
     }
@@ -204,8 +221,10 @@ private:
         constexpr qint64 kChunk = 64 * 1024;
         while (sending.active && sending.next < sending.end && socket->bytesToWrite() < kChunk) {
             qint64 length = std::min(kChunk, sending.end - sending.next);
-            if (sending.dropAfter) {
-                length = std::min(length, *sending.dropAfter - (sending.next - sending.start));
+            for (const std::optional<qint64> &limit : {sending.dropAfter, sending.stallAfter}) {
+                if (limit) {
+                    length = std::min(length, *limit - (sending.next - sending.start));
+                }
             }
             if (length <= 0) {
                 break;

@@ -70,4 +70,31 @@ TEST(ModuleCompanionTest, InAModulesEngineTheCompanionIsAttachedSilently) {
     EXPECT_TRUE(noModuleWarnings().isEmpty());
 }
 
+// The shell builds its navigation stack when it is ready and again on each new key (MyApp.qml):
+// at start the key and the first page are settled before it reports ready, so the first stack
+// (and its page) is built once.
+TEST(ModuleCompanionTest, TheShellIsReadyWithItsKeyAndFirstPageSoTheFirstStackIsBuiltOnce) {
+    kinu::InProcessHostChannel channel(QStringLiteral("test"));
+    NoPlatform platform;
+    kinu::KinuModule module(&channel, &platform);
+    QQmlEngine engine;
+    module.attach(&engine);
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import Kinu.Components
+        ShellModel {
+            property int builds: 0
+            property string builtKey
+            function build() { if (ready) { builds += 1; builtKey = shellKey } }
+            onShellKeyChanged: build()
+            onReadyChanged: build()
+        })",
+                      QUrl());
+    const std::unique_ptr<QObject> shell(component.create());
+    ASSERT_NE(shell, nullptr) << component.errorString().toStdString();
+    EXPECT_EQ(shell->property("builds").toInt(), 1);
+    EXPECT_EQ(shell->property("builtKey").toString(), QStringLiteral("key-directory"));
+    EXPECT_FALSE(shell->property("firstPage").toMap().isEmpty());
+}
+
 } // namespace

@@ -2,33 +2,42 @@
 
 #include "json/json_read.h"
 
+#include <utility>
+
 namespace kinu {
 
 using namespace json;
 namespace bj = boost::json;
 
+// The JSON texts of the types: plain ASCII, compared as they stand in the document.
+static constexpr std::pair<std::string_view, AssessmentType> kTypeTexts[] = {
+    {"Drop-down", AssessmentType::dropdown},
+    {"Video-Slider", AssessmentType::videoSlider},
+    {"Multiple Choice", AssessmentType::multipleChoice},
+    {"Discrete slider", AssessmentType::discreteSlider}};
+
 QString assessmentTypeText(AssessmentType type) {
-    switch (type) {
-    case AssessmentType::dropdown:
-        return QStringLiteral("Drop-down");
-    case AssessmentType::videoSlider:
-        return QStringLiteral("Video-Slider");
-    case AssessmentType::multipleChoice:
-        return QStringLiteral("Multiple Choice");
-    case AssessmentType::discreteSlider:
-        return QStringLiteral("Discrete slider");
+    for (const auto &[text, t] : kTypeTexts) {
+        if (t == type) {
+            return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+        }
     }
     return {};
 }
 
-AssessmentType assessmentTypeFromText(const QString &text, const json::Path &path) {
-    for (AssessmentType t : {AssessmentType::dropdown, AssessmentType::videoSlider,
-                             AssessmentType::multipleChoice, AssessmentType::discreteSlider}) {
-        if (text == assessmentTypeText(t)) {
-            return t;
+AssessmentType assessmentTypeFromText(std::string_view utf8, const json::Path &path) {
+    for (const auto &[text, type] : kTypeTexts) {
+        if (utf8 == text) {
+            return type;
         }
     }
     throw JsonReadError(path.toString(), QStringLiteral("unknown assessment type"));
+}
+
+AssessmentType assessmentTypeFromText(const QString &text, const json::Path &path) {
+    const QByteArray utf8 = text.toUtf8();
+    return assessmentTypeFromText(
+        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), path);
 }
 
 static bj::value optionalIntJson(const std::optional<qint64> &v) {
@@ -43,7 +52,7 @@ Assessment Assessment::fromJson(const bj::value &v, const json::Path &path) {
     a.label = requiredString(o, "label", path);
     a.assessmentThumbnail = stringOr(o, "assessment_thumbnail", path);
     a.assessmentVideo = stringOr(o, "assessment_video", path);
-    a.assessmentType = assessmentTypeFromText(requiredString(o, "assessment_type", path),
+    a.assessmentType = assessmentTypeFromText(requiredText(o, "assessment_type", path),
                                               path.key("assessment_type"));
     a.assessmentSeriesId = optionalInt(o, "assessment_series_id", path);
     a.assessmentCategoryId = optionalInt(o, "assessment_category_id", path);

@@ -11,6 +11,7 @@
 #include <QtCore/QStringList>
 
 #include <optional>
+#include <string_view>
 
 namespace kinu {
 
@@ -20,6 +21,7 @@ enum class AssessmentType { dropdown, videoSlider, multipleChoice, discreteSlide
 QString assessmentTypeText(AssessmentType type);
 // Throws json::JsonReadError for any other text.
 AssessmentType assessmentTypeFromText(const QString &text, const json::Path &path);
+AssessmentType assessmentTypeFromText(std::string_view utf8, const json::Path &path);
 
 // One movement test, answered once or (bilateral) once per side, left first.
 struct Assessment {

@@ -54,14 +54,16 @@ void VideoPlayerControlsState::setVideoOutput(QObject *output) {
 
 void VideoPlayerControlsState::componentComplete() {
     media::VideoPlayerOptions options;
+    media::FileCache *cache = nullptr;
     if (KinuModule *module = KinuModule::of(this)) {
         options = module->container().read(videoPlayerOptionsProvider);
+        cache = module->container().read(fileCacheProvider).get();
     } else {
         qWarning("KinuVideoPlayer: no module is attached to this QML engine");
     }
-    m_controller = m_cachedFile.isEmpty()
-                       ? media::VideoController::fromNetwork(QUrl(m_url), options)
-                       : media::VideoController::fromFile(m_cachedFile, options);
+    m_controller = media::videoControllerFor(
+        cache, m_url, m_cachedFile.isEmpty() ? std::nullopt : std::optional<QString>(m_cachedFile),
+        options);
     connect(m_controller.get(), &media::VideoController::initializedChanged, this,
             &VideoPlayerControlsState::initializedChanged);
     connect(m_controller.get(), &media::VideoController::aspectRatioChanged, this,

@@ -20,19 +20,37 @@ CachedVideoPlayerService::getControllerForVideo(QString url) {
     co_return controller;
 }
 
+std::shared_ptr<VideoController> videoControllerFor(FileCache *cache, const QString &url,
+                                                    const std::optional<QString> &entry,
+                                                    VideoPlayerOptions options) {
+    if (entry) {
+        std::shared_ptr<VideoController> controller =
+            VideoController::fromFile(*entry, std::move(options));
+        if (cache != nullptr) {
+            QObject::connect(controller.get(), &VideoController::errorChanged, cache,
+                             [cache, url, path = *entry] { cache->discard(url, path); });
+        }
+        return controller;
+    }
+    const QUrl uri(url, QUrl::StrictMode);
+    if (cache != nullptr) {
+        if (std::shared_ptr<DownloadFeed> feed = cache->downloadFeed(url)) {
+            return VideoController::fromDownload(uri, std::move(feed), std::move(options));
+        }
+    }
+    return VideoController::fromNetwork(uri, std::move(options));
+}
+
 std::shared_ptr<VideoController> CachedVideoPlayerService::controllerFor(const QString &url) {
     if (!m_cache) {
         throw std::logic_error("no file cache");
     }
-    if (const std::optional<QString> entry = m_cache->lookup(url)) {
-        return VideoController::fromFile(*entry, m_options);
-    }
+    std::optional<QString> entry = m_cache->lookup(url);
     const QUrl uri(url, QUrl::StrictMode);
-    if (!uri.isValid() || uri.scheme().isEmpty()) {
+    if (!entry && (!uri.isValid() || uri.scheme().isEmpty())) {
         throw std::invalid_argument("not a URL");
     }
-    m_cache->startDownload(url);
-    return VideoController::fromNetwork(uri, m_options);
+    return videoControllerFor(m_cache.get(), url, entry, m_options);
 }
 
 } // namespace kinu::media

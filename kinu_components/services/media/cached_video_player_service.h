@@ -5,11 +5,21 @@
 #include "services/media/video_player_service.h"
 
 #include <memory>
+#include <optional>
 
 namespace kinu::media {
 
-// Plays a video from the file cache when it is there; otherwise streams it from the network and
-// starts copying it into the cache at the same time, so the next visit plays the local file.
+// A controller for `url`: from the cached file `entry` when there is one (an entry the player
+// cannot open as media is dropped from the cache, so the next visit fetches it again);
+// otherwise reading the cache's download of it as it grows (started here when none is under
+// way), so the video is fetched once; from the network itself only when the cache cannot fetch
+// the address (a `url` that is no URL then fails when the controller initialises).
+std::shared_ptr<VideoController> videoControllerFor(FileCache *cache, const QString &url,
+                                                    const std::optional<QString> &entry,
+                                                    VideoPlayerOptions options);
+
+// Plays a video from the file cache when it is there; otherwise plays the cache's download of it
+// while it arrives, so the next visit plays the local file (see videoControllerFor).
 class CachedVideoPlayerService : public VideoPlayerService {
 public:
     CachedVideoPlayerService(std::shared_ptr<FileCache> cache, VideoPlayerOptions options);

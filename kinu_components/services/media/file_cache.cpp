@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace kinu::media {
@@ -25,6 +26,7 @@ namespace kinu::media {
 // alive after the cache dropped it.
 struct FileCache::Pending {
     std::unique_ptr<FileDownload> download;
+    std::shared_ptr<DownloadFeed> feed;
     Completion done;
     QString path;
 };
@@ -72,19 +74,30 @@ FileCache::FileCache(Settings settings, QNetworkAccessManager *network, QObject 
     m_indexTimer.setSingleShot(true);
     m_indexTimer.setInterval(m_settings.indexWriteDelay);
     connect(&m_indexTimer, &QTimer::timeout, this, &FileCache::flush);
-    open();
 }
 
 FileCache::~FileCache() {
+    if (!m_opened) {
+        return;
+    }
     for (const QString &url : m_downloads.keys()) {
         stopDownload(url, QStringLiteral("the file cache was closed"));
     }
     flush();
 }
 
+void FileCache::ensureOpen() const {
+    if (!m_opened) {
+        // Opening changes what the cache holds, not what it is: callers may be const.
+        const_cast<FileCache *>(this)->open();
+    }
+}
+
 // Brings the folder to a consistent state: no temporary file from an earlier run, no file the
-// index does not know, no index entry without its file, and no more than the cap.
+// index does not know, no index entry without its file or with a file of another size, and no
+// more than the cap.
 void FileCache::open() {
+    m_opened = true;
     QDir root(m_settings.folder);
     root.mkpath(kFilesFolder);
     root.mkpath(kTemporaryFolder);
@@ -110,13 +123,15 @@ void FileCache::open() {
     QSet<QString> known;
     known.reserve(m_index.count());
     for (const FileCacheEntry &entry : m_index.entries()) {
-        if (!present.contains(entry.fileName) || entry.fileName != fileNameFor(entry.url)) {
+        if (!present.contains(entry.fileName) || entry.fileName != fileNameFor(entry.url) ||
+            !intact(entry)) {
             m_index.remove(entry.url);
             changed = true;
         } else {
             known.insert(entry.fileName);
         }
     }
+    // A file of the wrong size is no longer known either, and goes below.
     for (const QString &name : present) {
         if (owner && !known.contains(name)) {
             QFile::remove(pathOf(name));
@@ -132,24 +147,43 @@ void FileCache::open() {
     }
 }
 
+// One look at the file (a stat), as cheap as checking that it exists.
+bool FileCache::intact(const FileCacheEntry &entry) const {
+    struct stat info {};
+    return ::stat(QFile::encodeName(pathOf(entry.fileName)).constData(), &info) == 0 &&
+           S_ISREG(info.st_mode) && info.st_size == entry.size;
+}
+
 std::optional<QString> FileCache::lookup(const QString &url) {
+    ensureOpen();
     const FileCacheEntry *entry = m_index.touch(url, nowMs());
     if (entry == nullptr) {
         return std::nullopt;
     }
-    QString path = pathOf(entry->fileName);
-    if (!QFileInfo::exists(path)) {
-        m_index.remove(url);
+    if (!intact(*entry)) {
+        const FileCacheEntry broken = *m_index.remove(url);
         markDirty(true);
+        if (m_owner) {
+            removeFile(broken);
+        }
         return std::nullopt;
     }
     markDirty(false);
-    return path;
+    return pathOf(entry->fileName);
 }
 
 bool FileCache::contains(const QString &url) const {
+    const FileCacheEntry *entry = index().find(url);
+    return entry != nullptr && intact(*entry);
+}
+
+void FileCache::discard(const QString &url, const QString &path) {
+    ensureOpen();
     const FileCacheEntry *entry = m_index.find(url);
-    return entry != nullptr && QFileInfo::exists(pathOf(entry->fileName));
+    if (entry != nullptr && pathOf(entry->fileName) == path) {
+        qWarning("The file cache dropped an entry that could not be played");
+        remove(url);
+    }
 }
 
 QCoro::Task<QString> FileCache::download(QString url) {
@@ -164,18 +198,29 @@ QCoro::Task<QString> FileCache::download(QString url) {
     co_return QString(pending->path);
 }
 
-void FileCache::startDownload(const QString &url) {
+bool FileCache::fetchable(const QString &url) {
     const QUrl address(url, QUrl::StrictMode);
-    const bool fetchable =
-        address.isValid() && !address.host().isEmpty() &&
-        (address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https"));
-    if (!fetchable || contains(url)) {
+    return address.isValid() && !address.host().isEmpty() &&
+           (address.scheme() == QLatin1String("http") ||
+            address.scheme() == QLatin1String("https"));
+}
+
+void FileCache::startDownload(const QString &url) {
+    if (!fetchable(url) || contains(url)) {
         return;
     }
     joinOrStart(url);
 }
 
+std::shared_ptr<DownloadFeed> FileCache::downloadFeed(const QString &url) {
+    if (!fetchable(url) || contains(url)) {
+        return nullptr;
+    }
+    return joinOrStart(url)->feed;
+}
+
 std::shared_ptr<FileCache::Pending> FileCache::joinOrStart(const QString &url) {
+    ensureOpen();
     if (const auto it = m_downloads.constFind(url); it != m_downloads.cend()) {
         return it.value();
     }
@@ -189,6 +234,7 @@ std::shared_ptr<FileCache::Pending> FileCache::joinOrStart(const QString &url) {
     pending->download = std::make_unique<FileDownload>(
         m_network, QUrl(url, QUrl::StrictMode), temporaryPath,
         FileDownload::Limits{m_settings.transferTimeout, m_settings.maxBytes});
+    pending->feed = pending->download->feed();
     connect(pending->download.get(), &FileDownload::finished, this,
             [this, url](bool ok, const QString &reason) { onDownloadFinished(url, ok, reason); });
     m_downloads.insert(url, pending);
@@ -237,6 +283,7 @@ void FileCache::evictToFit() {
 }
 
 void FileCache::remove(const QString &url) {
+    ensureOpen();
     stopDownload(url, QStringLiteral("the cache entry was removed"));
     if (std::optional<FileCacheEntry> removed = m_index.remove(url)) {
         markDirty(true);
@@ -245,6 +292,7 @@ void FileCache::remove(const QString &url) {
 }
 
 void FileCache::clear() {
+    ensureOpen();
     for (const QString &url : m_downloads.keys()) {
         stopDownload(url, QStringLiteral("the file cache was cleared"));
     }

@@ -12,6 +12,8 @@
 #include <QtCore/QString>
 #include <QtCore/QTimer>
 
+#include "services/media/download_feed.h"
+
 #include <memory>
 #include <optional>
 
@@ -35,10 +37,16 @@ class FileDownload;
 // - The index (URL, size, last access per entry) is a small JSON file replaced atomically; it is
 //   written at once after a download or a removal, and a little after lookups.
 // - Least recently used entries are removed when the files would take more than `maxBytes`.
+// - The cache checks itself: an entry whose file is missing or not of the size in the index
+//   (the platform may empty a cache folder when storage runs low; a file may be cut short or
+//   damaged outside the module) is dropped when the cache opens and when it is looked up, and so
+//   is one whose file a player could not open as media (discard()); the next visit fetches it
+//   again.
+// - The folder is opened (index read, leftovers removed, sizes checked) when the cache is first
+//   used, not when it is made, so that making the module costs no disk work.
 //
-// A lookup reads no file: it is one hash lookup plus a check that the file is still there (the
-// platform may empty a cache folder when storage runs low). Everything runs on the thread that
-// made the cache; the network manager must outlive it.
+// A lookup reads no file: it is one hash lookup plus one look at the file's size. Everything
+// runs on the thread that made the cache; the network manager must outlive it.
 //
 // One cache owns a folder at a time (a lock file in it, freed when its process ends, also by a
 // crash). Another cache opened on a folder that is in use keeps out of the owner's way: it
@@ -66,7 +74,14 @@ public:
     // already being fetched, or no http(s) address. A failure is only logged: the next lookup
     // finds nothing.
     void startDownload(const QString &url);
+    // The progress of the download of `url` (started here when it is not cached and not being
+    // fetched), for a player that reads the growing file; none when `url` is cached or no
+    // http(s) address.
+    std::shared_ptr<DownloadFeed> downloadFeed(const QString &url);
     bool isDownloading(const QString &url) const { return m_downloads.contains(url); }
+
+    // Drops the entry of `url` if its file is `path`: a player could not open it as media.
+    void discard(const QString &url, const QString &path);
 
     // Removes the entry of `url` (and stops its download, whose waiters then fail).
     void remove(const QString &url);
@@ -76,13 +91,16 @@ public:
     // Writes the index now if it changed since the last write.
     void flush();
     // Whether this cache owns its folder (see above).
-    bool ownsFolder() const { return m_owner; }
+    bool ownsFolder() const {
+        ensureOpen();
+        return m_owner;
+    }
 
     const Settings &settings() const { return m_settings; }
     QString folder() const { return m_settings.folder; }
-    qint64 totalBytes() const { return m_index.totalBytes(); }
-    int count() const { return m_index.count(); }
-    QList<FileCacheEntry> entries() const { return m_index.entries(); }
+    qint64 totalBytes() const { return index().totalBytes(); }
+    int count() const { return index().count(); }
+    QList<FileCacheEntry> entries() const { return index().entries(); }
 
     // The name `url` is stored under: the SHA-256 of its UTF-8 text, in lower-case hex.
     static QString fileNameFor(const QString &url);
@@ -96,7 +114,16 @@ signals:
 private:
     struct Pending;
 
+    // Opens the folder on first use (see above); every operation calls it first.
+    void ensureOpen() const;
     void open();
+    const FileCacheIndex &index() const {
+        ensureOpen();
+        return m_index;
+    }
+    static bool fetchable(const QString &url);
+    // Whether the file of `entry` is there with the size the index gives.
+    bool intact(const FileCacheEntry &entry) const;
     std::shared_ptr<Pending> joinOrStart(const QString &url);
     void onDownloadFinished(const QString &url, bool ok, const QString &reason);
     void evictToFit();
@@ -114,6 +141,7 @@ private:
     QTimer m_indexTimer;
     bool m_dirty = false;
     bool m_owner = false;
+    bool m_opened = false;
 };
 
 } // namespace kinu::media

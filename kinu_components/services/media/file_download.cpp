@@ -16,10 +16,12 @@ FileDownload::FileDownload(QNetworkAccessManager *network, QUrl url, QString tem
     , m_url(std::move(url))
     , m_temporaryPath(std::move(temporaryPath))
     , m_limits(limits)
-    , m_file(m_temporaryPath) {}
+    , m_file(m_temporaryPath)
+    , m_feed(std::make_shared<DownloadFeed>(m_temporaryPath)) {}
 
 FileDownload::~FileDownload() {
     cleanUp();
+    m_feed->finish(false);
 }
 
 void FileDownload::start() {
@@ -36,7 +38,8 @@ void FileDownload::start() {
         fail(QStringLiteral("the network is not available"));
         return;
     }
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Unbuffered: what is written is at once there for readers of the growing file.
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         fail(QStringLiteral("cannot write the cache file: %1").arg(m_file.errorString()));
         return;
     }
@@ -52,6 +55,7 @@ void FileDownload::start() {
 void FileDownload::abort() {
     m_done = true;
     cleanUp();
+    m_feed->finish(false);
 }
 
 void FileDownload::onReadyRead() {
@@ -64,6 +68,13 @@ void FileDownload::onReadyRead() {
         m_reply->readAll();
         return;
     }
+    if (!m_announced) {
+        m_announced = true;
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid()) {
+            m_feed->setExpectedSize(length.toLongLong());
+        }
+    }
     const QByteArray chunk = m_reply->readAll();
     if (m_limits.maxBytes > 0 && m_written + chunk.size() > m_limits.maxBytes) {
         fail(QStringLiteral("larger than the cache (%1 bytes)").arg(m_limits.maxBytes));
@@ -74,6 +85,9 @@ void FileDownload::onReadyRead() {
         return;
     }
     m_written += chunk.size();
+    if (!chunk.isEmpty()) {
+        m_feed->addBytes(chunk.size());
+    }
 }
 
 void FileDownload::onFinished() {
@@ -113,12 +127,14 @@ void FileDownload::onFinished() {
     m_done = true;
     m_reply->deleteLater();
     m_reply = nullptr;
+    m_feed->finish(true);
     emit finished(true, QString());
 }
 
 void FileDownload::fail(const QString &reason) {
     m_done = true;
     cleanUp();
+    m_feed->finish(false);
     emit finished(false, reason);
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "services/media/download_feed.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QUrl>
 
 #include <chrono>
+#include <memory>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -15,7 +18,8 @@ namespace kinu::media {
 // One GET of a URL streamed into a temporary file, for the file cache: the body goes to disk as
 // it arrives (never held in memory), with a transfer time-out, a size cap, no redirect to a less
 // safe scheme and TLS errors never ignored. On success the temporary file is complete and synced
-// to disk, ready to be renamed into place; on failure or abort it is removed.
+// to disk, ready to be renamed into place; on failure or abort it is removed. Its feed tells
+// readers of the growing file how far it has come.
 class FileDownload : public QObject {
     Q_OBJECT
 
@@ -37,6 +41,7 @@ public:
     const QUrl &url() const { return m_url; }
     const QString &temporaryPath() const { return m_temporaryPath; }
     qint64 size() const { return m_written; }
+    const std::shared_ptr<DownloadFeed> &feed() const { return m_feed; }
     // After a success, the caller takes the file: it is no longer removed on destruction.
     void releaseFile() { m_keepFile = true; }
 
@@ -55,9 +60,11 @@ private:
     QString m_temporaryPath;
     Limits m_limits;
     QFile m_file;
+    std::shared_ptr<DownloadFeed> m_feed;
     QNetworkReply *m_reply = nullptr;
     qint64 m_written = 0;
     bool m_done = false;
+    bool m_announced = false;
     bool m_keepFile = false;
 };
 

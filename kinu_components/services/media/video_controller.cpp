@@ -1,6 +1,7 @@
 #include "video_controller.h"
 
 #include "services/media/audio_devices.h"
+#include "services/media/download_feed_device.h"
 
 #include <QtCore/QTimer>
 #include <QtMultimedia/QAudioOutput>
@@ -30,6 +31,17 @@ std::shared_ptr<VideoController> VideoController::fromFile(const QString &path,
 std::shared_ptr<VideoController> VideoController::fromNetwork(const QUrl &url,
                                                               VideoPlayerOptions options) {
     return std::shared_ptr<VideoController>(new VideoController(url, std::move(options)), release);
+}
+
+std::shared_ptr<VideoController> VideoController::fromDownload(const QUrl &url,
+                                                               std::shared_ptr<DownloadFeed> feed,
+                                                               VideoPlayerOptions options) {
+    std::shared_ptr<VideoController> controller(new VideoController(url, std::move(options)),
+                                                release);
+    controller->m_feed = std::move(feed);
+    // Opened now, while the download surely has its file.
+    controller->m_devices.append(new DownloadFeedDevice(controller->m_feed, controller.get()));
+    return controller;
 }
 
 VideoController::VideoController(QUrl source, VideoPlayerOptions options, QObject *parent)
@@ -81,6 +93,62 @@ void VideoController::open() {
         failInitialization(QStringLiteral("no address to open"));
         return;
     }
+    if (m_feed) {
+        connect(m_feed.get(), &DownloadFeed::progressed, this, &VideoController::onFeedChanged);
+        // A turn later: the download may be in the middle of its own work.
+        connect(m_feed.get(), &DownloadFeed::ended, this, &VideoController::onFeedChanged,
+                Qt::QueuedConnection);
+        onFeedChanged();
+        return;
+    }
+    m_player->setSource(m_source);
+}
+
+void VideoController::setPlayerSource() {
+    if (m_feed) {
+        DownloadFeedDevice *device = m_devices.constLast();
+        m_player->setSourceDevice(device, m_source);
+    } else {
+        m_player->setSource(m_source);
+    }
+}
+
+// Gives the player the growing file once its index is on disk; goes to the network when the
+// download failed.
+void VideoController::onFeedChanged() {
+    if (m_disposed || !m_feed) {
+        return;
+    }
+    DownloadFeedDevice *device = m_devices.constLast();
+    if (m_feed->progress().state == DownloadFeed::State::Failed || !device->isOpen()) {
+        leaveFeed();
+        return;
+    }
+    if (!m_feedOpened && device->indexReady()) {
+        m_feedOpened = true;
+        disconnect(m_feed.get(), &DownloadFeed::progressed, this, &VideoController::onFeedChanged);
+        setPlayerSource();
+    }
+}
+
+void VideoController::leaveFeed() {
+    const bool opened = m_feedOpened;
+    const qint64 reached = opened ? m_player->position() : 0;
+    m_feed->disconnect(this);
+    m_feed.reset();
+    m_feedOpened = false;
+    // Ends the player's waits for bytes that will not come, so that it can let go of the file.
+    for (DownloadFeedDevice *device : std::as_const(m_devices)) {
+        device->interrupt();
+    }
+    if (!opened) {
+        m_player->setSource(m_source);
+        return;
+    }
+    qWarning("A video's download broke off; it goes on from the network");
+    m_player->setSource(QUrl());
+    m_pendingSeek = reached;
+    m_reopening = m_initialized;
     m_player->setSource(m_source);
 }
 
@@ -150,6 +218,12 @@ void VideoController::dispose() {
     m_playRequested = false;
     m_player->disconnect(this);
     m_sink->disconnect(this);
+    if (m_feed) {
+        m_feed->disconnect(this);
+    }
+    for (DownloadFeedDevice *device : std::as_const(m_devices)) {
+        device->interrupt();
+    }
     m_player->stop();
     m_player->setSource(QUrl());
     for (const QPointer<QVideoSink> &output : std::as_const(m_outputs)) {
@@ -195,6 +269,9 @@ void VideoController::onMediaStatus(QMediaPlayer::MediaStatus status) {
     case QMediaPlayer::BufferedMedia:
         if (m_reopening && status == QMediaPlayer::LoadedMedia) {
             m_reopening = false;
+            if (m_pendingSeek) {
+                m_player->setPosition(*std::exchange(m_pendingSeek, std::nullopt));
+            }
             if (m_playRequested) {
                 m_sinceStart.start();
                 m_player->play();
@@ -249,9 +326,14 @@ void VideoController::restart(bool reopen) {
     if (reopen) {
         // Played once the source is loaded again (onMediaStatus); what the backend reports
         // while letting go of the old one is not that.
+        if (m_feed) {
+            // A reader of its own for the new opening: the one let go may still be in use.
+            m_devices.constLast()->interrupt();
+            m_devices.append(m_devices.constLast()->reopened(this));
+        }
         m_player->setSource(QUrl());
         m_reopening = true;
-        m_player->setSource(m_source);
+        setPlayerSource();
         return;
     }
     m_sinceStart.start();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/media/completion.h"
+#include "services/media/download_feed.h"
 #include "services/media/video_player_options.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
@@ -38,8 +39,14 @@ namespace kinu::media {
 //   plays on when it comes back, if it was playing.
 // - play() before initialisation is remembered: playing starts once it is initialised.
 //
-// Note: Qt 6.4's FFmpeg backend opens a network source inside setSource, so initialize() holds
-// the event loop while the connection to the server is made and the header is read.
+// - A first visit plays the file cache's download as it grows (fromDownload): the player's
+//   source is set only once the file's index is on disk, so the backend's blocking open reads
+//   local bytes, and the video is fetched once. Should the download fail, the video goes on
+//   from the network at the position it had reached.
+//
+// Note: Qt 6.4's FFmpeg backend opens a network source inside setSource, so initialize() of a
+// network source holds the event loop while the connection to the server is made and the
+// header is read.
 class VideoController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -64,6 +71,9 @@ public:
                                                      VideoPlayerOptions options);
     static std::shared_ptr<VideoController> fromNetwork(const QUrl &url,
                                                         VideoPlayerOptions options);
+    // `url` read from the file cache's download of it, whose progress `feed` gives.
+    static std::shared_ptr<VideoController>
+    fromDownload(const QUrl &url, std::shared_ptr<DownloadFeed> feed, VideoPlayerOptions options);
 
     // Opens the source; completes when the video is ready to play (its duration known),
     // throws std::runtime_error when it cannot be opened or the controller is released first.
@@ -84,6 +94,8 @@ public:
     void removeOutput(QVideoSink *sink);
 
     const QUrl &source() const { return m_source; }
+    // Whether it reads a download of the file cache (and not yet the network instead).
+    bool readsDownload() const { return m_feed != nullptr; }
     bool isInitialized() const { return m_initialized; }
     bool hasError() const { return m_ready.hasFailed(); }
     // A failure worth a report: an address was given and could not be opened
@@ -116,6 +128,10 @@ signals:
 
 private:
     void open();
+    // Sets the player's source: the download's growing file, or the source itself.
+    void setPlayerSource();
+    void onFeedChanged();
+    void leaveFeed();
     void onMediaStatus(QMediaPlayer::MediaStatus status);
     void onError(QMediaPlayer::Error error, const QString &message);
     void onFrame(const QVideoFrame &frame);
@@ -130,6 +146,11 @@ private:
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_audio = nullptr;
     QVideoSink *m_sink = nullptr;
+    std::shared_ptr<DownloadFeed> m_feed;
+    // The readers of the growing file given to the player, the current one last. One per
+    // opening, kept until the controller goes: the player may still hold the one it let go.
+    QList<class DownloadFeedDevice *> m_devices;
+    bool m_feedOpened = false;
     QList<QPointer<QVideoSink>> m_outputs;
     QVideoFrame m_lastFrame;
     Completion m_ready;

@@ -71,10 +71,10 @@ void VideoSliderModel::open() {
     }
     state::Container &container = module()->container();
     const media::VideoPlayerOptions options = container.read(videoPlayerOptionsProvider);
-    const std::optional<QString> file = container.read(fileCacheProvider)->lookup(m_url);
+    media::FileCache *cache = container.read(fileCacheProvider).get();
+    const std::optional<QString> file = cache->lookup(m_url);
     m_cached = file.has_value();
-    m_controller = file ? media::VideoController::fromFile(*file, options)
-                        : media::VideoController::fromNetwork(QUrl(m_url), options);
+    m_controller = media::videoControllerFor(cache, m_url, file, options);
     connect(m_controller.get(), &media::VideoController::aspectRatioChanged, this,
             &VideoSliderModel::aspectRatioChanged);
     m_link.link(m_controller.get(), m_videoOutput);

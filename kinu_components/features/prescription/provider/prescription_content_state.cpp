@@ -116,9 +116,9 @@ void PrescriptionContentState::attached(KinuModule &module) {
     state::Container &container = module.container();
 
     const media::VideoPlayerOptions options = container.read(videoPlayerOptionsProvider);
-    m_video = m_cachedFile.isEmpty()
-                  ? media::VideoController::fromNetwork(QUrl(m_exercise.exerciseVideo), options)
-                  : media::VideoController::fromFile(m_cachedFile, options);
+    m_video = media::videoControllerFor(
+        container.read(fileCacheProvider).get(), m_exercise.exerciseVideo,
+        m_cachedFile.isEmpty() ? std::nullopt : std::optional<QString>(m_cachedFile), options);
     connect(m_video.get(), &media::VideoController::initializedChanged, this,
             &PrescriptionContentState::videoChanged);
     connect(m_video.get(), &media::VideoController::aspectRatioChanged, this,

@@ -1,0 +1,148 @@
+// video_open_ui_stall: the longest gap between frames of an animated window while it opens a
+// first-visit video (the 5 MB benchmark clip, through the video player service and its file
+// cache, until the video's first frame is on screen) over a link with 40 ms before each answer
+// (a phone's round trip); its reference is the same window over the same time with no video
+// (median of the runs).
+
+#include "median.h"
+#include "services/media/cached_video_player_service.h"
+#include "services/media/file_cache.h"
+
+#include <await_task.h>
+#include <demo_backend/demo_backend.h>
+#include <event_loop.h>
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QGuiApplication>
+#include <QtMultimedia/QVideoSink>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtQml/QQmlApplicationEngine>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <vector>
+
+using namespace kinu;
+
+using kinu::bench::median;
+
+namespace {
+
+// The longest time between two swapped frames while recording, in milliseconds.
+class FrameGaps {
+public:
+    explicit FrameGaps(QQuickWindow *window) {
+        m_clock.start();
+        // Swaps are reported on the render thread.
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [this] {
+                const qint64 now = m_clock.nsecsElapsed();
+                const qint64 last = m_last.exchange(now);
+                if (m_recording && last > 0) {
+                    qint64 longest = m_longest.load();
+                    while (now - last > longest &&
+                           !m_longest.compare_exchange_weak(longest, now - last)) {
+                    }
+                }
+            },
+            Qt::DirectConnection);
+    }
+    void start() {
+        m_longest = 0;
+        m_recording = true;
+    }
+    double stop() {
+        m_recording = false;
+        // A gap still open when recording ends counts too.
+        return static_cast<double>(
+                   std::max(m_longest.load(), m_clock.nsecsElapsed() - m_last.load())) /
+               1e6;
+    }
+
+private:
+    QElapsedTimer m_clock;
+    std::atomic<qint64> m_last{0};
+    std::atomic<qint64> m_longest{0};
+    std::atomic<bool> m_recording{false};
+};
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    QGuiApplication app(argc, argv);
+    demo::DemoBackend backend(demo::Options{"bench-key"});
+    backend.start();
+    backend.setFault("/media/", demo::Fault{.delayMs = 40});
+    const QString clip =
+        QString::fromStdString(backend.baseUrl()) + QStringLiteral("/media/benchmark_5mb.mp4");
+
+    QQmlApplicationEngine engine;
+    engine.loadData(R"(
+        import QtQuick
+        import QtMultimedia
+        Window {
+            width: 390
+            height: 844
+            visible: true
+            color: "white"
+            Rectangle {
+                width: 80; height: 80; x: 20; y: 20; color: "steelblue"
+                NumberAnimation on rotation { from: 0; to: 360; duration: 1000; loops: Animation.Infinite }
+            }
+            VideoOutput { objectName: "video"; anchors.fill: parent; anchors.topMargin: 120 }
+        })");
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (window == nullptr) {
+        return 1;
+    }
+    auto *sink = window->findChild<QObject *>(QStringLiteral("video"))
+                     ->property("videoSink")
+                     .value<QVideoSink *>();
+    FrameGaps gaps(window);
+    testing::waitUntil([] { return false; }, std::chrono::milliseconds(500));
+
+    QTemporaryDir folder;
+    QNetworkAccessManager network;
+    auto cache = std::make_shared<media::FileCache>(
+        media::FileCacheSettings{.folder = folder.path()}, &network);
+    media::VideoPlayerOptions options;
+    options.withSound = false;
+    media::CachedVideoPlayerService service(cache, options);
+
+    const int runs = 11;
+    std::vector<double> withVideo;
+    std::vector<double> without;
+    for (int i = 0; i < runs; ++i) {
+        // A URL the cache has not seen: a first visit each time.
+        const QString url = clip + QStringLiteral("?visit=%1").arg(i);
+        QElapsedTimer opening;
+        opening.start();
+        gaps.start();
+        auto controller = testing::await(service.getControllerForVideo(url));
+        controller->addOutput(sink);
+        controller->play();
+        testing::await(controller->initialize());
+        testing::waitUntil([&] { return controller->framesShown() > 0; }, std::chrono::seconds(30));
+        withVideo.push_back(gaps.stop());
+        const auto took = std::chrono::milliseconds(opening.elapsed());
+        controller.reset();
+        cache->clear();
+        // The player's teardown settles before the reference is measured.
+        testing::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+
+        gaps.start();
+        testing::waitUntil([] { return false; }, took);
+        without.push_back(gaps.stop());
+    }
+    const double v = median(withVideo);
+    const double r = median(without);
+    std::printf("video_open_ui_stall: %.1f ms (%.2f x reference; goal 33 ms)\n", v, v / r);
+    std::printf("video_open_ui_stall_no_video: %.1f ms (1.00 x reference)\n", r);
+    return 0;
+}

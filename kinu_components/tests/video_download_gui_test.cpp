@@ -1,0 +1,173 @@
+// A first visit to a video plays the file cache's one download of it while it arrives: the file
+// is fetched once (also for two views of it), a partial file is never an entry, a download cut
+// half-way leaves nothing and the video plays on from the network, and a cached file the player
+// cannot open is dropped so that the next visit fetches it again.
+
+#include "media_clips.h"
+#include "media_test_server.h"
+
+#include "services/media/cached_video_player_service.h"
+#include "services/media/file_cache.h"
+
+#include "await_task.h"
+#include "event_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtNetwork/QNetworkAccessManager>
+
+#include <memory>
+
+using kinu::media::CachedVideoPlayerService;
+using kinu::media::FileCache;
+using kinu::media::VideoController;
+using kinu::testing::await;
+using kinu::testing::MediaTestServer;
+using kinu::testing::nextTurn;
+using kinu::testing::waitUntil;
+
+namespace {
+
+class VideoDownloadTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_clipFolder = std::make_unique<QTemporaryDir>();
+        // About 1 MB, its index first, as the backend's clips are made.
+        s_clip = kinu::testing::fileBytes(kinu::testing::makeVideoClip(
+            QDir(s_clipFolder->path()), "clip.mp4", 2.0, QStringLiteral("blue"),
+            QStringLiteral("320x180"), QStringLiteral("4M")));
+    }
+    static void TearDownTestSuite() { s_clipFolder.reset(); }
+
+    VideoDownloadTest() {
+        m_cache = std::make_shared<FileCache>(
+            kinu::media::FileCacheSettings{.folder = m_folder.path()}, &m_network);
+        kinu::media::VideoPlayerOptions options;
+        options.withSound = false;
+        m_service = std::make_unique<CachedVideoPlayerService>(m_cache, options);
+    }
+
+    // A view's controller for `url`, asked to play and initialised.
+    std::shared_ptr<VideoController> open(const QString &url) {
+        auto controller = await(m_service->getControllerForVideo(url));
+        controller->play();
+        await(controller->initialize());
+        return controller;
+    }
+    static bool showsFrames(const std::shared_ptr<VideoController> &controller, int beyond = 0) {
+        return waitUntil([&] { return controller->framesShown() > beyond; },
+                         std::chrono::seconds(20));
+    }
+    QStringList filesIn(const char *folder) const {
+        return QDir(m_folder.filePath(QLatin1String(folder))).entryList(QDir::Files);
+    }
+
+    static inline std::unique_ptr<QTemporaryDir> s_clipFolder;
+    static inline QByteArray s_clip;
+    QTemporaryDir m_folder;
+    QNetworkAccessManager m_network;
+    MediaTestServer m_server;
+    std::shared_ptr<FileCache> m_cache;
+    std::unique_ptr<CachedVideoPlayerService> m_service;
+};
+
+TEST_F(VideoDownloadTest, AFirstVisitFetchesTheFileOnceForTwoViewsAndTheSecondVisitNothing) {
+    m_server.serve("/clip.mp4", {s_clip, 200, "video/mp4"});
+    const QString url = m_server.url("/clip.mp4");
+
+    // Both views open before the file has arrived.
+    auto first = await(m_service->getControllerForVideo(url));
+    auto second = await(m_service->getControllerForVideo(url));
+    for (const auto &controller : {first, second}) {
+        controller->play();
+        await(controller->initialize());
+    }
+    EXPECT_TRUE(first->readsDownload());
+    EXPECT_TRUE(second->readsDownload());
+    EXPECT_TRUE(showsFrames(first));
+    EXPECT_TRUE(showsFrames(second));
+    ASSERT_TRUE(waitUntil([&] { return m_cache->contains(url); }, std::chrono::seconds(20)));
+    EXPECT_EQ(m_server.requests("/clip.mp4"), 1);
+    EXPECT_EQ(m_server.bytesSent("/clip.mp4"), s_clip.size());
+    // Played through and looped from the same bytes, with nothing more fetched.
+    ASSERT_TRUE(waitUntil([&] { return first->position() > 1500; }, std::chrono::seconds(20)));
+    first.reset();
+    second.reset();
+    nextTurn();
+
+    auto again = open(url);
+    EXPECT_TRUE(again->source().isLocalFile());
+    EXPECT_TRUE(showsFrames(again));
+    EXPECT_EQ(m_server.requests("/clip.mp4"), 1);
+    EXPECT_EQ(m_server.bytesSent("/clip.mp4"), s_clip.size());
+}
+
+TEST_F(VideoDownloadTest, PlaysWhileTheFileArrivesAndAPartialFileIsNoEntry) {
+    // The transfer hangs after 60% of the file.
+    m_server.serve(
+        "/clip.mp4",
+        {.body = s_clip, .contentType = "video/mp4", .stallAfter = s_clip.size() * 6 / 10});
+    const QString url = m_server.url("/clip.mp4");
+
+    auto controller = open(url);
+    EXPECT_TRUE(showsFrames(controller));
+    EXPECT_FALSE(controller->hasError());
+    EXPECT_FALSE(m_cache->contains(url));
+    EXPECT_EQ(m_cache->lookup(url), std::nullopt);
+    EXPECT_TRUE(filesIn("files").isEmpty());
+    EXPECT_EQ(filesIn("tmp").size(), 1);
+}
+
+TEST_F(VideoDownloadTest,
+       ADownloadCutHalfWayLeavesNoEntryThePlayerGoesOnAndTheNextVisitFetchesAgain) {
+    // The first request breaks off half-way; later ones (the player's own, the next visit's
+    // download) are whole.
+    m_server.serve("/clip.mp4", {.body = s_clip,
+                                 .contentType = "video/mp4",
+                                 .dropAfter = s_clip.size() / 2,
+                                 .faultyRequests = 1});
+    const QString url = m_server.url("/clip.mp4");
+
+    auto controller = open(url);
+    ASSERT_TRUE(waitUntil([&] { return !m_cache->isDownloading(url); }, std::chrono::seconds(20)));
+    EXPECT_FALSE(m_cache->contains(url));
+    EXPECT_TRUE(filesIn("files").isEmpty());
+    EXPECT_TRUE(filesIn("tmp").isEmpty());
+    // The video plays on, now from the network.
+    ASSERT_TRUE(waitUntil([&] { return !controller->readsDownload(); }));
+    const int shown = controller->framesShown();
+    EXPECT_TRUE(showsFrames(controller, shown + 10));
+    EXPECT_FALSE(controller->hasError());
+    controller.reset();
+    nextTurn();
+
+    auto again = open(url);
+    EXPECT_TRUE(again->readsDownload());
+    EXPECT_TRUE(showsFrames(again));
+    EXPECT_TRUE(waitUntil([&] { return m_cache->contains(url); }, std::chrono::seconds(20)));
+}
+
+TEST_F(VideoDownloadTest, ACachedFileThePlayerCannotOpenIsDroppedAndFetchedAgain) {
+    // The right size (the server sent it so), but no media.
+    const QByteArray garbage(s_clip.size(), 'x');
+    m_server.serve("/clip.mp4", {garbage, 200, "video/mp4"});
+    const QString url = m_server.url("/clip.mp4");
+    await(m_cache->download(url));
+
+    auto controller = await(m_service->getControllerForVideo(url));
+    EXPECT_TRUE(controller->source().isLocalFile());
+    EXPECT_THROW(await(controller->initialize()), std::runtime_error);
+    EXPECT_FALSE(m_cache->contains(url));
+    EXPECT_TRUE(filesIn("files").isEmpty());
+    controller.reset();
+
+    m_server.serve("/clip.mp4", {s_clip, 200, "video/mp4"});
+    auto again = open(url);
+    EXPECT_TRUE(again->readsDownload());
+    EXPECT_TRUE(showsFrames(again));
+    EXPECT_EQ(m_server.requests("/clip.mp4"), 2);
+}
+
+} // namespace
