@@ -3,8 +3,8 @@
 // The envelope every response of the second client's users carries:
 // {"success": bool, "result": payload, "error_message": text (may be absent)}.
 
-#include "json/json_read.h"
 #include "rest/rest_client.h"
+#include "json/json_read.h"
 
 #include <functional>
 #include <stdexcept>
@@ -31,7 +31,7 @@ T readEnvelope(const boost::json::value &body, const QString &operationName, Rea
 // as a plain std::runtime_error carrying the caught error's text.
 template <class T>
 QCoro::Task<T> envelopeGet(RestClient client, QString operationName, QString path,
-                           QMap<QString, QString> query,
+                           QueryParameters query,
                            std::function<T(const boost::json::value &, const json::Path &)> read) {
     try {
         const boost::json::value body = co_await client.get(path, query);
