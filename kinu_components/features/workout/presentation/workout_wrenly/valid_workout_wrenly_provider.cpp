@@ -9,7 +9,8 @@ bool validWorkoutWrenly(const QList<WorkoutQuestion> &questions) {
             selected += a.selected ? 1 : 0;
         }
     }
-    return selected >= questions.size();
+    // No questions (loading or failed) allow nothing to be built.
+    return !questions.isEmpty() && selected >= questions.size();
 }
 
 } // namespace kinu::workout
