@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Kinu.Components
 
@@ -37,120 +36,39 @@ Item {
             styleColor: "#29000000"
         }
 
-        Repeater {
-            model: [root.builder.listGeneration]
+        ExpandedTileList {
+            id: list
 
-            delegate: ExpandedTileList {
-                id: list
-
-                required property int modelData
-
-                objectName: "list-questions-" + modelData
-                y: title.height + 24
-                width: parent.width
-                height: parent.height - y
-                clip: true
-                bottomMargin: buildButton.height + 32
-                itemCount: root.builder.questions.length
-                itemBuilder: questionTile
-            }
+            objectName: "list-questions-" + root.builder.listGeneration
+            y: title.height + 24
+            width: parent.width
+            height: parent.height - y
+            clip: true
+            bottomMargin: buildButton.height + 32
+            itemCount: root.builder.questions.length
+            itemBuilder: questionTile
         }
     }
 
+    // A new list generation shows the list from its top with every tile closed.
+    Connections {
+        target: root.builder
+
+        function onListGenerationChanged() {
+            for (let i = 0; i < list.itemCount; ++i)
+                list.listState.controllerAt(i).collapse();
+            list.positionViewAtBeginning();
+        }
+    }
+
+    // Made by the list's own loaders, so it reaches the builder through
+    // this file's context.
     Component {
         id: questionTile
 
-        ExpandedTile {
-            id: tile
-
-            readonly property var question: root.builder.questions[tile.index] ?? {}
-
-            objectName: "question-" + question.id
-            accessibleName: question.type ?? ""
-            enabled: question.enabled ?? false
-            opacity: enabled ? 1 : 0.6
-
-            title: Row {
-                spacing: 12
-
-                TintedIcon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 26
-                    height: 26
-                    asset: tile.question.icon ?? ""
-                    color: Theme.colors.iconsColor
-                }
-
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: tile.question.type ?? ""
-                    textFormat: Text.PlainText
-                    font: Theme.text.titleLarge
-                    color: Theme.colors.kinuNavy
-                }
-            }
-
-            trailing: Row {
-                spacing: 8
-
-                Text {
-                    objectName: "answersSelected"
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, 150)
-                    horizontalAlignment: Text.AlignRight
-                    text: tile.question.answersSelected ?? ""
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font: Theme.text.bodyMedium
-                    color: Theme.text.bodyColor
-                }
-
-                IconStatus {
-                    anchors.verticalCenter: parent.verticalCenter
-                    size: 25
-                    visible: (tile.question.answersSelected ?? "") !== ""
-                }
-            }
-
-            content: Column {
-                spacing: 12
-
-                Rectangle {
-                    width: parent.width
-                    height: 1
-                    color: Theme.colors.kinuBlack
-                }
-
-                Text {
-                    width: parent.width
-                    text: tile.question.question ?? ""
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    font: Theme.text.bodyLarge
-                    color: Theme.text.bodyColor
-                }
-
-                Flow {
-                    width: parent.width
-                    spacing: 8
-
-                    Repeater {
-                        model: tile.question.answers ?? []
-
-                        delegate: CustomRectableButton {
-                            required property var modelData
-                            required property int index
-
-                            objectName: "choice-" + tile.question.id + "-" + modelData.id
-                            width: Math.min(tile.question.choiceWidth, parent.width)
-                            height: tile.question.choiceHeight
-                            text: modelData.description
-                            selected: modelData.selected
-                            onTap: root.builder.toggleAnswer(tile.index, index)
-                        }
-                    }
-                }
-            }
+        SessionBuilderQuestionTile {
+            question: root.builder.questions[index] ?? {} // qmllint disable unqualified
+            onChoiceTapped: (questionId, answerId) => root.builder.toggleAnswer(questionId, answerId) // qmllint disable unqualified
         }
     }
 

@@ -53,19 +53,26 @@ QVariantList SessionBuilderModel::questionRows(const QList<WorkoutQuestion> &que
     return rows;
 }
 
-void SessionBuilderModel::toggleAnswer(int questionIndex, int answerIndex) {
-    if (module() == nullptr || questionIndex < 0 || questionIndex >= m_questions.size()) {
+void SessionBuilderModel::toggleAnswer(qint64 questionId, qint64 answerId) {
+    if (module() == nullptr) {
         return;
     }
-    const WorkoutQuestion &q = m_questions[questionIndex];
-    if (answerIndex < 0 || answerIndex >= q.answers.size()) {
-        return;
+    for (const WorkoutQuestion &q : m_questions) {
+        if (q.id != questionId) {
+            continue;
+        }
+        for (const QuestionAnswer &a : q.answers) {
+            if (a.id == answerId) {
+                const QuestionAnswer answer = a;
+                const bool multipleChoice = q.multipleChoice;
+                module()
+                    ->container()
+                    .read(wrenlySessionInputControllerProvider.notifier())
+                    .toggleAnswer(answer, multipleChoice);
+                return;
+            }
+        }
     }
-    const QuestionAnswer answer = q.answers[answerIndex];
-    module()
-        ->container()
-        .read(wrenlySessionInputControllerProvider.notifier())
-        .toggleAnswer(answer, q.multipleChoice);
 }
 
 void SessionBuilderModel::buildSession() {

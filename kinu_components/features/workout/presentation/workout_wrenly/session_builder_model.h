@@ -44,8 +44,8 @@ public:
     // The size of a choice of a question of `type`.
     static QSizeF choiceSize(const QString &type);
 
-    // A tap on the choice at `answerIndex` of the question at `questionIndex`.
-    Q_INVOKABLE void toggleAnswer(int questionIndex, int answerIndex);
+    // A tap on the choice `answerId` of the question `questionId`.
+    Q_INVOKABLE void toggleAnswer(qint64 questionId, qint64 answerId);
     // "BUILD SESSION": the list anew and closed, no chosen template, a new
     // fetch, and the loading page.
     Q_INVOKABLE void buildSession();
