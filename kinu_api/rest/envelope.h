@@ -17,9 +17,10 @@ template <class T, class Read>
 T readEnvelope(const boost::json::value &body, const QString &operationName, Read read) {
     const auto &o = json::asObject(body, QStringLiteral("response"));
     if (json::requiredBool(o, "success", QString())) {
+        // The payload is read where it lies: no copy of the document.
+        static const boost::json::value missing;
         const boost::json::value *result = o.if_contains("result");
-        return read(result != nullptr ? *result : boost::json::value(),
-                    json::Path(QStringLiteral("result")));
+        return read(result != nullptr ? *result : missing, json::Path(QStringLiteral("result")));
     }
     const std::optional<QString> message = json::optionalString(o, "error_message", QString());
     throw std::runtime_error(

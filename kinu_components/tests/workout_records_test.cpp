@@ -5,6 +5,7 @@
 #include "features/workout/domain/template_attributes.h"
 #include "features/workout/domain/workout.h"
 #include "features/workout/domain/workout_category.h"
+#include "features/workout/domain/workout_json.h"
 #include "features/workout/domain/workout_question.h"
 #include "features/workout/domain/workout_template.h"
 
@@ -62,9 +63,10 @@ TEST(WorkoutRecords, ExerciseIdThroughJsonStringToInt) {
         const char *exerciseId;     // "" leaves the key out
         std::optional<qint64> read; // none: the read fails
     } rows[] = {
-        {"12", 12},      {"12.0", 12},      {"12.9", 12},  {R"("12")", 12}, {R"("-3")", -3},
-        {R"("abc")", 0}, {R"("12abc")", 0}, {R"("")", 0},  {"", {}},        {"null", {}},
-        {"true", {}},    {"[12]", {}},      {"1e300", {}},
+        {"12", 12},      {"12.0", 12},    {"12.9", 12},      {R"("12")", 12},
+        {R"("-3")", -3}, {R"("abc")", 0}, {R"("12abc")", 0}, {R"("")", 0},
+        {R"("+7")", 7},  {R"("+-7")", 0}, {R"(" 7")", 0},    {"", {}},
+        {"null", {}},    {"true", {}},    {"[12]", {}},      {"1e300", {}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.exerciseId);
@@ -195,6 +197,40 @@ TEST(WorkoutRecords, WhatFailsTheRead) {
     EXPECT_EQ(
         failurePath<TemplateAttributes>(R"({"Modality":[],"Duration":["10"],"Area_of_body":[]})"),
         "result.Duration[0]");
+}
+
+TEST(WorkoutRecords, DateTimesInTheirIsoForms) {
+    const QDateTime utc(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC);
+    struct Row {
+        const char *text;
+        std::optional<QDateTime> read; // none: no date-time
+    } rows[] = {
+        {"2024-03-01T10:00:00Z", utc},
+        {"2024-03-01T10:00Z", utc},
+        {"2024-03-01 10:00:00Z", utc},
+        {"2024-03-01T10:00:00.000000Z", utc},
+        {"2024-03-01T10:00:00.5Z", utc.addMSecs(500)},
+        {"2024-03-01T12:00:00+02:00", utc},
+        {"2024-03-01T12:00:00+0200", utc},
+        {"2024-03-01T08:30:00-01:30", utc},
+        {"2024-03-01T12:00:00+02", utc},
+        {"2024-03-01T10:00:00", QDateTime(QDate(2024, 3, 1), QTime(10, 0), Qt::LocalTime)},
+        {"2024-03-01", QDateTime(QDate(2024, 3, 1), QTime(0, 0), Qt::LocalTime)},
+        {"2024-02-30T10:00:00Z", {}},
+        {"2024-03-01T24:00:00Z", {}},
+        {"2024-03-01T10:60:00Z", {}},
+        {"2024-03-01T10:00:00.Z", {}},
+        {"2024-03-01T10:00:00ZZ", {}},
+        {"2024-03-01T10:00:00+2:00", {}},
+        {"2024-3-01T10:00:00Z", {}},
+        {"20240301T100000Z", {}},
+        {"", {}},
+        {"yesterday", {}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(parseIsoDateTime(row.text), row.read);
+    }
 }
 
 TEST(WorkoutRecords, QuestionsWriteUnderTheirKeys) {

@@ -10,6 +10,9 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
 
+#include <optional>
+#include <string_view>
+
 namespace kinu::workout {
 
 // An integer field that may arrive as a number or as text: a JSON number
@@ -24,6 +27,9 @@ struct JsonStringToInt {
 // The value under a required key, of any type: missing or null fails.
 const boost::json::value &requiredMember(const boost::json::object &o, std::string_view key,
                                          const json::Path &path);
+
+// An ISO 8601 date-time text, or none when it does not parse.
+std::optional<QDateTime> parseIsoDateTime(std::string_view text);
 
 // A required date-time: ISO 8601 text; text that does not parse fails the read.
 QDateTime requiredDateTime(const boost::json::object &o, std::string_view key,
