@@ -9,7 +9,8 @@ import Kinu.Components
 Item {
     id: root
 
-    required property SessionBuilderModel builder
+    // The page's SessionBuilderModel; without one the list is empty.
+    property SessionBuilderModel builder: null
 
     implicitWidth: 390
     implicitHeight: 844
@@ -39,13 +40,13 @@ Item {
         ExpandedTileList {
             id: list
 
-            objectName: "list-questions-" + root.builder.listGeneration
+            objectName: "list-questions-" + (root.builder?.listGeneration ?? 0)
             y: title.height + 24
             width: parent.width
             height: parent.height - y
             clip: true
             bottomMargin: buildButton.height + 32
-            itemCount: root.builder.questions.length
+            itemCount: root.builder?.questions.length ?? 0
             itemBuilder: questionTile
         }
     }
@@ -67,8 +68,8 @@ Item {
         id: questionTile
 
         SessionBuilderQuestionTile {
-            question: root.builder.questions[index] ?? {} // qmllint disable unqualified
-            onChoiceTapped: (questionId, answerId) => root.builder.toggleAnswer(questionId, answerId) // qmllint disable unqualified
+            question: root.builder?.questions[index] ?? {} // qmllint disable unqualified
+            onChoiceTapped: (questionId, answerId) => root.builder?.toggleAnswer(questionId, answerId) // qmllint disable unqualified
         }
     }
 
@@ -86,7 +87,7 @@ Item {
         anchors.bottomMargin: 8
         text: "BUILD SESSION"
         color: Theme.colors.session
-        enabled: root.builder.valid
-        onClicked: root.builder.buildSession()
+        enabled: root.builder?.valid ?? false
+        onClicked: root.builder?.buildSession()
     }
 }
