@@ -282,3 +282,33 @@ TEST_F(WorkoutBuilder, ThePlaceholderShowsWhileTheQuestionsLoad) {
 }
 
 } // namespace
+
+namespace {
+
+// The summary row the session's end uses, drawn alone.
+TEST_F(WorkoutBuilder, TheSummaryRowDrawsItsParts) {
+    ASSERT_TRUE(openBuilder());
+    QQuickItem *screen = mount(h(), R"(
+import QtQuick
+import Kinu.Components
+Rectangle {
+    color: "#FEF4F0"
+    Column {
+        y: 120
+        x: 16
+        width: 358
+        CardListTile { width: parent.width; icon: "assets/clock_icon.svg"; title: "Time"; value: "15 minutes" }
+        CardListTile { width: parent.width; icon: "assets/stat_icon.svg"; title: "Exercises completed"; value: "6" }
+    }
+}
+)");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(h().ui().waitForItem(QStringLiteral("Exercises completed")));
+    EXPECT_EQ(
+        itemsBelow(screen, [](QQuickItem *item) { return isQmlType(item, "IconStatus"); }).size(),
+        2);
+    settle(h());
+    h().screenshot(QStringLiteral("workout_card_list_tile"));
+}
+
+} // namespace
