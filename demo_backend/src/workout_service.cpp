@@ -137,23 +137,25 @@ ApiReply WorkoutService::attributes() const {
     return ApiReply::success(attributes_);
 }
 
+// The list entry of a template. The optional keys are sent only when the
+// fixture has them, as a backend may leave them out.
 json::object WorkoutService::summary(const json::object &workoutTemplate) const {
     int64_t exercises = 0;
     for (const auto &block : workoutTemplate.at("blocks").as_array()) {
         exercises += static_cast<int64_t>(block.at("exercises").as_array().size());
     }
-    return json::object{
+    json::object entry{
         {"id", workoutTemplate.at("id")},
         {"name", workoutTemplate.at("name")},
         {"num_exercises", exercises},
-        {"link_to_image", memberOr(workoutTemplate, "link_to_image", "")},
-        {"modality", workoutTemplate.at("modality")},
-        {"duration", workoutTemplate.at("duration")},
-        {"area_of_body", memberOr(workoutTemplate, "area_of_body", "")},
-        {"equipment_needed", memberOr(workoutTemplate, "equipment_needed", json::array())},
-        {"tags", memberOr(workoutTemplate, "tags", json::array())},
-        {"description", memberOr(workoutTemplate, "description", "")},
     };
+    for (const auto *key : {"link_to_image", "modality", "duration", "area_of_body",
+                            "equipment_needed", "tags", "description"}) {
+        if (const auto *value = workoutTemplate.if_contains(key)) {
+            entry[key] = *value;
+        }
+    }
+    return entry;
 }
 
 // "tags" is optional and may name several tags separated by commas; a
@@ -202,13 +204,14 @@ ApiReply WorkoutService::fromTemplate(int64_t templateId, const ApiRequest &requ
 
 // Picks the generated workout that fits the modality and body area best, and
 // keeps only exercises whose equipment the user has. The equipment comes as
-// one parameter per piece: available_equipment[<id>]=<id>.
+// one parameter per piece: available_equipment[<id>]=<id>. Without a
+// modality the body area alone decides, and the workout keeps its own.
 ApiReply WorkoutService::fromAttributes(const ApiRequest &request) {
     const auto duration = request.param("duration");
     const auto areaOfBody = request.param("area_of_body");
     const auto modality = request.param("modality");
-    if (!duration || !areaOfBody || !modality || !request.param("user_id")) {
-        return ApiReply::failure(400, "duration, area_of_body, modality and user_id are required");
+    if (!duration || !areaOfBody || !request.param("user_id")) {
+        return ApiReply::failure(400, "duration, area_of_body and user_id are required");
     }
     const auto minutes = parseId(*duration);
     if (!minutes || *minutes == 0) {
@@ -229,7 +232,7 @@ ApiReply WorkoutService::fromAttributes(const ApiRequest &request) {
     for (const auto &item : generated_) {
         const auto &candidate = item.as_object();
         const int score =
-            (sameWords(candidate.at("modality").as_string(), *modality) ? 2 : 0) +
+            (modality && sameWords(candidate.at("modality").as_string(), *modality) ? 2 : 0) +
             (sameWords(candidate.at("area_of_body").as_string(), *areaOfBody) ? 1 : 0);
         if (score > bestScore) {
             best = &candidate;
@@ -239,7 +242,7 @@ ApiReply WorkoutService::fromAttributes(const ApiRequest &request) {
     const Plan plan{
         std::string(best->at("workout_name").as_string()),
         std::string(best->at("description").as_string()),
-        *modality,
+        modality ? *modality : std::string(best->at("modality").as_string()),
         *areaOfBody,
         *minutes,
         &best->at("blocks").as_array(),

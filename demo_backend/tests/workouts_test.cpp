@@ -143,7 +143,6 @@ TEST_F(BackendTest, GeneratingNeedsEveryAnswer) {
     const std::vector<std::string> queries = {
         "area_of_body=Core&modality=Strength&user_id=u",
         "duration=10&modality=Strength&user_id=u",
-        "duration=10&area_of_body=Core&user_id=u",
         "duration=10&area_of_body=Core&modality=Strength",
         "duration=ten&area_of_body=Core&modality=Strength&user_id=u",
         "duration=10&area_of_body=Core&modality=Strength&user_id=u&available_equipment%5B1%5D=x",
@@ -158,6 +157,33 @@ TEST_F(BackendTest, GeneratingNeedsEveryAnswer) {
         EXPECT_EQ(envelope.at("success"), false);
         EXPECT_TRUE(envelope.at("error_message").is_string());
     }
+}
+
+// Without a focus the body area alone picks the workout, which keeps its own.
+TEST_F(BackendTest, GeneratingWithoutAFocusFollowsTheArea) {
+    const auto workout = resultOf("/api/v1/workout_templates/generate_workout_from_attributes"
+                                  "?duration=15&area_of_body=Lower%20Body&user_id=u");
+    checkWorkout(workout);
+    EXPECT_EQ(body(workout).at("workout_area_of_body"), "Lower Body");
+    EXPECT_EQ(body(workout).at("workout_modality"), "Strength");
+    EXPECT_EQ(body(workout).at("workout_duration"), 15);
+}
+
+// Optional keys the fixture leaves out are left out of the list too.
+TEST_F(BackendTest, TemplatesWithoutOptionalKeysAreListedWithoutThem) {
+    const auto templates = resultOf("/api/v1/workout_templates/list?user_id=u");
+    const json::object *bare = nullptr;
+    for (const auto &workoutTemplate : templates.as_array()) {
+        if (workoutTemplate.at("id") == 307) {
+            bare = &workoutTemplate.as_object();
+        }
+    }
+    ASSERT_NE(bare, nullptr);
+    for (const auto *key :
+         {"link_to_image", "area_of_body", "equipment_needed", "tags", "description"}) {
+        EXPECT_FALSE(bare->contains(key)) << key;
+    }
+    EXPECT_EQ(bare->at("num_exercises"), 2);
 }
 
 TEST_F(BackendTest, TemplatesAreFilteredByTag) {

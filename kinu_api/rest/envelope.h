@@ -3,8 +3,8 @@
 // The envelope every response of the second client's users carries:
 // {"success": bool, "result": payload, "error_message": text (may be absent)}.
 
-#include "json/json_read.h"
 #include "rest/rest_client.h"
+#include "json/json_read.h"
 
 #include <functional>
 #include <stdexcept>
@@ -17,9 +17,10 @@ template <class T, class Read>
 T readEnvelope(const boost::json::value &body, const QString &operationName, Read read) {
     const auto &o = json::asObject(body, QStringLiteral("response"));
     if (json::requiredBool(o, "success", QString())) {
+        // The payload is read where it lies: no copy of the document.
+        static const boost::json::value missing;
         const boost::json::value *result = o.if_contains("result");
-        return read(result != nullptr ? *result : boost::json::value(),
-                    json::Path(QStringLiteral("result")));
+        return read(result != nullptr ? *result : missing, json::Path(QStringLiteral("result")));
     }
     const std::optional<QString> message = json::optionalString(o, "error_message", QString());
     throw std::runtime_error(
@@ -31,7 +32,7 @@ T readEnvelope(const boost::json::value &body, const QString &operationName, Rea
 // as a plain std::runtime_error carrying the caught error's text.
 template <class T>
 QCoro::Task<T> envelopeGet(RestClient client, QString operationName, QString path,
-                           QMap<QString, QString> query,
+                           QueryParameters query,
                            std::function<T(const boost::json::value &, const json::Path &)> read) {
     try {
         const boost::json::value body = co_await client.get(path, query);

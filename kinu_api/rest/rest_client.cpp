@@ -17,7 +17,7 @@ RestClient::RestClient(QString baseUrl, http::Headers defaultHeaders,
     , m_headers(std::move(defaultHeaders))
     , m_http(std::move(http)) {}
 
-QUrl RestClient::requestUrl(const QString &path, const QMap<QString, QString> &query) const {
+QUrl RestClient::requestUrl(const QString &path, const QueryParameters &query) const {
     QString text = m_baseUrl + path;
     const qsizetype schemeEnd = text.indexOf(QStringLiteral("://"));
     const qsizetype restStart = schemeEnd >= 0 ? schemeEnd + 3 : 0;
@@ -25,10 +25,9 @@ QUrl RestClient::requestUrl(const QString &path, const QMap<QString, QString> &q
     text = text.left(restStart) + text.mid(restStart).replace(doubled, QStringLiteral("/"));
     if (!query.isEmpty()) {
         QStringList pairs;
-        for (auto it = query.cbegin(); it != query.cend(); ++it) {
-            pairs.push_back(QString::fromUtf8(QUrl::toPercentEncoding(it.key())) +
-                            QLatin1Char('=') +
-                            QString::fromUtf8(QUrl::toPercentEncoding(it.value())));
+        for (const auto &[key, value] : query) {
+            pairs.push_back(QString::fromUtf8(QUrl::toPercentEncoding(key)) + QLatin1Char('=') +
+                            QString::fromUtf8(QUrl::toPercentEncoding(value)));
         }
         text += (text.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?')) +
                 pairs.join(QLatin1Char('&'));
@@ -36,7 +35,7 @@ QUrl RestClient::requestUrl(const QString &path, const QMap<QString, QString> &q
     return QUrl(text, QUrl::StrictMode);
 }
 
-QCoro::Task<boost::json::value> RestClient::get(QString path, QMap<QString, QString> query) const {
+QCoro::Task<boost::json::value> RestClient::get(QString path, QueryParameters query) const {
     const QUrl url = requestUrl(path, query);
     const http::HttpResponse response = co_await m_http->get(url, m_headers);
     if (response.statusCode < 200 || response.statusCode > 299) {

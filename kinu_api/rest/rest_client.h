@@ -1,6 +1,7 @@
 #pragma once
 
 #include "http/http_client.h"
+#include "rest/query_parameters.h"
 
 #include <boost/json.hpp>
 
@@ -20,12 +21,12 @@ public:
 
     // The base URL text followed directly by `path`, every doubled slash after
     // the scheme reduced to one, and the URL-encoded query after "?" (or "&"
-    // when the text already holds a "?").
-    QUrl requestUrl(const QString &path, const QMap<QString, QString> &query = {}) const;
+    // when the text already holds a "?"), in the order of `query`.
+    QUrl requestUrl(const QString &path, const QueryParameters &query = {}) const;
 
     // GET; the body decoded as JSON. Throws std::runtime_error for a status
     // outside 200 to 299 and http::TransportError when no response came.
-    QCoro::Task<boost::json::value> get(QString path, QMap<QString, QString> query = {}) const;
+    QCoro::Task<boost::json::value> get(QString path, QueryParameters query = {}) const;
 
     const QString &baseUrl() const { return m_baseUrl; }
     const http::Headers &defaultHeaders() const { return m_headers; }

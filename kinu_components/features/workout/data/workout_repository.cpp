@@ -1,0 +1,75 @@
+#include "workout_repository.h"
+
+#include "services/rest_api_client.h"
+
+#include <kinu_api/rest/envelope.h>
+
+namespace kinu::workout {
+
+namespace {
+
+template <class T> QList<T> listOfRecords(const boost::json::value &v, const json::Path &path) {
+    return json::listOf<T>(v, path, &T::fromJson);
+}
+
+// One guarded GET on the client of this moment; the envelope's failure and
+// every other failure come out wrapped once, as a plain error with its text.
+template <class T>
+QCoro::Task<T> get(state::Ref ref, QString operationName, QString path, QueryParameters query,
+                   std::function<T(const boost::json::value &, const json::Path &)> read) {
+    std::optional<RestClient> client;
+    try {
+        client.emplace(ref.read(restClientProvider));
+    } catch (const std::exception &e) {
+        throw std::runtime_error(e.what());
+    }
+    co_return co_await envelopeGet<T>(*client, std::move(operationName), std::move(path),
+                                      std::move(query), std::move(read));
+}
+
+} // namespace
+
+QCoro::Task<QList<Equipment>> WorkoutRepository::fetchEquipment() {
+    return get<QList<Equipment>>(m_ref, QStringLiteral("fetchEquipment"),
+                                 QStringLiteral("/api/v1/exercises/equipment"), {},
+                                 &listOfRecords<Equipment>);
+}
+
+QCoro::Task<TemplateAttributes> WorkoutRepository::fetchTemplateAttributes() {
+    return get<TemplateAttributes>(m_ref, QStringLiteral("fetchTemplateAttributes"),
+                                   QStringLiteral("/api/v1/workout_templates/attributes"), {},
+                                   [](const boost::json::value &v, const json::Path &path) {
+                                       return TemplateAttributes::fromJson(v, path);
+                                   });
+}
+
+static Workout readWorkout(const boost::json::value &v, const json::Path &path) {
+    return Workout::fromJson(v, path);
+}
+
+QCoro::Task<Workout> WorkoutRepository::getWorkoutFromAttributes(QueryParameters query) {
+    return get<Workout>(
+        m_ref, QStringLiteral("getWorkoutFromAttributes"),
+        QStringLiteral("/api/v1/workout_templates/generate_workout_from_attributes"),
+        std::move(query), &readWorkout);
+}
+
+QCoro::Task<Workout> WorkoutRepository::getWorkout(QString userId, qint64 templateId) {
+    return get<Workout>(m_ref, QStringLiteral("getWorkout"),
+                        QStringLiteral("/api/v1/workout_templates/") + QString::number(templateId) +
+                            QStringLiteral("/generate_workout"),
+                        {{QStringLiteral("user_id"), userId}}, &readWorkout);
+}
+
+QCoro::Task<QList<WorkoutTemplate>>
+WorkoutRepository::getPregeneratedWorkouts(QString userId, std::optional<QString> tags) {
+    QueryParameters query{{QStringLiteral("user_id"), userId}};
+    if (tags) {
+        query.insert(QStringLiteral("tags"), *tags);
+    }
+    return get<QList<WorkoutTemplate>>(m_ref, QStringLiteral("getPregeneratedWorkouts"),
+                                       QStringLiteral("/api/v1/workout_templates/list"),
+                                       std::move(query), &listOfRecords<WorkoutTemplate>);
+}
+
+} // namespace kinu::workout

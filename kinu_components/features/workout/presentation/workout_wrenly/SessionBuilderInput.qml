@@ -1,0 +1,93 @@
+import QtQuick
+import Kinu.Components
+
+// The builder's questions: on "session_light" with the sheet from 200, the
+// back button at the top, the title, one accordion tile per question (a
+// question opens only once the one before it is answered; one open at a
+// time) and "BUILD SESSION" at the bottom, enabled once the answers allow a
+// session. A new list generation makes the list anew, every tile closed.
+Item {
+    id: root
+
+    // The page's SessionBuilderModel; without one the list is empty.
+    property SessionBuilderModel builder: null
+
+    implicitWidth: 390
+    implicitHeight: 844
+
+    KinuScaffold {
+        id: scaffold
+
+        anchors.fill: parent
+        backgroundColor: Theme.colors.sessionLight
+        sheetTop: 200
+        bodyTopPadding: 72
+
+        Text {
+            id: title
+
+            objectName: "sessionBuilderTitle"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: "Session Builder"
+            textFormat: Text.PlainText
+            font: Theme.text.headlineLarge
+            color: Theme.colors.session
+            style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
+            styleColor: "#29000000"
+        }
+
+        ExpandedTileList {
+            id: list
+
+            objectName: "list-questions-" + (root.builder?.listGeneration ?? 0)
+            y: title.height + 24
+            width: parent.width
+            height: parent.height - y
+            clip: true
+            bottomMargin: buildButton.height + 32
+            itemCount: root.builder?.questions.length ?? 0
+            itemBuilder: questionTile
+        }
+    }
+
+    // A new list generation shows the list from its top with every tile closed.
+    Connections {
+        target: root.builder
+
+        function onListGenerationChanged() {
+            for (let i = 0; i < list.itemCount; ++i)
+                list.listState.controllerAt(i).collapse();
+            list.positionViewAtBeginning();
+        }
+    }
+
+    // Made by the list's own loaders, so it reaches the builder through
+    // this file's context.
+    Component {
+        id: questionTile
+
+        SessionBuilderQuestionTile {
+            question: root.builder?.questions[index] ?? {} // qmllint disable unqualified
+            onChoiceTapped: (questionId, answerId) => root.builder?.toggleAnswer(questionId, answerId) // qmllint disable unqualified
+        }
+    }
+
+    CustomBackButton {
+        x: 24
+        y: scaffold.topBarTop
+    }
+
+    FilledButton {
+        id: buildButton
+
+        objectName: "buildSession"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 8
+        text: "BUILD SESSION"
+        color: Theme.colors.session
+        enabled: root.builder?.valid ?? false
+        onClicked: root.builder?.buildSession()
+    }
+}

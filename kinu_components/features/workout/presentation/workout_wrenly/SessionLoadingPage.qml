@@ -1,0 +1,71 @@
+import QtQuick
+import Kinu.Components
+
+// The workout fetch (route "wrenly-session-loading"): "building your
+// session" over a progress ring while the workout is fetched; on any failure
+// "Workout not found with attributes selected" and "GO BACK"; with the
+// workout, nothing, as the page is then replaced by the overview.
+KinuPage {
+    id: page
+
+    background: Rectangle {
+        color: "white"
+    }
+
+    SessionLoadingModel {
+        id: loading
+    }
+
+    Column {
+        objectName: "sessionLoading"
+        anchors.centerIn: parent
+        width: parent.width - 48
+        spacing: 16
+        visible: loading.status === "loading"
+
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: "building your session"
+            textFormat: Text.PlainText
+            font: Theme.text.displayLarge
+            color: Theme.colors.kinuNavy
+            style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
+            styleColor: "#29000000"
+        }
+
+        ProgressRing {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 100
+            height: 100
+            strokeWidth: 20
+            color: Theme.colors.kinuNavy
+        }
+    }
+
+    Column {
+        objectName: "sessionLoadingFailed"
+        anchors.centerIn: parent
+        width: parent.width - 48
+        spacing: 16
+        visible: loading.status === "error"
+
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: "Workout not found with attributes selected"
+            textFormat: Text.PlainText
+            font: Theme.text.bodyLarge
+            color: Theme.text.bodyColor
+        }
+
+        FilledButton {
+            objectName: "sessionLoadingGoBack"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "GO BACK"
+            onClicked: Navigator.pop()
+        }
+    }
+}

@@ -1,0 +1,120 @@
+#include "session_builder_model.h"
+
+#include "features/workout/presentation/workout_wrenly/selected_workout_id.h"
+#include "features/workout/presentation/workout_wrenly/valid_workout_wrenly_provider.h"
+#include "features/workout/presentation/workout_wrenly/wrenly_session_input_controller.h"
+#include "features/workout/presentation/workout_wrenly/wrenly_session_loading_controller.h"
+#include "module/kinu_module.h"
+#include "navigation/navigator.h"
+#include "navigation/routes.h"
+
+#include <QtCore/QVariantMap>
+
+namespace kinu {
+
+using namespace workout;
+
+QSizeF SessionBuilderModel::choiceSize(const QString &type) {
+    if (type == QLatin1String("Equipment")) {
+        return {140, 40};
+    }
+    if (type == QLatin1String("Body Area")) {
+        return {350, 53};
+    }
+    if (type == QLatin1String("Focus")) {
+        return {93, 166};
+    }
+    return {75, 75};
+}
+
+QVariantList SessionBuilderModel::questionRows(const QList<WorkoutQuestion> &questions) {
+    QVariantList rows;
+    for (qsizetype i = 0; i < questions.size(); ++i) {
+        const WorkoutQuestion &q = questions[i];
+        QVariantList answers;
+        for (const QuestionAnswer &a : q.answers) {
+            answers.push_back(QVariantMap{{QStringLiteral("id"), a.id},
+                                          {QStringLiteral("description"), a.description},
+                                          {QStringLiteral("selected"), a.selected}});
+        }
+        const QSizeF size = choiceSize(q.type);
+        rows.push_back(QVariantMap{
+            {QStringLiteral("id"), q.id},
+            {QStringLiteral("type"), q.type},
+            {QStringLiteral("question"), q.question},
+            {QStringLiteral("icon"), q.icon},
+            {QStringLiteral("multipleChoice"), q.multipleChoice},
+            {QStringLiteral("answersSelected"), q.answersSelected},
+            {QStringLiteral("enabled"), i == 0 || !questions[i - 1].answersSelected.isEmpty()},
+            {QStringLiteral("choiceWidth"), size.width()},
+            {QStringLiteral("choiceHeight"), size.height()},
+            {QStringLiteral("answers"), answers}});
+    }
+    return rows;
+}
+
+void SessionBuilderModel::toggleAnswer(qint64 questionId, qint64 answerId) {
+    if (module() == nullptr) {
+        return;
+    }
+    for (const WorkoutQuestion &q : m_questions) {
+        if (q.id != questionId) {
+            continue;
+        }
+        for (const QuestionAnswer &a : q.answers) {
+            if (a.id == answerId) {
+                const QuestionAnswer answer = a;
+                const bool multipleChoice = q.multipleChoice;
+                module()
+                    ->container()
+                    .read(wrenlySessionInputControllerProvider.notifier())
+                    .toggleAnswer(answer, multipleChoice);
+                return;
+            }
+        }
+    }
+}
+
+void SessionBuilderModel::buildSession() {
+    if (module() == nullptr || !m_valid) {
+        return;
+    }
+    ++m_listGeneration;
+    emit listGenerationChanged();
+    state::Container &container = module()->container();
+    container.invalidate(selectedWorkoutIdProvider);
+    container.invalidate(wrenlySessionLoadingControllerProvider);
+    module()->navigator()->push(Routes::sessionLoadingRoute());
+}
+
+void SessionBuilderModel::attached(KinuModule &module) {
+    m_questionsSubscription = module.container().listen(
+        wrenlySessionInputControllerProvider,
+        [this](const auto *, const auto &value) { show(value); }, true);
+    m_validSubscription = module.container().listen(
+        validWorkoutWrenlyProvider,
+        [this](const bool *, const bool &valid) {
+            if (valid != m_valid) {
+                m_valid = valid;
+                emit validChanged();
+            }
+        },
+        true);
+}
+
+void SessionBuilderModel::show(const state::AsyncValue<QList<WorkoutQuestion>> &value) {
+    if (value.hasError()) {
+        m_status = QStringLiteral("error");
+        m_questions.clear();
+    } else if (const QList<WorkoutQuestion> *questions = value.valueOrNull()) {
+        m_status = QStringLiteral("data");
+        m_questions = *questions;
+    } else {
+        m_status = QStringLiteral("loading");
+        m_questions.clear();
+    }
+    m_questionRows = questionRows(m_questions);
+    emit changed();
+}
+
+} // namespace kinu

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "module/module_companion.h"
+
+#ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
+#include "features/workout/domain/workout_question.h"
+
+#include <kinu_state/kinu_state.h>
+#endif
+
+#include <QtCore/QObject>
+#include <QtCore/QSizeF>
+#include <QtCore/QVariantList>
+#include <QtQml/QQmlEngine>
+
+namespace kinu {
+
+// The session builder page's companion: watches the builder's questions and
+// whether they allow a session, while the page exists. It gives the page its
+// state ("loading", "data", "error"), the questions as the tiles draw them,
+// and the list generation that makes the list anew with every tile closed.
+class SessionBuilderModel : public kinu::ModuleCompanion {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString status READ status NOTIFY changed)
+    // Each question: { id, type, question, icon, multipleChoice,
+    // answersSelected, enabled, choiceWidth, choiceHeight,
+    // answers: [{ id, description, selected }] }.
+    Q_PROPERTY(QVariantList questions READ questions NOTIFY changed)
+    Q_PROPERTY(bool valid READ valid NOTIFY validChanged)
+    Q_PROPERTY(int listGeneration READ listGeneration NOTIFY listGenerationChanged)
+
+public:
+    using ModuleCompanion::ModuleCompanion;
+
+    QString status() const { return m_status; }
+    QVariantList questions() const { return m_questionRows; }
+    bool valid() const { return m_valid; }
+    int listGeneration() const { return m_listGeneration; }
+
+    // The tiles of `questions`: the first question can always be opened,
+    // every other one only while the one before it has an answer.
+    static QVariantList questionRows(const QList<workout::WorkoutQuestion> &questions);
+    // The size of a choice of a question of `type`.
+    static QSizeF choiceSize(const QString &type);
+
+    // A tap on the choice `answerId` of the question `questionId`.
+    Q_INVOKABLE void toggleAnswer(qint64 questionId, qint64 answerId);
+    // "BUILD SESSION": the list anew and closed, no chosen template, a new
+    // fetch, and the loading page.
+    Q_INVOKABLE void buildSession();
+
+signals:
+    void changed();
+    void validChanged();
+    void listGenerationChanged();
+
+private:
+    void attached(KinuModule &module) override;
+    void show(const state::AsyncValue<QList<workout::WorkoutQuestion>> &value);
+
+    state::Subscription m_questionsSubscription;
+    state::Subscription m_validSubscription;
+    QString m_status = QStringLiteral("loading");
+    QList<workout::WorkoutQuestion> m_questions;
+    QVariantList m_questionRows;
+    bool m_valid = false;
+    int m_listGeneration = 0;
+};
+
+} // namespace kinu

@@ -1,0 +1,41 @@
+#include "session_loading_model.h"
+
+#include "features/workout/presentation/workout_wrenly/wrenly_session_loading_controller.h"
+#include "module/kinu_module.h"
+#include "navigation/navigator.h"
+#include "navigation/routes.h"
+
+namespace kinu {
+
+void SessionLoadingModel::attached(KinuModule &module) {
+    m_subscription = module.container().listen(
+        workout::wrenlySessionLoadingControllerProvider,
+        [this](const auto *previous, const auto &value) { show(value, previous != nullptr); },
+        true);
+}
+
+void SessionLoadingModel::show(const state::AsyncValue<workout::Workout> &value, bool isChange) {
+    if (value.hasError()) {
+        m_status = QStringLiteral("error");
+    } else if (value.hasValue() && !value.isLoading()) {
+        m_status = QStringLiteral("data");
+    } else {
+        m_status = QStringLiteral("loading");
+    }
+    emit changed();
+    // A new value with a workout moves on to the overview, once; the
+    // navigation runs on the next turn, outside the container's notification.
+    if (isChange && m_status == QLatin1String("data") && !m_replaced) {
+        m_replaced = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (module() != nullptr) {
+                    module()->navigator()->replace(Routes::sessionOverviewRoute());
+                }
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+} // namespace kinu

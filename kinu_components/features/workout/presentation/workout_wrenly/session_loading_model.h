@@ -1,0 +1,42 @@
+#pragma once
+
+#include "module/module_companion.h"
+
+#ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
+#include "features/workout/domain/workout.h"
+
+#include <kinu_state/kinu_state.h>
+#endif
+
+#include <QtCore/QObject>
+#include <QtQml/QQmlEngine>
+
+namespace kinu {
+
+// The workout loading page's companion: keeps the workout fetch alive while
+// the page exists and gives its state ("loading", "data", "error"). As soon
+// as the fetch holds a workout, the page is replaced by the overview, so the
+// loading page does not stay on the stack behind it.
+class SessionLoadingModel : public kinu::ModuleCompanion {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString status READ status NOTIFY changed)
+
+public:
+    using ModuleCompanion::ModuleCompanion;
+
+    QString status() const { return m_status; }
+
+signals:
+    void changed();
+
+private:
+    void attached(KinuModule &module) override;
+    void show(const state::AsyncValue<workout::Workout> &value, bool isChange);
+
+    state::Subscription m_subscription;
+    QString m_status = QStringLiteral("loading");
+    bool m_replaced = false;
+};
+
+} // namespace kinu

@@ -1,0 +1,90 @@
+#include "wrenly_session_overview_model.h"
+
+#include "features/workout/presentation/workout_wrenly/total_workout_exercises_count.h"
+#include "features/workout/presentation/workout_wrenly/wrenly_session_loading_controller.h"
+#include "module/kinu_module.h"
+#include "navigation/navigator.h"
+#include "navigation/routes.h"
+#include "persistence/usage_data_manager.h"
+#include "utils/extensions/string_extension.h"
+#include "utils/helpers/list_text.h"
+
+#include <QtCore/QVariantMap>
+
+namespace kinu {
+
+using namespace workout;
+
+QString SessionOverviewModel::areaOfBody() const {
+    return m_workout ? m_workout->workoutTemplateBody.workoutAreaOfBody : QString();
+}
+
+QString SessionOverviewModel::name() const {
+    return m_workout ? toTitleCase(m_workout->workoutTemplateBody.workoutName) : QString();
+}
+
+QString SessionOverviewModel::durationText() const {
+    return m_workout ? QString::number(m_workout->workoutTemplateBody.workoutDuration) +
+                           QStringLiteral(" minutes")
+                     : QString();
+}
+
+QString SessionOverviewModel::modality() const {
+    return m_workout ? m_workout->workoutTemplateBody.workoutModality : QString();
+}
+
+QString SessionOverviewModel::equipmentText() const {
+    return m_workout ? addBreakLinesToList(m_workout->workoutTemplateBody.requiredEquipmentLabels)
+                     : QString();
+}
+
+QString SessionOverviewModel::description() const {
+    return m_workout ? m_workout->workoutTemplateBody.workoutDescription : QString();
+}
+
+QVariantList SessionOverviewModel::blocks() const {
+    QVariantList rows;
+    if (!m_workout) {
+        return rows;
+    }
+    for (const WorkoutBlock &block : m_workout->workoutTemplateBody.workoutBlocks) {
+        QVariantList exercises;
+        for (const WorkoutExercise &exercise : block.workoutExercises) {
+            exercises.push_back(
+                QVariantMap{{QStringLiteral("name"), exercise.exerciseData.name},
+                            {QStringLiteral("imageUrl"), exercise.exerciseData.exerciseImageUrl},
+                            {QStringLiteral("videoUrl"), exercise.exerciseData.exerciseVideoUrl}});
+        }
+        rows.push_back(QVariantMap{{QStringLiteral("blockName"), block.blockName},
+                                   {QStringLiteral("exercises"), exercises}});
+    }
+    return rows;
+}
+
+void SessionOverviewModel::getStarted() {
+    if (module() == nullptr) {
+        return;
+    }
+    module()->container().read(usageDataManagerProvider.notifier()).incrementWorkoutsStarted();
+    module()->navigator()->push(Routes::sessionScreenRoute());
+}
+
+void SessionOverviewModel::attached(KinuModule &module) {
+    m_workoutSubscription = module.container().listen(
+        wrenlySessionLoadingControllerProvider,
+        [this](const auto *, const state::AsyncValue<Workout> &value) {
+            const Workout *workout = value.valueOrNull();
+            m_workout = workout != nullptr ? std::optional<Workout>(*workout) : std::nullopt;
+            emit changed();
+        },
+        true);
+    m_countSubscription = module.container().listen(
+        totalWorkoutExercisesCountProvider,
+        [this](const qint64 *, const qint64 &count) {
+            m_exerciseCount = count;
+            emit changed();
+        },
+        true);
+}
+
+} // namespace kinu
