@@ -49,9 +49,9 @@ void ExerciseRun::initState() {
                 [this] { didChangeAppLifecycleState(m_lifecycle->inBackground()); });
     }
     if (m_config.startBeforeVideoReady) {
-        state::fireAndForget(_initAudio(), "setting up the exercise audio");
+        // The timer counts while the video loads; the audio is set up (and
+        // everything asked to play again) once the video is ready.
         _playTimerVideo();
-        return;
     }
     state::fireAndForget(startWhenVideoReady(), "starting an exercise");
 }
