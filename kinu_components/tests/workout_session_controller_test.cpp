@@ -52,7 +52,10 @@ private:
 // What a screen shows, in one line.
 QString describe(const WorkoutSessionState &state) {
     if (const auto *s = std::get_if<ShowPhase>(&state)) {
-        return QStringLiteral("phase %1/%2 %3").arg(s->currentBlock).arg(s->totalBlocks).arg(s->block.blockName);
+        return QStringLiteral("phase %1/%2 %3")
+            .arg(s->currentBlock)
+            .arg(s->totalBlocks)
+            .arg(s->block.blockName);
     }
     if (const auto *s = std::get_if<ComingUp>(&state)) {
         return QStringLiteral("coming %1 %2/%3")
@@ -125,29 +128,35 @@ TEST(WorkoutSession, NextWalksTheBlocksInPlayingOrder) {
     } rows[] = {
         {"two blocks",
          kTwoBlocks,
-         {"phase 1/2 A", "coming p 1/5", "move p 1/5 togo 4 A", "coming q 2/5", "move q 2/5 togo 3 A",
-          "coming p 3/5", "move p 3/5 togo 2 A", "coming q 4/5", "move q 4/5 togo 1 A", "phase 2/2 B",
-          "coming r 5/5", "move r 5/5 togo 0 B", "complete 5"}},
-        {"one move only", {{"A", 1, {"p"}}}, {"phase 1/1 A", "coming p 1/1", "move p 1/1 togo 0 A", "complete 1"}},
+         {"phase 1/2 A", "coming p 1/5", "move p 1/5 togo 4 A", "coming q 2/5",
+          "move q 2/5 togo 3 A", "coming p 3/5", "move p 3/5 togo 2 A", "coming q 4/5",
+          "move q 4/5 togo 1 A", "phase 2/2 B", "coming r 5/5", "move r 5/5 togo 0 B",
+          "complete 5"}},
+        {"one move only",
+         {{"A", 1, {"p"}}},
+         {"phase 1/1 A", "coming p 1/1", "move p 1/1 togo 0 A", "complete 1"}},
         {"consecutive blocks with one name play as one",
          {{"A", 1, {"p"}}, {"A", 1, {"q"}}},
-         {"phase 1/2 A", "coming p 1/2", "move p 1/2 togo 1 A", "coming q 2/2", "move q 2/2 togo 0 A", "complete 2"}},
+         {"phase 1/2 A", "coming p 1/2", "move p 1/2 togo 1 A", "coming q 2/2",
+          "move q 2/2 togo 0 A", "complete 2"}},
         {"a later block named like block 1 is phase 1",
          {{"A", 1, {"p"}}, {"B", 1, {"q"}}, {"A", 1, {"r"}}},
-         {"phase 1/3 A", "coming p 1/3", "move p 1/3 togo 2 A", "phase 2/3 B", "coming q 2/3", "move q 2/3 togo 1 B",
-          "phase 1/3 A", "coming r 3/3", "move r 3/3 togo 0 A", "complete 3"}},
+         {"phase 1/3 A", "coming p 1/3", "move p 1/3 togo 2 A", "phase 2/3 B", "coming q 2/3",
+          "move q 2/3 togo 1 B", "phase 1/3 A", "coming r 3/3", "move r 3/3 togo 0 A",
+          "complete 3"}},
         {"empty blocks have no phase but count",
          {{"A", 1, {"p"}}, {"B", 1, {"q"}}, {"C", 1, {}}},
-         {"phase 1/3 A", "coming p 1/2", "move p 1/2 togo 1 A", "phase 2/3 B", "coming q 2/2", "move q 2/2 togo 0 B",
-          "complete 2"}},
+         {"phase 1/3 A", "coming p 1/2", "move p 1/2 togo 1 A", "phase 2/3 B", "coming q 2/2",
+          "move q 2/2 togo 0 B", "complete 2"}},
         {"zero repetitions add nothing",
          {{"A", 0, {"x", "y"}}, {"B", 1, {"p"}}},
          {"phase 2/2 B", "coming p 1/1", "move p 1/1 togo 0 B", "complete 1"}},
         {"repetitions count",
          {{"A", 2, {"p", "q", "r"}}},
-         {"phase 1/1 A", "coming p 1/6", "move p 1/6 togo 5 A", "coming q 2/6", "move q 2/6 togo 4 A", "coming r 3/6",
-          "move r 3/6 togo 3 A", "coming p 4/6", "move p 4/6 togo 2 A", "coming q 5/6", "move q 5/6 togo 1 A",
-          "coming r 6/6", "move r 6/6 togo 0 A", "complete 6"}},
+         {"phase 1/1 A", "coming p 1/6", "move p 1/6 togo 5 A", "coming q 2/6",
+          "move q 2/6 togo 4 A", "coming r 3/6", "move r 3/6 togo 3 A", "coming p 4/6",
+          "move p 4/6 togo 2 A", "coming q 5/6", "move q 5/6 togo 1 A", "coming r 6/6",
+          "move r 6/6 togo 0 A", "complete 6"}},
     };
     for (const Row &row : rows) {
         Session session(workoutOf(row.blocks));
@@ -175,12 +184,12 @@ TEST(WorkoutSession, BackFromEachScreen) {
         QString before, after;
         bool leaves;
     } rows[] = {
-        {0, "phase 1/2 A", "phase 1/2 A", true},            // block 1: the page closes
-        {1, "coming p 1/5", "phase 1/2 A", false},          // move 1: its phase again
+        {0, "phase 1/2 A", "phase 1/2 A", true},                  // block 1: the page closes
+        {1, "coming p 1/5", "phase 1/2 A", false},                // move 1: its phase again
         {2, "move p 1/5 togo 4 A", "move p 1/5 togo 4 A", false}, // no previous on move 1
-        {3, "coming q 2/5", "move p 1/5 togo 4 A", false},  // the move before, at once
+        {3, "coming q 2/5", "move p 1/5 togo 4 A", false},        // the move before, at once
         {4, "move q 2/5 togo 3 A", "move p 1/5 togo 4 A", false},
-        {9, "phase 2/2 B", "move q 4/5 togo 1 A", false},   // the last move of block A
+        {9, "phase 2/2 B", "move q 4/5 togo 1 A", false}, // the last move of block A
         {10, "coming r 5/5", "move q 4/5 togo 1 A", false},
         {11, "move r 5/5 togo 0 B", "move q 4/5 togo 1 A", false},
     };

@@ -23,9 +23,13 @@ void SessionCountdown::setSeconds(int seconds) {
     }
 }
 
-int SessionCountdown::remaining() const { return m_timer ? m_timer->seconds() : m_seconds + 1; }
+int SessionCountdown::remaining() const {
+    return m_timer ? m_timer->seconds() : m_seconds + 1;
+}
 
-QString SessionCountdown::timerText() const { return toMinutesFormat(remaining()); }
+QString SessionCountdown::timerText() const {
+    return toMinutesFormat(remaining());
+}
 
 void SessionCountdown::attached(KinuModule &module) {
     QPointer<SessionCountdown> self(this);

@@ -107,8 +107,7 @@ void SessionExercisesPageModel::next(int generation) {
 }
 
 void SessionExercisesPageModel::back(int generation) {
-    WorkoutSessionController *c =
-        m_leaving || generation != m_generation ? nullptr : controller();
+    WorkoutSessionController *c = m_leaving || generation != m_generation ? nullptr : controller();
     if (c != nullptr && sessionBack(*c)) {
         leave();
     }

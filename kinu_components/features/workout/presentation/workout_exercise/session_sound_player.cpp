@@ -34,7 +34,9 @@ SessionSoundPlayer::SessionSoundPlayer(QObject *parent)
     : ModuleCompanion(parent)
     , m_audio(new media::AudioPlaylistPlayer(this)) {}
 
-SessionSoundPlayer::~SessionSoundPlayer() { m_audio->dispose(); }
+SessionSoundPlayer::~SessionSoundPlayer() {
+    m_audio->dispose();
+}
 
 void SessionSoundPlayer::setSource(const QString &source) {
     if (source != m_source) {

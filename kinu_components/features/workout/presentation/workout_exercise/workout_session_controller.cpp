@@ -111,8 +111,8 @@ void WorkoutSessionController::showSuccess() {
     if (!hasMoves()) {
         return;
     }
-    setState(SessionComplete{
-        .seconds = kSeconds, .workout = workout, .totalExercises = totalExercises});
+    setState(
+        SessionComplete{.seconds = kSeconds, .workout = workout, .totalExercises = totalExercises});
     // A second end (a tap racing the end hook) counts nothing more.
     if (!m_completed) {
         m_completed = true;

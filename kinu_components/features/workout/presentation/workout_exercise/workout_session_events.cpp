@@ -5,9 +5,7 @@
 namespace kinu::workout {
 
 namespace {
-template <class... F> struct Overloaded : F... {
-    using F::operator()...;
-};
+template <class... F> struct Overloaded : F... { using F::operator()...; };
 } // namespace
 
 void sessionNext(WorkoutSessionController &controller) {

@@ -73,9 +73,13 @@ int WorkoutSessionExerciseState::seconds() const {
     return static_cast<int>(m_shown.workoutExercise.duration) + 1;
 }
 
-QString WorkoutSessionExerciseState::timerText() const { return toMinutesFormat(seconds()); }
+QString WorkoutSessionExerciseState::timerText() const {
+    return toMinutesFormat(seconds());
+}
 
-bool WorkoutSessionExerciseState::isPlaying() const { return m_run && m_run->isRunning(); }
+bool WorkoutSessionExerciseState::isPlaying() const {
+    return m_run && m_run->isRunning();
+}
 
 bool WorkoutSessionExerciseState::videoInitialized() const {
     return m_video && m_video->isInitialized();

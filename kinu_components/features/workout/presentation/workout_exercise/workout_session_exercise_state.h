@@ -71,7 +71,9 @@ public:
     QString blockName() const { return m_shown.currentBlocName.toUpper(); }
     QString modality() const { return m_shown.workout.workoutTemplateBody.workoutModality; }
     QString moveText() const;
-    QStringList instructions() const { return m_shown.workoutExercise.exerciseData.getExerciseCues(); }
+    QStringList instructions() const {
+        return m_shown.workoutExercise.exerciseData.getExerciseCues();
+    }
     bool hasPrevious() const { return m_shown.currentNumberExercise > 1; }
     int seconds() const;
     QString timerText() const;
