@@ -261,6 +261,7 @@ KinuScaffold {
 
                             objectName: "sessionExerciseModality"
                             anchors.left: parent.left
+                            width: (parent.width - 16) / 2
                             icon: "assets/type_icon.svg"
                             text: player.modality
                             size: 28
@@ -272,6 +273,7 @@ KinuScaffold {
 
                             objectName: "sessionExerciseMoves"
                             anchors.right: parent.right
+                            width: (parent.width - 16) / 2
                             icon: "assets/stat_icon.svg"
                             text: player.moveText
                             size: 28
