@@ -383,6 +383,8 @@ TEST_F(WorkoutSession, InfoFreezesTheTimerOnlyAndTheBackgroundStopsTheAudio) {
     EXPECT_TRUE(state->run()->audio()->playing());
     clock->advance(3s, 100ms);
     EXPECT_EQ(state->seconds(), 29);
+    // The cross-fade and the timer's shrinking take 500 ms.
+    waitUntil([] { return false; }, 700ms);
     settle(h());
     h().screenshot(QStringLiteral("workout_session_instructions"));
 

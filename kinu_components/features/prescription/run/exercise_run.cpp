@@ -52,8 +52,13 @@ void ExerciseRun::initState() {
     }
     if (m_config.startBeforeVideoReady) {
         // The timer counts while the video loads; the audio is set up (and
-        // everything asked to play again) once the video is ready.
+        // everything asked to play again) once the video is ready, or at once
+        // when there is no video to wait for.
         _playTimerVideo();
+        if (!m_video) {
+            state::fireAndForget(_initAudio(), "setting up the exercise audio");
+            return;
+        }
     }
     state::fireAndForget(startWhenVideoReady(), "starting an exercise");
 }

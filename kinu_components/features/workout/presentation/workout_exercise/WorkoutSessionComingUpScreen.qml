@@ -16,8 +16,8 @@ Rectangle {
     SessionCountdown {
         id: countdown
 
-        seconds: root.session.seconds
-        onFinished: root.session.next(root.generation)
+        seconds: root.session?.seconds ?? 5
+        onFinished: root.session?.next(root.generation)
     }
 
     SessionCountdownRow {
@@ -25,10 +25,10 @@ Rectangle {
 
         y: 60
         anchors.horizontalCenter: parent.horizontalCenter
-        label: root.session.comingUpLabel
+        label: root.session?.comingUpLabel ?? ""
         timerText: countdown.timerText
-        onBack: root.session.back(root.generation)
-        onNext: root.session.next(root.generation)
+        onBack: root.session?.back(root.generation)
+        onNext: root.session?.next(root.generation)
     }
 
     Column {
@@ -58,7 +58,7 @@ Rectangle {
             width: parent.width - 72
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: root.session.exerciseName
+            text: root.session?.exerciseName ?? ""
             textFormat: Text.PlainText
             font: Theme.text.headlineMedium
             color: Theme.colors.kinuNavy
@@ -77,7 +77,7 @@ Rectangle {
             CachedVideoPlayerWidget {
                 objectName: "sessionComingUpVideo"
                 anchors.fill: parent
-                url: root.session.exerciseVideoUrl
+                url: root.session?.exerciseVideoUrl ?? ""
             }
 
             // The video clipped to the medium corners.

@@ -55,7 +55,7 @@ Rectangle {
                 source: "assets/icon_close.svg"
                 foregroundColor: Theme.colors.iconsColor
                 hideDropShadow: Theme.colors.hideDropShadow
-                onTap: root.session.close()
+                onTap: root.session?.close()
             }
 
             Item {
@@ -80,7 +80,7 @@ Rectangle {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
-                        text: root.session.workoutName
+                        text: root.session?.workoutName ?? ""
                         textFormat: Text.PlainText
                         font: Theme.text.labelSmall
                         color: Theme.colors.kinuNavy
@@ -107,7 +107,7 @@ Rectangle {
             }
 
             Repeater {
-                model: root.session.completionTiles
+                model: root.session?.completionTiles ?? []
 
                 delegate: Item {
                     id: row

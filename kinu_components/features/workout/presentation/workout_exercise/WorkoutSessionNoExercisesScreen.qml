@@ -61,7 +61,7 @@ KinuScaffold {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "GO BACK"
             color: Theme.colors.session
-            onClicked: root.session.leave()
+            onClicked: root.session?.leave()
         }
     }
 }

@@ -17,7 +17,7 @@ Rectangle {
     CachedVideoPlayerModel {
         id: cache
 
-        url: root.session.exerciseVideoUrl
+        url: root.session?.exerciseVideoUrl ?? ""
     }
 
     Repeater {

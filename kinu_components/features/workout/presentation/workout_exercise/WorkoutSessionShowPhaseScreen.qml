@@ -23,8 +23,8 @@ Rectangle {
     SessionCountdown {
         id: countdown
 
-        seconds: root.session.seconds
-        onFinished: root.session.next(root.generation)
+        seconds: root.session?.seconds ?? 5
+        onFinished: root.session?.next(root.generation)
     }
 
     SessionCountdownRow {
@@ -32,8 +32,8 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         label: "STARTING IN"
         timerText: countdown.timerText
-        onBack: root.session.back(root.generation)
-        onNext: root.session.next(root.generation)
+        onBack: root.session?.back(root.generation)
+        onNext: root.session?.next(root.generation)
     }
 
     RoundedContainer {
@@ -53,7 +53,7 @@ Rectangle {
                 objectName: "sessionPhaseNumber"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: root.session.phaseText
+                text: root.session?.phaseText ?? ""
                 textFormat: Text.PlainText
                 font: Theme.text.labelSmall
                 color: Theme.text.bodyColor
@@ -64,7 +64,7 @@ Rectangle {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                text: root.session.blockTitle
+                text: root.session?.blockTitle ?? ""
                 textFormat: Text.PlainText
                 font: Theme.text.headlineMedium
                 color: Theme.colors.kinuNavy

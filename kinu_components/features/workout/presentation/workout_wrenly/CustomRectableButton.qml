@@ -40,8 +40,6 @@ AbstractButton {
     background: Item {
         // The box and its shadow are one picture while the shadow is drawn.
         KinuShadow {
-            id: shadow
-
             anchors.fill: parent
             surfaceColor: "white"
             radius: Theme.smallRadius
@@ -54,7 +52,8 @@ AbstractButton {
         Rectangle {
             anchors.fill: parent
             radius: Theme.smallRadius
-            color: shadow.drawn ? "transparent" : "white"
+            // The shadow above (no id inside the deferred background).
+            color: parent.children[0].drawn ? "transparent" : "white"
             border.width: 2
             border.color: root.selected ? Theme.colors.session : "white"
         }

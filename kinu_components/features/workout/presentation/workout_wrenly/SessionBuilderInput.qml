@@ -10,7 +10,7 @@ import Kinu.Components
 Item {
     id: root
 
-    required property SessionBuilderModel builder
+    property SessionBuilderModel builder
 
     implicitWidth: 390
     implicitHeight: 844
@@ -38,7 +38,7 @@ Item {
         }
 
         Repeater {
-            model: [root.builder.listGeneration]
+            model: root.builder ? [root.builder.listGeneration] : []
 
             delegate: ExpandedTileList {
                 id: list
@@ -168,7 +168,7 @@ Item {
         anchors.bottomMargin: 8
         text: "BUILD SESSION"
         color: Theme.colors.session
-        enabled: root.builder.valid
-        onClicked: root.builder.buildSession()
+        enabled: root.builder?.valid ?? false
+        onClicked: root.builder?.buildSession()
     }
 }
