@@ -49,12 +49,27 @@ SessionExercisesPageModel *sessionOf(ModuleHarness &h) {
     return found.isEmpty() ? nullptr : found.constFirst();
 }
 
+// The exercise screens below `item`.
+void exerciseScreensBelow(QQuickItem *item, QList<QQuickItem *> &found) {
+    if (item == nullptr) {
+        return;
+    }
+    if (item->objectName() == QLatin1String("workoutSessionExercise")) {
+        found.push_back(item);
+    }
+    for (QQuickItem *child : item->childItems()) {
+        exerciseScreensBelow(child, found);
+    }
+}
+
 WorkoutSessionExerciseState *exerciseOf(ModuleHarness &h) {
-    const QList<WorkoutSessionExerciseState *> found =
-        h.currentPage()->findChildren<WorkoutSessionExerciseState *>();
-    for (WorkoutSessionExerciseState *state : found) {
-        SessionExercisesPageModel *session = sessionOf(h);
-        if (session && state->generation() == session->generation() && state->run()) {
+    SessionExercisesPageModel *session = sessionOf(h);
+    QList<QQuickItem *> screens;
+    exerciseScreensBelow(h.currentPage(), screens);
+    for (QQuickItem *screen : screens) {
+        auto *state = qobject_cast<WorkoutSessionExerciseState *>(
+            screen->property("player").value<QObject *>());
+        if (session && state && state->generation() == session->generation() && state->run()) {
             return state;
         }
     }
@@ -94,6 +109,8 @@ void playSession(ModuleHarness &h, media::FakeClock &clock, std::vector<double> 
         WorkoutSessionExerciseState *state = nullptr;
         waitUntil([&] { return (state = exerciseOf(h)) != nullptr; }, 10s);
         if (state == nullptr) {
+            std::fprintf(stderr, "no exercise screen at move %d (%s)\n", move,
+                         session ? qPrintable(session->screen()) : "no session");
             return;
         }
         // Settle the screen's first frames, then run the timer to its last moment.
