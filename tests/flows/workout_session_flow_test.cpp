@@ -25,6 +25,7 @@
 #include <services/media/file_cache_provider.h>
 #include <services/media/media_providers.h>
 #include <services/media/stop_watch_timer.h>
+#include <services/media/video_controller.h>
 
 #include <event_loop.h>
 
@@ -283,6 +284,7 @@ TEST_F(WorkoutSession, TheSamplerFromGetStartedToTheCompletionScreen) {
                   QStringLiteral("0:%1").arg(moves[i].duration + 1, 2, 10, QChar('0')));
         EXPECT_TRUE(state->isPlaying());
         if (i == 0) {
+            EXPECT_TRUE(waitUntil([&] { return state->run()->video()->framesShown() > 0; }, 10s));
             settle(h());
             h().screenshot(QStringLiteral("workout_session_exercise"));
         }
