@@ -52,20 +52,16 @@ protected:
             config.extraPresetSeconds = 1;
             config.startBeforeVideoReady = true;
         }
-        auto controller =
-            media::VideoController::fromFile(kMedia + video, media::VideoPlayerOptions{});
+        auto controller = media::VideoController::fromFile(kMedia + video, media::VideoPlayerOptions{});
         auto run = std::make_unique<ExerciseRun>(config, controller, clock, &session, &lifecycle);
         QObject::connect(run->audio(), &media::AudioPlaylistPlayer::currentIndexChanged, run.get(),
-                         [this, r = run.get()] {
-                             jumps.push_back({r->timer()->seconds(), r->audio()->currentIndex()});
-                         });
+                         [this, r = run.get()] { jumps.push_back({r->timer()->seconds(), r->audio()->currentIndex()}); });
         run->initState();
         return run;
     }
 
     bool waitStarted(ExerciseRun &run) {
-        return kinu::testing::waitUntil([&] { return run.started() && run.audio()->count() > 0; },
-                                        15s);
+        return kinu::testing::waitUntil([&] { return run.started() && run.audio()->count() > 0; }, 15s);
     }
 
     QStringList itemNames(const ExerciseRun &run) {
@@ -90,18 +86,9 @@ TEST_F(Run, TimingTable) {
         QStringList items;        // the playlist at the end
         std::vector<Jump> timing; // jumps after the start, by displayed second
     } rows[] = {
-        {60,
-         {"calf_raise_name.mp3", "calf_raise_tips.mp3", "audio-half-way.mp3",
-          "audio-countdown.mp3"},
-         {{30, 2}, {3, 3}}},
-        {45,
-         {"calf_raise_name.mp3", "calf_raise_tips.mp3", "audio-half-way.mp3",
-          "audio-countdown.mp3"},
-         {{22, 2}, {3, 3}}},
-        {7,
-         {"calf_raise_name.mp3", "calf_raise_tips.mp3", "audio-half-way.mp3",
-          "audio-countdown.mp3"},
-         {{3, 2}, {3, 3}}},
+        {60, {"calf_raise_name.mp3", "calf_raise_tips.mp3", "audio-half-way.mp3", "audio-countdown.mp3"}, {{30, 2}, {3, 3}}},
+        {45, {"calf_raise_name.mp3", "calf_raise_tips.mp3", "audio-half-way.mp3", "audio-countdown.mp3"}, {{22, 2}, {3, 3}}},
+        {7, {"calf_raise_name.mp3", "calf_raise_tips.mp3", "audio-half-way.mp3", "audio-countdown.mp3"}, {{3, 2}, {3, 3}}},
         {3, {"calf_raise_name.mp3", "calf_raise_tips.mp3", "audio-half-way.mp3"}, {{1, 2}}},
         {0, {"calf_raise_name.mp3", "calf_raise_tips.mp3", "audio-half-way.mp3"}, {{0, 2}}},
     };
@@ -134,15 +121,9 @@ TEST_F(Run, SettingsOffLeaveTheirItemsOut) {
         AudioSettings settings;
         QStringList start, end;
     } rows[] = {
-        {{false, true, true},
-         {"calf_raise_tips.mp3"},
-         {"calf_raise_tips.mp3", "audio-half-way.mp3", "audio-countdown.mp3"}},
-        {{true, true, false},
-         {"calf_raise_name.mp3"},
-         {"calf_raise_name.mp3", "audio-half-way.mp3", "audio-countdown.mp3"}},
-        {{true, false, true},
-         {"calf_raise_name.mp3", "calf_raise_tips.mp3"},
-         {"calf_raise_name.mp3", "calf_raise_tips.mp3"}},
+        {{false, true, true}, {"calf_raise_tips.mp3"}, {"calf_raise_tips.mp3", "audio-half-way.mp3", "audio-countdown.mp3"}},
+        {{true, true, false}, {"calf_raise_name.mp3"}, {"calf_raise_name.mp3", "audio-half-way.mp3", "audio-countdown.mp3"}},
+        {{true, false, true}, {"calf_raise_name.mp3", "calf_raise_tips.mp3"}, {"calf_raise_name.mp3", "calf_raise_tips.mp3"}},
         {{false, false, false}, {}, {}},
     };
     for (const Row &row : rows) {
