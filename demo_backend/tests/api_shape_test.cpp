@@ -243,13 +243,15 @@ TEST_F(BackendTest, EquipmentAttributesAndTemplatesHaveTheirShapes) {
 
     const auto templates = resultOf("/api/v1/workout_templates/list?user_id=demo-user");
     ASSERT_TRUE(allHaveShape(templates, kTemplate));
-    EXPECT_EQ(templates.as_array().size(), 7u);
+    EXPECT_EQ(templates.as_array().size(), 9u);
     for (const auto &workoutTemplate : templates.as_array()) {
-        // 307 comes without its optional keys.
-        if (workoutTemplate.at("id") != 307) {
-            EXPECT_FALSE(workoutTemplate.at("tags").as_array().empty());
-            EXPECT_TRUE(allOf(workoutTemplate.at("tags"), &json::value::is_string));
-            EXPECT_TRUE(allOf(workoutTemplate.at("equipment_needed"), &json::value::is_int64));
+        // Tags and equipment are optional keys; when sent they are lists.
+        if (const auto *tags = workoutTemplate.as_object().if_contains("tags")) {
+            EXPECT_FALSE(tags->as_array().empty());
+            EXPECT_TRUE(allOf(*tags, &json::value::is_string));
+        }
+        if (const auto *equipment = workoutTemplate.as_object().if_contains("equipment_needed")) {
+            EXPECT_TRUE(allOf(*equipment, &json::value::is_int64));
         }
         EXPECT_GT(workoutTemplate.at("num_exercises").as_int64(), 0);
     }

@@ -37,7 +37,8 @@ std::ostream &operator<<(std::ostream &os, const Jump &j) {
 class Run : public ::testing::Test {
 protected:
     std::unique_ptr<ExerciseRun> make(qint64 duration, AudioSettings s = {},
-                                      QString video = QStringLiteral("calf_raise.mp4")) {
+                                      QString video = QStringLiteral("calf_raise.mp4"),
+                                      bool workout = false) {
         settings = s;
         ended = 0;
         ExerciseRun::Config config{
@@ -47,6 +48,10 @@ protected:
             .settings = [this] { return settings; },
             .onEnded = [this] { ++ended; },
         };
+        if (workout) {
+            config.extraPresetSeconds = 1;
+            config.startBeforeVideoReady = true;
+        }
         auto controller = media::VideoController::fromFile(kMedia + video, media::VideoPlayerOptions{});
         auto run = std::make_unique<ExerciseRun>(config, controller, clock, &session, &lifecycle);
         QObject::connect(run->audio(), &media::AudioPlaylistPlayer::currentIndexChanged, run.get(),
@@ -214,6 +219,42 @@ TEST_F(Run, AVideoThatNeverBecomesReadyStartsNothing) {
     EXPECT_EQ(run->timer()->seconds(), 10);
     EXPECT_EQ(run->audio()->count(), 0);
     EXPECT_EQ(ended, 0);
+}
+
+// The workout's run: a timer one second longer, counting from the start
+// while the video loads. Name and tips join the playlist once the video is
+// ready; without a video they never do, but the timing sounds still come and
+// the move still ends.
+TEST_F(Run, TheWorkoutsRunCountsBeforeTheVideoIsReady) {
+    struct Row {
+        QString video;
+        QStringList items; // the playlist at the end
+    } rows[] = {
+        {"calf_raise.mp4",
+         {"calf_raise_name.mp3", "calf_raise_tips.mp3", "audio-half-way.mp3",
+          "audio-countdown.mp3"}},
+        {"no_such_clip.mp4", {"audio-half-way.mp3", "audio-countdown.mp3"}},
+    };
+    for (const Row &row : rows) {
+        auto run = make(10, {}, row.video, true);
+        EXPECT_TRUE(run->started()) << row.video.toStdString();
+        EXPECT_TRUE(run->isRunning());
+        EXPECT_EQ(run->timer()->seconds(), 11);
+        kinu::testing::waitUntil(
+            [&] { return run->video()->isInitialized() || run->video()->hasError(); }, 10s);
+        if (run->video()->isInitialized()) {
+            ASSERT_TRUE(kinu::testing::waitUntil([&] { return run->audio()->count() == 2; }, 10s));
+        }
+        clock->advance(100ms, 100ms);
+        EXPECT_EQ(run->timer()->seconds(), 10);
+        clock->advance(10800ms, 100ms);
+        kinu::testing::nextTurn();
+        EXPECT_EQ(ended, 0) << row.video.toStdString();
+        clock->advance(100ms, 100ms);
+        kinu::testing::nextTurn();
+        EXPECT_EQ(ended, 1) << row.video.toStdString();
+        EXPECT_EQ(itemNames(*run), row.items) << row.video.toStdString();
+    }
 }
 
 } // namespace

@@ -49,9 +49,14 @@ void ExerciseRun::initState() {
                 [this] { didChangeAppLifecycleState(m_lifecycle->inBackground()); });
     }
     if (m_config.startBeforeVideoReady) {
-        state::fireAndForget(_initAudio(), "setting up the exercise audio");
+        // The timer counts while the video loads; the audio is set up (and
+        // everything asked to play again) once the video is ready, or at once
+        // when there is no video to wait for.
         _playTimerVideo();
-        return;
+        if (!m_video) {
+            state::fireAndForget(_initAudio(), "setting up the exercise audio");
+            return;
+        }
     }
     state::fireAndForget(startWhenVideoReady(), "starting an exercise");
 }

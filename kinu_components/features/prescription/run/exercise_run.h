@@ -37,7 +37,8 @@ public:
         int extraPresetSeconds = 0;
         QString audioNameAddress; // the spoken exercise name
         QString audioCueAddress;  // the spoken form tips
-        // The workout starts its run without waiting for the video.
+        // The workout starts its timer without waiting for the video; its
+        // audio is still set up once the video is ready.
         bool startBeforeVideoReady = false;
         // Read each time a setting is needed, never watched.
         std::function<AudioSettings()> settings;

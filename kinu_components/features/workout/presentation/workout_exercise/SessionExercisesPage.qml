@@ -1,0 +1,77 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kinu.Components
+
+// The running workout (route "workout-session-screen"): one of the phase,
+// coming-up, exercise and completion screens, as the session controller says,
+// or the no-exercise screen for a workout without any move. Each state gets a
+// screen of its own, made anew (a Repeater over the state's generation, as
+// Qt 6.4's Loader cannot make bound components).
+KinuPage {
+    id: page
+
+    background: null
+
+    SessionExercisesPageModel {
+        id: session
+    }
+
+    Repeater {
+        model: session.screen === "phase" ? [session.generation] : []
+
+        delegate: WorkoutSessionShowPhaseScreen {
+            required property int modelData
+
+            width: page.width
+            height: page.height
+            session: session
+            generation: modelData
+        }
+    }
+
+    Repeater {
+        model: session.screen === "comingUp" ? [session.generation] : []
+
+        delegate: WorkoutSessionComingUpScreen {
+            required property int modelData
+
+            width: page.width
+            height: page.height
+            session: session
+            generation: modelData
+        }
+    }
+
+    Repeater {
+        model: session.screen === "exercise" ? [session.generation] : []
+
+        delegate: WorkoutSessionShowExerciseScreen {
+            required property int modelData
+
+            width: page.width
+            height: page.height
+            session: session
+            generation: modelData
+        }
+    }
+
+    Repeater {
+        model: session.screen === "complete" ? [session.generation] : []
+
+        delegate: WorkoutSessionCompleteScreen {
+            width: page.width
+            height: page.height
+            session: session
+        }
+    }
+
+    Repeater {
+        model: session.screen === "empty" ? 1 : 0
+
+        delegate: WorkoutSessionNoExercisesScreen {
+            width: page.width
+            height: page.height
+            session: session
+        }
+    }
+}

@@ -1,0 +1,134 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kinu.Components
+
+// The end of the session: the complete sound, the workout's name over
+// "Complete", and its time, exercise count, body area and focus. The close
+// button goes back past the overview.
+Rectangle {
+    id: root
+
+    property SessionExercisesPageModel session
+    readonly property alias sound: sound
+
+    objectName: "workoutSessionComplete"
+    color: Theme.colors.kinuBeige
+
+    SessionSoundPlayer {
+        id: sound
+
+        source: "assets/audio/audio-complete.mp3"
+    }
+
+    PoweredByBottom {
+        id: footer
+
+        anchors.bottom: parent.bottom
+        width: parent.width
+        backgroundColor: Theme.colors.kinuBeige
+    }
+
+    Flickable {
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: footer.top
+        contentHeight: Math.max(column.implicitHeight, height + 1)
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        clip: true
+
+        Column {
+            id: column
+
+            x: 24
+            width: parent.width - 48
+
+            Item {
+                width: 1
+                height: 60
+            }
+
+            RoundedSvgButton {
+                objectName: "sessionCompleteClose"
+                anchors.right: parent.right
+                text: "Close"
+                source: "assets/icon_close.svg"
+                foregroundColor: Theme.colors.iconsColor
+                hideDropShadow: Theme.colors.hideDropShadow
+                onTap: root.session?.close()
+            }
+
+            Item {
+                width: 1
+                height: 32
+            }
+
+            RoundedContainer {
+                width: parent.width
+                height: card.implicitHeight + 80
+                dropShadow: !Theme.colors.hideDropShadow
+
+                Column {
+                    id: card
+
+                    anchors.centerIn: parent
+                    width: parent.width - 160
+                    spacing: 8
+
+                    Text {
+                        objectName: "sessionCompleteName"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        text: root.session?.workoutName ?? ""
+                        textFormat: Text.PlainText
+                        font: Theme.text.labelSmall
+                        color: Theme.colors.kinuNavy
+                        style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
+                        styleColor: "#29000000"
+                    }
+
+                    Text {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: "Complete"
+                        textFormat: Text.PlainText
+                        font: Theme.text.headlineLarge
+                        color: Theme.colors.kinuNavy
+                        style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
+                        styleColor: "#29000000"
+                    }
+                }
+            }
+
+            Item {
+                width: 1
+                height: 36
+            }
+
+            Repeater {
+                model: root.session?.completionTiles ?? []
+
+                delegate: Item {
+                    id: row
+
+                    required property var modelData
+                    required property int index
+
+                    width: column.width
+                    height: tile.implicitHeight + 12
+
+                    CardListTile {
+                        id: tile
+
+                        objectName: "sessionCompleteTile:" + row.index
+                        width: parent.width
+                        icon: row.modelData.icon
+                        title: row.modelData.title
+                        value: row.modelData.value
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,67 @@
+import QtQuick
+import Kinu.Components
+
+// A workout without any move to play: says so, with a way back to the
+// overview. Nothing is counted.
+KinuScaffold {
+    id: root
+
+    property SessionExercisesPageModel session
+
+    objectName: "workoutSessionEmpty"
+    backgroundColor: Theme.colors.sessionLight
+    sheetTop: 200
+    bodyTopPadding: 72
+
+    Column {
+        x: 24
+        width: parent.width - 48
+        spacing: 24
+
+        AppBarSpacing {
+            width: parent.width
+        }
+
+        RoundedContainer {
+            width: parent.width
+            height: message.implicitHeight + 64
+            dropShadow: !Theme.colors.hideDropShadow
+
+            Column {
+                id: message
+
+                anchors.centerIn: parent
+                width: parent.width - 48
+                spacing: 12
+
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: "This session has no exercises."
+                    textFormat: Text.PlainText
+                    font: Theme.text.headlineSmall
+                    color: Theme.colors.kinuNavy
+                }
+
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: "There is nothing to play in this workout. Go back and choose another one."
+                    textFormat: Text.PlainText
+                    font: Theme.text.bodyMedium
+                    color: Theme.text.bodyColor
+                }
+            }
+        }
+
+        FilledButton {
+            objectName: "sessionEmptyBack"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "GO BACK"
+            color: Theme.colors.session
+            onClicked: root.session?.leave()
+        }
+    }
+}

@@ -1,0 +1,330 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtMultimedia
+import Kinu.Components
+
+// The move being played: the header (back, the block's name, the sound and
+// info buttons), the name, the timer, the looping video and, cross-faded, the
+// controls or the written instructions. Its state owns the exercise run and
+// every rule; this file only draws it.
+KinuScaffold {
+    id: root
+
+    property SessionExercisesPageModel session
+    property int generation: -1
+    property string cachedFile
+    readonly property alias player: player
+
+    objectName: "workoutSessionExercise"
+    backgroundColor: "white"
+    sheetTop: 200
+    // The header sits 16 from the top, the content 72 below it.
+    bodyTopPadding: 0
+
+    WorkoutSessionExerciseState {
+        id: player
+
+        session: root.session
+        generation: root.generation
+        cachedFile: root.cachedFile
+        videoOutput: video
+    }
+
+    function closeAudioSettings() {
+        KinuDialog.close(true);
+        player.audioSettingsClosed();
+    }
+
+    function openAudioSettings() {
+        player.soundTapped();
+        KinuDialog.show(root, audioSettings, {
+            "confirmAction": root.closeAudioSettings
+        }, root.closeAudioSettings);
+    }
+
+    function openLeaveDialog() {
+        player.backTapped();
+        KinuDialog.show(root, leaveView);
+    }
+
+    Component {
+        id: audioSettings
+
+        AudioSettingsContent {}
+    }
+
+    Component {
+        id: leaveView
+
+        AlertDialogView {
+            objectName: "sessionLeaveDialog"
+            message: "If you leave now, this session won't be saved."
+            buttonColor: Theme.colors.session
+            onStay: player.stayAndFinish()
+            onLeave: player.leaveAnyway()
+        }
+    }
+
+    Item {
+        id: header
+
+        x: 24
+        y: 16
+        z: 1
+        width: parent.width - 48
+        height: buttons.height
+
+        RoundedSvgButton {
+            objectName: "sessionExerciseBack"
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Leave the session"
+            source: "assets/icon_arrow_back.svg"
+            foregroundColor: Theme.colors.iconsColor
+            hideDropShadow: Theme.colors.hideDropShadow
+            onTap: root.openLeaveDialog()
+        }
+
+        Text {
+            objectName: "sessionExerciseBlock"
+            anchors.left: parent.left
+            anchors.right: buttons.left
+            anchors.leftMargin: 35 + 16
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: player.blockName
+            textFormat: Text.PlainText
+            font: Theme.text.bodyMedium
+            color: Theme.text.bodyColor
+        }
+
+        Column {
+            id: buttons
+
+            anchors.right: parent.right
+            spacing: 12
+
+            RoundedSvgButton {
+                objectName: "sessionExerciseSound"
+                text: "Audio settings"
+                source: "assets/icon_sound.svg"
+                foregroundColor: Theme.colors.iconsColor
+                hideDropShadow: Theme.colors.hideDropShadow
+                onTap: root.openAudioSettings()
+            }
+
+            RoundedSvgButton {
+                objectName: "sessionExerciseInfo"
+                text: player.infoMode ? "Timer" : "Instructions"
+                source: player.infoMode ? "assets/clock_icon.svg" : "assets/icon_info.svg"
+                foregroundColor: Theme.colors.iconsColor
+                hideDropShadow: Theme.colors.hideDropShadow
+                onTap: player.infoTapped()
+            }
+        }
+    }
+
+    PoweredByBottom {
+        id: footer
+
+        anchors.bottom: parent.bottom
+        width: parent.width
+        backgroundColor: "white"
+    }
+
+    Flickable {
+        id: scroll
+
+        anchors.top: parent.top
+        anchors.topMargin: 72
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: footer.top
+        contentHeight: Math.max(body.implicitHeight, height + 1)
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        clip: true
+
+        Column {
+            id: body
+
+            width: parent.width
+
+            Item {
+                width: 1
+                height: 24
+            }
+
+            Item {
+                width: parent.width
+                height: 72
+
+                Text {
+                    objectName: "sessionExerciseName"
+                    anchors.centerIn: parent
+                    width: parent.width - 124
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    text: player.name
+                    textFormat: Text.PlainText
+                    font: Theme.text.headlineMedium
+                    color: Theme.colors.kinuNavy
+                    style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
+                    styleColor: "#29000000"
+                }
+            }
+
+            Item {
+                id: timerBox
+
+                width: parent.width
+                height: player.infoMode ? 0 : 55
+                clip: true
+
+                Behavior on height {
+                    NumberAnimation {
+                        duration: 500
+                        easing.type: Easing.InOutQuad
+                    }
+                }
+
+                Text {
+                    objectName: "sessionExerciseTimer"
+                    anchors.centerIn: parent
+                    text: player.timerText
+                    textFormat: Text.PlainText
+                    font: Theme.text.displayMedium
+                    color: "#DAAC57"
+                    style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
+                    styleColor: "#29000000"
+                }
+            }
+
+            Item {
+                id: videoBox
+
+                readonly property real side: root.height >= 670 ? 375 : 200
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(side, parent.width)
+                height: side
+
+                VideoOutput {
+                    id: video
+
+                    objectName: "sessionExerciseVideo"
+                    anchors.centerIn: parent
+                    width: Math.min(parent.width, parent.height * player.aspectRatio)
+                    height: width / player.aspectRatio
+                    fillMode: VideoOutput.PreserveAspectFit
+                    visible: player.videoInitialized
+                }
+            }
+
+            Item {
+                width: 1
+                // The controls or instructions at the bottom of the space left.
+                height: Math.max(0, scroll.height - 24 - 72 - timerBox.height - videoBox.height - bottomArea.height - 16)
+            }
+
+            Item {
+                id: bottomArea
+
+                width: parent.width
+                height: player.infoMode ? 270 : controls.implicitHeight
+
+                Column {
+                    id: controls
+
+                    width: parent.width
+                    opacity: player.infoMode ? 0 : 1
+                    visible: opacity > 0
+                    // The side fading out takes no taps.
+                    enabled: !player.infoMode
+
+                    Behavior on opacity {
+                        NumberAnimation {
+                            duration: 500
+                        }
+                    }
+
+                    Item {
+                        x: 60
+                        width: parent.width - 120
+                        height: Math.max(modality.implicitHeight, moves.implicitHeight)
+
+                        IconLabel {
+                            id: modality
+
+                            objectName: "sessionExerciseModality"
+                            anchors.left: parent.left
+                            width: (parent.width - 16) / 2
+                            icon: "assets/type_icon.svg"
+                            text: player.modality
+                            size: 28
+                            large: true
+                        }
+
+                        IconLabel {
+                            id: moves
+
+                            objectName: "sessionExerciseMoves"
+                            anchors.right: parent.right
+                            width: (parent.width - 16) / 2
+                            icon: "assets/stat_icon.svg"
+                            text: player.moveText
+                            size: 28
+                            large: true
+                        }
+                    }
+
+                    VideoPlayerControls {
+                        objectName: "sessionExerciseControls"
+                        x: 24
+                        width: parent.width - 48
+                        isPlaying: player.isPlaying
+                        acceptsPreviousDoubleTap: player.hasPrevious
+                        onPrevious: player.previousTapped()
+                        onPreviousDoubleTap: player.previousDoubleTapped()
+                        onPlayPause: player.playPauseTapped()
+                        onNext: player.nextTapped()
+                    }
+                }
+
+                Flickable {
+                    objectName: "sessionExerciseInstructions"
+                    x: 16
+                    width: parent.width - 32
+                    height: 270
+                    contentHeight: instructions.implicitHeight
+                    clip: true
+                    opacity: player.infoMode ? 1 : 0
+                    visible: opacity > 0
+                    enabled: player.infoMode
+
+                    Behavior on opacity {
+                        NumberAnimation {
+                            duration: 500
+                        }
+                    }
+
+                    InstructionsList {
+                        id: instructions
+
+                        width: parent.width
+                        instructions: player.instructions
+                        color: Theme.colors.session
+                    }
+                }
+            }
+
+            Item {
+                width: 1
+                height: 16
+            }
+        }
+    }
+}

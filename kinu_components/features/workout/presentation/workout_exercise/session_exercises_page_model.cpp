@@ -1,0 +1,143 @@
+#include "session_exercises_page_model.h"
+
+#include "features/workout/presentation/workout_exercise/workout_session_controller.h"
+#include "features/workout/presentation/workout_exercise/workout_session_events.h"
+#include "module/kinu_module.h"
+#include "navigation/navigator.h"
+#include "utils/extensions/string_extension.h"
+
+#include <QtCore/QVariantMap>
+
+namespace kinu {
+
+using namespace workout;
+
+SessionExercisesPageModel::~SessionExercisesPageModel() = default;
+
+QString SessionExercisesPageModel::screen() const {
+    if (!m_state) {
+        return {};
+    }
+    if (!m_hasMoves) {
+        return QStringLiteral("empty");
+    }
+    static const char *const kNames[] = {"phase", "comingUp", "exercise", "complete"};
+    return QString::fromLatin1(kNames[m_state->index()]);
+}
+
+int SessionExercisesPageModel::seconds() const {
+    if (const auto *phase = m_state ? std::get_if<ShowPhase>(&*m_state) : nullptr) {
+        return phase->seconds;
+    }
+    if (const auto *comingUp = m_state ? std::get_if<ComingUp>(&*m_state) : nullptr) {
+        return comingUp->seconds;
+    }
+    return WorkoutSessionController::kSeconds;
+}
+
+QString SessionExercisesPageModel::phaseText() const {
+    const auto *phase = m_state ? std::get_if<ShowPhase>(&*m_state) : nullptr;
+    return phase ? QStringLiteral("PHASE %1 / %2").arg(phase->currentBlock).arg(phase->totalBlocks)
+                 : QString();
+}
+
+QString SessionExercisesPageModel::blockTitle() const {
+    const auto *phase = m_state ? std::get_if<ShowPhase>(&*m_state) : nullptr;
+    return phase ? toTitleCase(phase->block.blockName) : QString();
+}
+
+QString SessionExercisesPageModel::comingUpLabel() const {
+    const auto *comingUp = m_state ? std::get_if<ComingUp>(&*m_state) : nullptr;
+    if (!comingUp) {
+        return {};
+    }
+    return comingUp->currentNumberExercise == 1 ? QStringLiteral("GET READY")
+                                                : QStringLiteral("TAKE A REST");
+}
+
+QString SessionExercisesPageModel::exerciseName() const {
+    const auto *comingUp = m_state ? std::get_if<ComingUp>(&*m_state) : nullptr;
+    return comingUp ? comingUp->workoutExercise.exerciseData.name : QString();
+}
+
+QString SessionExercisesPageModel::exerciseVideoUrl() const {
+    if (const auto *comingUp = m_state ? std::get_if<ComingUp>(&*m_state) : nullptr) {
+        return comingUp->workoutExercise.exerciseData.exerciseVideoUrl;
+    }
+    if (const auto *shown = m_state ? std::get_if<ShowExercise>(&*m_state) : nullptr) {
+        return shown->workoutExercise.exerciseData.exerciseVideoUrl;
+    }
+    return {};
+}
+
+QString SessionExercisesPageModel::workoutName() const {
+    const auto *done = m_state ? std::get_if<SessionComplete>(&*m_state) : nullptr;
+    return done ? done->workout.workoutTemplateBody.workoutName.toUpper() : QString();
+}
+
+QVariantList SessionExercisesPageModel::completionTiles() const {
+    const auto *done = m_state ? std::get_if<SessionComplete>(&*m_state) : nullptr;
+    if (!done) {
+        return {};
+    }
+    const WorkoutTemplateBody &body = done->workout.workoutTemplateBody;
+    const auto tile = [](const char *icon, const char *title, const QString &value) {
+        return QVariantMap{{QStringLiteral("icon"), QString::fromLatin1(icon)},
+                           {QStringLiteral("title"), QString::fromLatin1(title)},
+                           {QStringLiteral("value"), value}};
+    };
+    return {tile("assets/clock_icon.svg", "Time",
+                 QString::number(body.workoutDuration) + QStringLiteral(" min")),
+            tile("assets/stat_icon.svg", "Exercises", QString::number(done->totalExercises)),
+            tile("assets/icon_body.svg", "Body Area", body.workoutAreaOfBody),
+            tile("assets/type_icon.svg", "Focus", body.workoutModality)};
+}
+
+WorkoutSessionController *SessionExercisesPageModel::controller() const {
+    return module() != nullptr
+               ? &module()->container().read(workoutSessionControllerProvider.notifier())
+               : nullptr;
+}
+
+void SessionExercisesPageModel::next(int generation) {
+    if (WorkoutSessionController *c =
+            m_leaving || generation != m_generation ? nullptr : controller()) {
+        sessionNext(*c);
+    }
+}
+
+void SessionExercisesPageModel::back(int generation) {
+    WorkoutSessionController *c = m_leaving || generation != m_generation ? nullptr : controller();
+    if (c != nullptr && sessionBack(*c)) {
+        leave();
+    }
+}
+
+void SessionExercisesPageModel::leave() {
+    if (module() != nullptr && !m_leaving) {
+        m_leaving = true;
+        module()->navigator()->pop();
+    }
+}
+
+void SessionExercisesPageModel::close() {
+    if (module() != nullptr && !m_leaving) {
+        m_leaving = true;
+        module()->navigator()->pop();
+        module()->navigator()->pop();
+    }
+}
+
+void SessionExercisesPageModel::attached(KinuModule &module) {
+    m_subscription = module.container().listen(
+        workoutSessionControllerProvider,
+        [this](const WorkoutSessionState *, const WorkoutSessionState &state) {
+            m_state = state;
+            m_hasMoves = controller()->hasMoves();
+            ++m_generation;
+            emit changed();
+        },
+        true);
+}
+
+} // namespace kinu

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "module/module_companion.h"
+
+#ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
+#include "features/workout/presentation/workout_exercise/workout_session_state.h"
+
+#include <kinu_state/kinu_state.h>
+#endif
+
+#include <QtCore/QObject>
+#include <QtCore/QStringList>
+#include <QtCore/QVariantList>
+#include <QtQml/QQmlEngine>
+
+namespace kinu {
+
+namespace workout {
+class WorkoutSessionController;
+}
+
+// The session page's companion: keeps the session controller alive while the
+// page exists (so every session starts anew), tells the page which screen to
+// show, gives each screen its texts, and carries the screens' forward and back
+// actions to the controller. `generation` changes with every state, so that a
+// screen is made anew for each one: no timer or run carries over.
+class SessionExercisesPageModel : public kinu::ModuleCompanion {
+    Q_OBJECT
+    QML_ELEMENT
+    // "phase", "comingUp", "exercise", "complete", or "empty" for a workout
+    // without any move; "" before the module is found.
+    Q_PROPERTY(QString screen READ screen NOTIFY changed)
+    Q_PROPERTY(int generation READ generation NOTIFY changed)
+    // The length of the phase and coming-up count-downs.
+    Q_PROPERTY(int seconds READ seconds NOTIFY changed)
+
+    // Phase screen.
+    Q_PROPERTY(QString phaseText READ phaseText NOTIFY changed)
+    Q_PROPERTY(QString blockTitle READ blockTitle NOTIFY changed)
+    // Coming-up screen.
+    Q_PROPERTY(QString comingUpLabel READ comingUpLabel NOTIFY changed)
+    Q_PROPERTY(QString exerciseName READ exerciseName NOTIFY changed)
+    Q_PROPERTY(QString exerciseVideoUrl READ exerciseVideoUrl NOTIFY changed)
+    // Completion screen.
+    Q_PROPERTY(QString workoutName READ workoutName NOTIFY changed)
+    // Each tile: { icon, title, value }.
+    Q_PROPERTY(QVariantList completionTiles READ completionTiles NOTIFY changed)
+
+public:
+    using ModuleCompanion::ModuleCompanion;
+    ~SessionExercisesPageModel() override;
+
+    QString screen() const;
+    int generation() const { return m_generation; }
+    int seconds() const;
+    QString phaseText() const;
+    QString blockTitle() const;
+    QString comingUpLabel() const;
+    QString exerciseName() const;
+    QString exerciseVideoUrl() const;
+    QString workoutName() const;
+    QVariantList completionTiles() const;
+
+    // The state shown, for the screens' companions and tests.
+    const std::optional<workout::WorkoutSessionState> &state() const { return m_state; }
+    // The controller, or null before the module is found.
+    workout::WorkoutSessionController *controller() const;
+
+    // The end of a count-down or a move, or a next button, on the screen made
+    // for `generation`. A screen acts only while its state is shown, so an
+    // end hook and a tap that follow each other closely move on once.
+    Q_INVOKABLE void next(int generation);
+    // The back button of the phase and coming-up screens, and the previous
+    // move asked for on the exercise screen.
+    Q_INVOKABLE void back(int generation);
+    // Closes the session page, back to the overview.
+    Q_INVOKABLE void leave();
+    // Closes the session page and the overview below it.
+    Q_INVOKABLE void close();
+
+signals:
+    void changed();
+
+private:
+    void attached(KinuModule &module) override;
+
+    state::Subscription m_subscription;
+    std::optional<workout::WorkoutSessionState> m_state;
+    bool m_hasMoves = false;
+    int m_generation = 0;
+    bool m_leaving = false;
+};
+
+} // namespace kinu
