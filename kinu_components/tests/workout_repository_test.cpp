@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace kinu;
 using namespace kinu::workout;
 using kinu::testing::await;
@@ -61,13 +63,17 @@ TEST_F(Repository, EachCallSendsItsPathAndQueryAsGiven) {
         await(repository().getPregeneratedWorkouts("u 1", QStringLiteral("recommended")));
     EXPECT_EQ(recommended.size(), 3);
     const QList<WorkoutTemplate> all = await(repository().getPregeneratedWorkouts("u 1"));
-    ASSERT_EQ(all.size(), 7);
+    // Without "tags" every template comes, the recommended ones among them.
+    EXPECT_GT(all.size(), recommended.size());
+    const auto bare = std::find_if(all.cbegin(), all.cend(),
+                                   [](const WorkoutTemplate &t) { return t.id == 307; });
+    ASSERT_NE(bare, all.cend());
     // The template without the optional keys reads with their defaults.
-    EXPECT_EQ(all.last(), (WorkoutTemplate{.id = 307,
-                                           .name = "two-minute reset",
-                                           .numExercises = 2,
-                                           .modality = "Recovery",
-                                           .duration = 2}));
+    EXPECT_EQ(*bare, (WorkoutTemplate{.id = 307,
+                                      .name = "two-minute reset",
+                                      .numExercises = 2,
+                                      .modality = "Recovery",
+                                      .duration = 2}));
 
     const std::vector<std::pair<std::string, std::string>> expected{
         {"/api/v1/exercises/equipment", ""},

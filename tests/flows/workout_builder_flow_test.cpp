@@ -225,10 +225,14 @@ TEST_F(WorkoutBuilder, BuildsASessionAndShowsItsOverview) {
     ASSERT_TRUE(h().ui().waitForGone(QStringLiteral("exercisePreviewName")));
     EXPECT_EQ(h().currentRouteName(), QStringLiteral("wrenly-session-overview"));
 
-    // Each press of "Get Started" counts (the session page is not built yet,
-    // so the overview stays).
-    ASSERT_TRUE(h().ui().tap(QStringLiteral("getStarted")));
-    ASSERT_TRUE(h().ui().tap(QStringLiteral("getStarted")));
+    // Each press of "Get Started" counts: it opens the session, whose back
+    // button on the first phase screen returns to the overview.
+    for (int press = 0; press < 2; ++press) {
+        ASSERT_TRUE(h().ui().tap(QStringLiteral("getStarted"))) << press;
+        ASSERT_TRUE(h().waitForRoute("workout-session-screen")) << press;
+        ASSERT_TRUE(h().ui().tap(QStringLiteral("sessionBack"))) << press;
+        ASSERT_TRUE(h().waitForRoute("wrenly-session-overview")) << press;
+    }
 
     // Back on the builder the form is fresh, then the back button leaves.
     ASSERT_TRUE(h().ui().tap(QStringLiteral("Back")));
