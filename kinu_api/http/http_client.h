@@ -15,10 +15,14 @@ namespace kinu::http {
 using Headers = QMap<QString, QString>;
 
 // Plain GET and POST on the module's network access manager, with the limits
-// every request of the module has: a transfer time-out, a cap on the response
-// size, no redirect to a less safe scheme, and TLS errors never ignored.
+// every request of the module has: a transfer time-out (no byte for that
+// long), an overall deadline from start to last byte, a cap on the response
+// size, redirects only within the origin (so the key never reaches another
+// host), and TLS errors never ignored. Every transport failure is logged once
+// on the request log (request_log.h).
 struct HttpLimits {
     std::chrono::milliseconds transferTimeout{30000};
+    std::chrono::milliseconds overallDeadline{60000};
     qint64 maxResponseBytes = 32LL * 1024 * 1024;
 };
 

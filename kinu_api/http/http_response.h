@@ -14,6 +14,9 @@ struct HttpResponse {
     int statusCode = 0;
     QByteArray body;
     QByteArray contentType;
+    // The request it answers, for the log of failed requests.
+    QByteArray method;
+    QString path;
 
     QString text() const;
     // Whether the content type names UTF-8.
@@ -21,7 +24,7 @@ struct HttpResponse {
 };
 
 // The request never got a response: no connection, refused, reset, timed out,
-// too large, or a redirect to a less safe scheme. The text names what
+// too large, or a redirect to another origin. The text names what
 // happened and the request's path, never a header.
 class TransportError : public std::runtime_error {
 public:
