@@ -3,6 +3,7 @@
 #include "http/request_log.h"
 
 #include <QCoro/QCoroNetworkReply>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
@@ -29,6 +30,20 @@ QCoro::Task<HttpResponse> HttpClient::post(QUrl url, QByteArray body, Headers he
 static TransportError failure(const QByteArray &verb, const QUrl &url, const QString &problem) {
     logFailedRequest(verb, url.path(), problem);
     return TransportError(QStringLiteral("%1 (%2)").arg(problem, url.path()).toStdString());
+}
+
+static const char *const kAbandoned = "kinuAbandoned";
+
+void abandonRequests(QNetworkAccessManager &manager) {
+    for (QNetworkReply *reply : manager.findChildren<QNetworkReply *>()) {
+        if (reply->isRunning()) {
+            reply->setProperty(kAbandoned, true);
+            reply->abort();
+            // The reply reports its end through a queued call: delivered
+            // here, so the awaiting coroutine resumes before this returns.
+            QCoreApplication::sendPostedEvents(reply, QEvent::MetaCall);
+        }
+    }
 }
 
 static QString seconds(std::chrono::milliseconds duration) {
@@ -84,6 +99,12 @@ QCoro::Task<HttpResponse> HttpClient::send(QByteArray verb, QUrl url, QByteArray
 
     co_await qCoro(raw).waitForFinished();
 
+    if (raw->property(kAbandoned).toBool()) {
+        // Not the backend's failure: nobody is left to see it.
+        throw TransportError(QStringLiteral("request abandoned: the module closed (%1)")
+                                 .arg(url.path())
+                                 .toStdString());
+    }
     if (*tooLarge) {
         throw failure(verb, url, QStringLiteral("response larger than %1 bytes").arg(cap));
     }

@@ -26,6 +26,13 @@ struct HttpLimits {
     qint64 maxResponseBytes = 32LL * 1024 * 1024;
 };
 
+// Ends every request of `manager` still in flight, so that the coroutines
+// awaiting them resume (with a TransportError) and are freed while their
+// owners still exist. The module calls it as it goes, before its state and
+// its manager are destroyed; a reply left running would keep its awaiting
+// chain suspended for ever.
+void abandonRequests(QNetworkAccessManager &manager);
+
 class HttpClient {
 public:
     using Limits = HttpLimits;

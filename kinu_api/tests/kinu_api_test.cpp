@@ -10,6 +10,7 @@
 #include <kinu_api/rest/rest_client.h>
 
 #include <await_task.h>
+#include <event_loop.h>
 #include <message_log.h>
 
 #include <gtest/gtest.h>
@@ -327,6 +328,32 @@ TEST_F(KinuApiTest, EachFailedRequestIsLoggedOnceWithoutTheKeyOrTheQuery) {
             }
         }
     }
+}
+
+// Awaits a request and records how its frame ended.
+QCoro::Task<> awaitRequest(std::shared_ptr<KinuApi> client, std::shared_ptr<std::string> outcome) {
+    struct Unwound {
+        std::shared_ptr<std::string> outcome;
+        ~Unwound() { *outcome += " freed"; }
+    } unwound{outcome};
+    try {
+        co_await client->assessmentsResource().getAssessments();
+        *outcome = "answered";
+    } catch (const http::TransportError &e) {
+        *outcome = e.what();
+    }
+}
+
+TEST_F(KinuApiTest, AbandonedRequestsResumeTheirAwaitersAtOnce) {
+    server.answer("/api/v1/assessments", {200, R"({"result":[]})", "application/json", 2000});
+    auto outcome = std::make_shared<std::string>();
+    kinu::testing::MessageLog log;
+    QCoro::Task<> running = awaitRequest(api(server.baseUrl()), outcome);
+    kinu::testing::waitUntil([&] { return !server.requests().empty(); });
+    ASSERT_TRUE(outcome->empty());
+    http::abandonRequests(manager);
+    EXPECT_EQ(*outcome, "request abandoned: the module closed (/api/v1/assessments) freed");
+    EXPECT_TRUE(log.ofCategory("kinu.http").isEmpty()); // not the backend's failure
 }
 
 } // namespace
