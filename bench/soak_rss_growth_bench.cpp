@@ -2,8 +2,8 @@
 // round, in the real window against the demo backend with one of its faults
 // (an error status, a body cut short, a slow answer, a media download that
 // breaks off) on a different endpoint each round. Prints the resident memory
-// after the last round against the reference, its value after the first
-// round, and the curve (RSS per round). Fails when it grew more than 10%, on
+// (anonymous RSS) after the last round against the reference, its value after
+// the first round, and the curve (RSS per round). Fails when it grew more than 10%, on
 // any QML warning, or when a page neither loaded nor showed its error screen.
 //   bench_soak_rss_growth [ROUNDS]   (default 200)
 
@@ -19,7 +19,6 @@
 #include <QtQuick/QQuickItem>
 
 #include <malloc.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,18 +41,22 @@ struct RoundFault {
     demo::Fault fault;
 };
 
-// Resident memory once the allocator has handed its free pages back, so that
-// the figure counts what is kept, not what was freed but not yet returned.
+// The process's anonymous resident memory (heap and stacks) once the
+// allocator has handed its free pages back: what the module keeps. File-backed
+// pages (the libraries' code) come and go with the machine's page cache and
+// say nothing about what the module holds.
 double residentMiB() {
     ::malloc_trim(0);
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly)) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
         return 0;
     }
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * static_cast<double>(::sysconf(_SC_PAGESIZE)) /
-                                   (1024.0 * 1024.0)
-                             : 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("RssAnon:")) {
+            return line.mid(8).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        }
+    }
+    return 0;
 }
 
 int qmlWarnings = 0;
