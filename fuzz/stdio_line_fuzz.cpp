@@ -36,6 +36,10 @@ void expectReplyLine(QByteArrayView line) {
     }
 }
 
+// The channel's warnings are built as usual but not written: a log line per
+// refused input would make the run about the disk.
+void discardMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -43,6 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static char name[] = "fuzz_stdio_line";
     static char *argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
+    static const QtMessageHandler previous = qInstallMessageHandler(discardMessage);
+    (void)previous;
 
     QByteArray input(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     QBuffer in(&input);
