@@ -27,6 +27,8 @@ else()
 endif()
 
 if(KINU_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
+  # g++ 12 reports false "may be used uninitialized" inside the standard
+  # library's std::function and std::regex when AddressSanitizer instruments them.
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
 endif()
