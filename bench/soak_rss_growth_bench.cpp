@@ -5,7 +5,9 @@
 // (anonymous RSS) after the last round against the reference, its value after
 // the first round, and the curve (RSS per round). Fails when it grew more than 10%, on
 // any QML warning, or when a page neither loaded nor showed its error screen.
-//   bench_soak_rss_growth [ROUNDS]   (default 200)
+//   bench_soak_rss_growth [ROUNDS [PAGE...]]   (default 200 rounds, every page)
+// Naming pages (assessments, assessment, series, prescriptions, player,
+// dashboard) visits only those, to find which one a growth comes from.
 
 #include <demo_backend/demo_backend.h>
 #include <module_harness.h>
@@ -102,6 +104,10 @@ int main(int argc, char *argv[]) {
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QGuiApplication app(argc, argv);
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 200;
+    QStringList only;
+    for (int i = 2; i < argc; ++i) {
+        only.push_back(QString::fromLocal8Bit(argv[i]));
+    }
     demo::DemoBackend backend(demo::Options{"soak-key"});
     backend.start();
 
@@ -139,6 +145,9 @@ int main(int argc, char *argv[]) {
                 backend.setFault(fault.pathPrefix, fault.fault);
             }
             for (const Page &page : pages) {
+                if (!only.isEmpty() && !only.contains(QLatin1String(page.name))) {
+                    continue;
+                }
                 if (!visit(h, page)) {
                     ++stalls;
                     std::fprintf(stderr, "soak: round %d, %s neither loaded nor failed\n", round,
