@@ -1,12 +1,10 @@
 // Feeds arbitrary bytes to the host bridge as the argument of "getResult".
-// (No coroutine in this file: clang 14 cannot build coroutines with the
-// address sanitizer.)
 // Any input may be refused; none may crash, hang or leave the keys changed
 // when it is refused.
 
 #include <persistence/module_keys_manager.h>
-#include <services/host_channel_provider.h>
 #include <services/configuration_message.h>
+#include <services/host_channel_provider.h>
 #include <services/method_channel_service.h>
 
 #include <QtCore/QCoreApplication>
@@ -46,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // stays inside the task, which is dropped here.
     {
         auto task = bridge.service->_receiveFromHost(kinu::MethodCall{
-            QStringLiteral("getResult"), boost::json::value(boost::json::string_view(text.data(), text.size()))});
+            QStringLiteral("getResult"),
+            boost::json::value(boost::json::string_view(text.data(), text.size()))});
     }
     QCoreApplication::processEvents();
     if (refused && !(bridge.container->read(kinu::moduleKeysManagerProvider) == before)) {

@@ -10,7 +10,17 @@
 
 #include <cstdint>
 
+namespace {
+
+// The request log's lines are built as usual but not written: one per
+// refused input would make the run about the disk.
+void discardMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    static const QtMessageHandler previous = qInstallMessageHandler(discardMessage);
+    (void)previous;
     kinu::http::HttpResponse response;
     response.statusCode = 200;
     response.contentType = (size % 2 == 0) ? "application/json; charset=utf-8" : "application/json";

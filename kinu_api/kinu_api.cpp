@@ -14,20 +14,9 @@ void addContentTypeJson(http::Headers &headers) {
     headers.insert(QStringLiteral("content-type"), QStringLiteral("application/json"));
 }
 
-static QUrl parseBaseUrl(const QString &baseUrl) {
-    if (baseUrl.isEmpty()) {
-        return QUrl();
-    }
-    QUrl uri(baseUrl, QUrl::StrictMode);
-    if (!uri.isValid()) {
-        throw InvalidBaseUrl("the backend base URL is not a URI");
-    }
-    return uri;
-}
-
 KinuApi::KinuApi(QString apiKey, const QString &baseUrl, std::shared_ptr<http::HttpClient> http)
     : m_apiKey(std::move(apiKey))
-    , m_baseUri(parseBaseUrl(baseUrl))
+    , m_baseUri(http::checkedBaseUrl(baseUrl))
     , m_http(std::move(http)) {}
 
 KinuApi::~KinuApi() = default;

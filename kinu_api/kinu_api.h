@@ -1,5 +1,6 @@
 #pragma once
 
+#include "http/base_url_policy.h"
 #include "http/http_client.h"
 
 #include <QCoro/QCoroTask>
@@ -22,8 +23,10 @@ void addContentTypeJson(http::Headers &headers);
 // GET and POST, and the feature resources built on them.
 class KinuApi {
 public:
-    // Parses `baseUrl`; a text that is no URI fails here. The empty text is
-    // accepted (before the host speaks): its requests fail when sent.
+    // Parses and checks `baseUrl` (http/base_url_policy.h); a text that is no
+    // URI, another scheme or cleartext to a host that is not this device fails
+    // here with InvalidBaseUrl. The empty text is accepted (before the host
+    // speaks): its requests fail when sent.
     KinuApi(QString apiKey, const QString &baseUrl, std::shared_ptr<http::HttpClient> http);
     ~KinuApi();
     KinuApi(const KinuApi &) = delete;
@@ -59,12 +62,6 @@ private:
     std::unique_ptr<AssessmentsResource> m_assessmentsResource;
     std::unique_ptr<PrescriptionsResource> m_prescriptionsResource;
     std::unique_ptr<ReliefResource> m_reliefResource;
-};
-
-// A base URL that is not a URI.
-class InvalidBaseUrl : public std::invalid_argument {
-public:
-    using std::invalid_argument::invalid_argument;
 };
 
 } // namespace kinu

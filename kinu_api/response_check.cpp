@@ -1,5 +1,7 @@
 #include "response_check.h"
 
+#include "http/request_log.h"
+
 namespace kinu {
 
 static QString quoted(const http::HttpResponse &response) {
@@ -33,8 +35,16 @@ boost::json::value parseBody(const http::HttpResponse &response,
 
 void expectOk(const QString &label, const http::HttpResponse &response) {
     if (response.statusCode != 200) {
+        http::logFailedRequest(response.method, response.path,
+                               QStringLiteral("status %1").arg(response.statusCode));
         throw ApiClientError(statusMessage(label, response));
     }
+}
+
+ApiClientError invalidResponse(const QString &label, const http::HttpResponse &response) {
+    http::logFailedRequest(response.method, response.path,
+                           QStringLiteral("status 200 with a body that could not be read"));
+    return ApiClientError(invalidResponseMessage(label, response));
 }
 
 } // namespace kinu

@@ -19,7 +19,10 @@ QString statusMessage(const QString &label, const http::HttpResponse &response);
 QString invalidResponseMessage(const QString &label, const http::HttpResponse &response);
 
 // Raises the "returned status" error unless the status is exactly 200.
+// Failures are logged once on the request log (http/request_log.h).
 void expectOk(const QString &label, const http::HttpResponse &response);
+// The "returned invalid response" error, logged.
+ApiClientError invalidResponse(const QString &label, const http::HttpResponse &response);
 
 // The body as a JSON document. A UTF-8 body is parsed as it came; any other
 // (and a UTF-8 body with invalid sequences) is decoded by its charset first.
@@ -43,7 +46,7 @@ T readResult(const QString &label, const http::HttpResponse &response, Read read
         }
         return read(*result, json::Path(QStringLiteral("result")));
     } catch (const json::JsonReadError &) {
-        throw ApiClientError(invalidResponseMessage(label, response));
+        throw invalidResponse(label, response);
     }
 }
 

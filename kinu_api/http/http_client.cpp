@@ -1,6 +1,10 @@
 #include "http_client.h"
 
+#include "http/request_log.h"
+
 #include <QCoro/QCoroNetworkReply>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
 
@@ -21,21 +25,41 @@ QCoro::Task<HttpResponse> HttpClient::post(QUrl url, QByteArray body, Headers he
 }
 
 // What a failed request is reported as: the problem and the path, so that a
-// message never carries a header (the API key) or a query value.
-static std::string describe(const QUrl &url, const QString &problem) {
-    return QStringLiteral("%1 (%2)").arg(problem, url.path()).toStdString();
+// message never carries a header (the API key) or a query value. The failure
+// is logged here, once, as it is raised.
+static TransportError failure(const QByteArray &verb, const QUrl &url, const QString &problem) {
+    logFailedRequest(verb, url.path(), problem);
+    return TransportError(QStringLiteral("%1 (%2)").arg(problem, url.path()).toStdString());
+}
+
+static const char *const kAbandoned = "kinuAbandoned";
+
+void abandonRequests(QNetworkAccessManager &manager) {
+    for (QNetworkReply *reply : manager.findChildren<QNetworkReply *>()) {
+        if (reply->isRunning()) {
+            reply->setProperty(kAbandoned, true);
+            reply->abort();
+            // The reply reports its end through a queued call: delivered
+            // here, so the awaiting coroutine resumes before this returns.
+            QCoreApplication::sendPostedEvents(reply, QEvent::MetaCall);
+        }
+    }
+}
+
+static QString seconds(std::chrono::milliseconds duration) {
+    return QString::number(static_cast<double>(duration.count()) / 1000.0);
 }
 
 QCoro::Task<HttpResponse> HttpClient::send(QByteArray verb, QUrl url, QByteArray body,
                                            Headers headers) const {
     if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) {
-        throw TransportError(describe(url, QStringLiteral("no backend address to send to")));
+        throw failure(verb, url, QStringLiteral("no backend address to send to"));
     }
     if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")) {
-        throw TransportError(describe(url, QStringLiteral("unsupported scheme")));
+        throw failure(verb, url, QStringLiteral("unsupported scheme"));
     }
     if (!m_manager) {
-        throw TransportError(describe(url, QStringLiteral("the network is not available")));
+        throw failure(verb, url, QStringLiteral("the network is not available"));
     }
 
     QNetworkRequest request(url);
@@ -43,11 +67,13 @@ QCoro::Task<HttpResponse> HttpClient::send(QByteArray verb, QUrl url, QByteArray
         request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
     }
     request.setTransferTimeout(static_cast<int>(m_limits.transferTimeout.count()));
+    // A redirect to another scheme, host or port would carry the key there:
+    // such a reply ends with InsecureRedirectError and is refused below.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
+                         QNetworkRequest::SameOriginRedirectPolicy);
 
-    QNetworkReply *raw = verb == "GET" ? m_manager->get(request)
-                                       : m_manager->sendCustomRequest(request, verb, body);
+    QNetworkReply *raw =
+        verb == "GET" ? m_manager->get(request) : m_manager->sendCustomRequest(request, verb, body);
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
         raw, [](QNetworkReply *r) { r->deleteLater(); });
 
@@ -61,15 +87,42 @@ QCoro::Task<HttpResponse> HttpClient::send(QByteArray verb, QUrl url, QByteArray
                              raw->abort();
                          }
                      });
+    // The transfer time-out only measures silence; a backend that trickles a
+    // byte now and then is cut off by the overall deadline.
+    auto pastDeadline = std::make_shared<bool>(false);
+    QTimer::singleShot(m_limits.overallDeadline, raw, [raw, pastDeadline] {
+        if (raw->isRunning()) {
+            *pastDeadline = true;
+            raw->abort();
+        }
+    });
 
     co_await qCoro(raw).waitForFinished();
 
+    if (raw->property(kAbandoned).toBool()) {
+        // Not the backend's failure: nobody is left to see it.
+        throw TransportError(QStringLiteral("request abandoned: the module closed (%1)")
+                                 .arg(url.path())
+                                 .toStdString());
+    }
     if (*tooLarge) {
-        throw TransportError(describe(url, QStringLiteral("response larger than %1 bytes").arg(cap)));
+        throw failure(verb, url, QStringLiteral("response larger than %1 bytes").arg(cap));
+    }
+    if (*pastDeadline) {
+        throw failure(verb, url,
+                      QStringLiteral("no complete response within %1 s")
+                          .arg(seconds(m_limits.overallDeadline)));
+    }
+    if (raw->error() == QNetworkReply::InsecureRedirectError) {
+        throw failure(verb, url, QStringLiteral("refused a redirect to another origin"));
+    }
+    if (raw->error() == QNetworkReply::OperationCanceledError) {
+        throw failure(verb, url,
+                      QStringLiteral("no data for %1 s").arg(seconds(m_limits.transferTimeout)));
     }
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {
-        throw TransportError(describe(url, raw->errorString()));
+        throw failure(verb, url, raw->errorString());
     }
     HttpResponse response;
     response.statusCode = status.toInt();
@@ -78,6 +131,8 @@ QCoro::Task<HttpResponse> HttpClient::send(QByteArray verb, QUrl url, QByteArray
     if (response.contentType.isEmpty()) {
         response.contentType = raw->rawHeader("Content-Type");
     }
+    response.method = verb;
+    response.path = url.path();
     co_return response;
 }
 

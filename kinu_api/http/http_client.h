@@ -15,12 +15,23 @@ namespace kinu::http {
 using Headers = QMap<QString, QString>;
 
 // Plain GET and POST on the module's network access manager, with the limits
-// every request of the module has: a transfer time-out, a cap on the response
-// size, no redirect to a less safe scheme, and TLS errors never ignored.
+// every request of the module has: a transfer time-out (no byte for that
+// long), an overall deadline from start to last byte, a cap on the response
+// size, redirects only within the origin (so the key never reaches another
+// host), and TLS errors never ignored. Every transport failure is logged once
+// on the request log (request_log.h).
 struct HttpLimits {
     std::chrono::milliseconds transferTimeout{30000};
+    std::chrono::milliseconds overallDeadline{60000};
     qint64 maxResponseBytes = 32LL * 1024 * 1024;
 };
+
+// Ends every request of `manager` still in flight, so that the coroutines
+// awaiting them resume (with a TransportError) and are freed while their
+// owners still exist. The module calls it as it goes, before its state and
+// its manager are destroyed; a reply left running would keep its awaiting
+// chain suspended for ever.
+void abandonRequests(QNetworkAccessManager &manager);
 
 class HttpClient {
 public:

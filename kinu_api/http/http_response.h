@@ -15,6 +15,9 @@ struct HttpResponse {
     int statusCode = 0;
     QByteArray body;
     QByteArray contentType;
+    // The request it answers, for the log of failed requests.
+    QByteArray method;
+    QString path;
 
     QString text() const;
     // Whether the body is UTF-8: named so, or JSON without a charset.
@@ -22,7 +25,7 @@ struct HttpResponse {
 };
 
 // The request never got a response: no connection, refused, reset, timed out,
-// too large, or a redirect to a less safe scheme. The text names what
+// too large, or a redirect to another origin. The text names what
 // happened and the request's path, never a header.
 class TransportError : public std::runtime_error {
 public:

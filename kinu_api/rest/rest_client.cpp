@@ -1,5 +1,7 @@
 #include "rest_client.h"
 
+#include "http/base_url_policy.h"
+#include "http/request_log.h"
 #include "json/json_read.h"
 
 #include <QtCore/QRegularExpression>
@@ -13,7 +15,7 @@ RestStatusError::RestStatusError(int status, const QString &path)
 
 RestClient::RestClient(QString baseUrl, http::Headers defaultHeaders,
                        std::shared_ptr<http::HttpClient> http)
-    : m_baseUrl(std::move(baseUrl))
+    : m_baseUrl((http::checkedBaseUrl(baseUrl), std::move(baseUrl)))
     , m_headers(std::move(defaultHeaders))
     , m_http(std::move(http)) {}
 
@@ -39,11 +41,21 @@ QCoro::Task<boost::json::value> RestClient::get(QString path, QueryParameters qu
     const QUrl url = requestUrl(path, query);
     const http::HttpResponse response = co_await m_http->get(url, m_headers);
     if (response.statusCode < 200 || response.statusCode > 299) {
+        http::logFailedRequest(response.method, response.path,
+                               QStringLiteral("status %1").arg(response.statusCode));
         throw RestStatusError(response.statusCode, url.path());
     }
     const QByteArray utf8 = response.text().toUtf8();
-    co_return json::parse(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
-                          QStringLiteral("response"));
+    try {
+        co_return json::parse(
+            std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+            QStringLiteral("response"));
+    } catch (const json::JsonReadError &) {
+        http::logFailedRequest(
+            response.method, response.path,
+            QStringLiteral("status %1 with a body that is not JSON").arg(response.statusCode));
+        throw;
+    }
 }
 
 } // namespace kinu

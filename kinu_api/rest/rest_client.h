@@ -16,6 +16,9 @@ namespace kinu {
 // header, decoding responses as JSON, raising a status outside 200 to 299.
 class RestClient {
 public:
+    // Checks `baseUrl` as KinuApi does (http/base_url_policy.h): throws
+    // InvalidBaseUrl for a text that is no URI, another scheme, or cleartext
+    // to a host that is not this device.
     RestClient(QString baseUrl, http::Headers defaultHeaders,
                std::shared_ptr<http::HttpClient> http);
 

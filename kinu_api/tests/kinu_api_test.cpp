@@ -1,6 +1,6 @@
 // KinuApi and its assessment operations against a loopback server: request
-// URIs and headers, the response check with its two messages, charsets and
-// the limits every request has.
+// URIs and headers, the response check with its two messages, charsets, the
+// limits every request has, where the key may go, and the log of failures.
 
 #include "test_server.h"
 
@@ -8,10 +8,18 @@
 #include <kinu_api/kinu_api.h>
 #include <kinu_api/resources/assessments_resource.h>
 #include <kinu_api/resources/prescriptions_resource.h>
+#include <kinu_api/rest/rest_client.h>
 
 #include <await_task.h>
+#include <event_loop.h>
+#include <message_log.h>
 
 #include <gtest/gtest.h>
+
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
+
+#include <chrono>
 
 using namespace kinu;
 using kinu::testing::TestServer;
@@ -104,12 +112,12 @@ TEST_F(KinuApiTest, FetchByIdTurns404IntoNoneAndPostNeeds200) {
 }
 
 TEST_F(KinuApiTest, RequestUrisDropTheBasePathAndKeepOrReplaceItsQuery) {
-    KinuApi client("k", "http://example.test:8080/base/path?tenant=7", nullptr);
+    KinuApi client("k", "https://example.test:8080/base/path?tenant=7", nullptr);
     EXPECT_EQ(client.requestUri("/api/v1/assessments").toString(),
-              "http://example.test:8080/api/v1/assessments?tenant=7");
+              "https://example.test:8080/api/v1/assessments?tenant=7");
     EXPECT_EQ(client.requestUri("/api/v1/assessment_values", QMap<QString, QString>{{"user_id", "a b&c=d"}})
                   .toString(QUrl::FullyEncoded),
-              "http://example.test:8080/api/v1/assessment_values?user_id=a%20b%26c%3Dd");
+              "https://example.test:8080/api/v1/assessment_values?user_id=a%20b%26c%3Dd");
     EXPECT_THROW(KinuApi("k", "http://[broken", nullptr), InvalidBaseUrl);
     EXPECT_NO_THROW(KinuApi("k", "", nullptr));
 }
@@ -229,6 +237,182 @@ TEST_F(KinuApiTest, MediaAddressesResolveAgainstTheBaseUrlAndNeverReachTheModule
         EXPECT_EQ(exercise->exerciseAudioCue, expected);
         EXPECT_EQ(exercise->exerciseAudioName, expected);
     }
+}
+
+TEST_F(KinuApiTest, TheKeyGoesOnlyToHttpsOrToThisDevice) {
+    const struct {
+        const char *baseUrl;
+        bool accepted;
+    } rows[] = {
+        {"", true},
+        {"https://backend.example", true},
+        {"HTTPS://backend.example:8443/base", true},
+        {"http://127.0.0.1:8080", true},
+        {"http://127.200.3.4", true},
+        {"http://[::1]:9000", true},
+        {"http://localhost:1", true},
+        {"http://LocalHost", true},
+        {"http://backend.example", false},
+        {"http://10.0.0.1:8080", false},
+        {"http://[::2]", false},
+        {"http://127.0.0.1.backend.example", false},
+        {"http://localhost.backend.example", false},
+        {"ftp://127.0.0.1", false},
+        {"file:///tmp/backend", false},
+        {"ws://localhost", false},
+        {"backend.example", false},
+        {"http://[broken", false},
+    };
+    for (const auto &row : rows) {
+        kinu::testing::MessageLog log;
+        bool kinuApiBuilt = true;
+        bool restClientBuilt = true;
+        try {
+            KinuApi("very-secret-key", row.baseUrl, nullptr);
+        } catch (const InvalidBaseUrl &) {
+            kinuApiBuilt = false;
+        }
+        try {
+            RestClient(row.baseUrl, {{"authorization", "Apikey very-secret-key"}}, nullptr);
+        } catch (const InvalidBaseUrl &) {
+            restClientBuilt = false;
+        }
+        EXPECT_EQ(kinuApiBuilt, row.accepted) << row.baseUrl;
+        EXPECT_EQ(restClientBuilt, row.accepted) << row.baseUrl;
+        const QStringList lines = log.ofCategory("kinu.http");
+        ASSERT_EQ(lines.size(), row.accepted ? 0 : 2) << row.baseUrl;
+        for (const QString &line : lines) {
+            EXPECT_TRUE(line.startsWith("refused the backend base URL: ")) << line.toStdString();
+            EXPECT_FALSE(line.contains("very-secret-key"));
+        }
+    }
+}
+
+TEST_F(KinuApiTest, ARedirectToAnotherOriginNeverCarriesTheKey) {
+    TestServer other;
+    server.answer(
+        "/api/v1/assessments",
+        {302, "", "text/plain", 0, {{"Location", server.baseUrl() + "/api/v1/assessments/moved"}}});
+    server.answer("/api/v1/assessments/moved", {200, R"({"result":[]})"});
+    auto client = api(server.baseUrl(), "very-secret-key");
+    // Within the origin a redirect is followed.
+    EXPECT_TRUE(kinu::testing::await(client->assessmentsResource().getAssessments()).isEmpty());
+    EXPECT_EQ(server.requests().back().path, "/api/v1/assessments/moved");
+
+    other.answer("/api/v1/assessments", {200, R"({"result":[]})"});
+    const std::string elsewhere[] = {
+        other.baseUrl() + "/api/v1/assessments",                                  // another port
+        "http://localhost:" + other.baseUrl().substr(17) + "/api/v1/assessments", // another host
+    };
+    for (const std::string &target : elsewhere) {
+        server.answer("/api/v1/assessments", {307, "", "text/plain", 0, {{"Location", target}}});
+        EXPECT_THROW(kinu::testing::await(client->assessmentsResource().getAssessments()),
+                     http::TransportError)
+            << target;
+    }
+    EXPECT_TRUE(other.requests().empty());
+}
+
+TEST_F(KinuApiTest, AnAnswerThatTricklesInMeetsTheOverallDeadline) {
+    http::HttpLimits limits;
+    limits.overallDeadline = std::chrono::milliseconds(400);
+    auto client = api(server.baseUrl(), "k", limits);
+    // One byte every 100 ms: never silent for the transfer time-out, but the
+    // whole answer would take seconds.
+    TestServer::Answer trickle{200, R"({"result":[]})" + std::string(40, ' ')};
+    trickle.trickleMs = 100;
+    server.answer("/api/v1/assessments", trickle);
+    try {
+        kinu::testing::await(client->assessmentsResource().getAssessments());
+        ADD_FAILURE() << "expected the deadline to end the request";
+    } catch (const http::TransportError &e) {
+        EXPECT_NE(std::string(e.what()).find("within 0.4 s"), std::string::npos) << e.what();
+    }
+}
+
+// A server that takes each connection and resets it at once.
+class ResettingServer : public QTcpServer {
+public:
+    ResettingServer() {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+                socket->abort();
+                socket->deleteLater();
+            }
+        });
+        listen(QHostAddress::LocalHost);
+    }
+    std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(serverPort()); }
+};
+
+TEST_F(KinuApiTest, EachFailedRequestIsLoggedOnceWithoutTheKeyOrTheQuery) {
+    ResettingServer resetting;
+    server.answer("/api/v1/assessment_values", {401, "wrong key very-secret-key"});
+    auto client = api(server.baseUrl(), "very-secret-key");
+    auto reset = api(resetting.baseUrl(), "very-secret-key");
+    const struct {
+        const char *name;
+        std::function<void()> call;
+        QString line;
+    } rows[] = {
+        {"401",
+         [&] {
+             kinu::testing::await(
+                 client->assessmentsResource().getUserAssessmentsValues("secret-user"));
+         },
+         "request failed: GET /api/v1/assessment_values: status 401"},
+        {"reset", [&] { kinu::testing::await(reset->assessmentsResource().getAssessments()); },
+         "request failed: GET /api/v1/assessments: "},
+        {"404 of a fetch by id is an answer, not a failure",
+         [&] { kinu::testing::await(client->assessmentsResource().getAssessment(5)); }, QString()},
+    };
+    for (const auto &row : rows) {
+        kinu::testing::MessageLog log;
+        try {
+            row.call();
+        } catch (const std::exception &) {
+        }
+        const QStringList lines = log.ofCategory("kinu.http");
+        ASSERT_EQ(lines.size(), row.line.isEmpty() ? 0 : 1)
+            << row.name << lines.join('\n').toStdString();
+        if (!row.line.isEmpty()) {
+            EXPECT_TRUE(lines[0].startsWith(row.line)) << lines[0].toStdString();
+            EXPECT_EQ(log.ofType(QtWarningMsg).size(), 1) << row.name;
+        }
+        for (QtMsgType type : {QtDebugMsg, QtInfoMsg, QtWarningMsg, QtCriticalMsg}) {
+            for (const QString &text : log.ofType(type)) {
+                EXPECT_FALSE(text.contains("very-secret-key")) << text.toStdString();
+                EXPECT_FALSE(text.contains("secret-user")) << text.toStdString();
+            }
+        }
+    }
+}
+
+// Awaits a request and records how its frame ended.
+QCoro::Task<> awaitRequest(std::shared_ptr<KinuApi> client, std::shared_ptr<std::string> outcome) {
+    struct Unwound {
+        std::shared_ptr<std::string> outcome;
+        ~Unwound() { *outcome += " freed"; }
+    } unwound{outcome};
+    try {
+        co_await client->assessmentsResource().getAssessments();
+        *outcome = "answered";
+    } catch (const http::TransportError &e) {
+        *outcome = e.what();
+    }
+}
+
+TEST_F(KinuApiTest, AbandonedRequestsResumeTheirAwaitersAtOnce) {
+    server.answer("/api/v1/assessments", {200, R"({"result":[]})", "application/json", 2000});
+    auto outcome = std::make_shared<std::string>();
+    kinu::testing::MessageLog log;
+    QCoro::Task<> running = awaitRequest(api(server.baseUrl()), outcome);
+    kinu::testing::waitUntil([&] { return !server.requests().empty(); });
+    ASSERT_TRUE(outcome->empty());
+    http::abandonRequests(manager);
+    EXPECT_EQ(*outcome, "request abandoned: the module closed (/api/v1/assessments) freed");
+    EXPECT_TRUE(log.ofCategory("kinu.http").isEmpty()); // not the backend's failure
 }
 
 } // namespace

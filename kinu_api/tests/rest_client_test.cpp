@@ -22,11 +22,11 @@ TEST(RestClient, UrlsKeepTheBasePathAndFoldDoubledSlashes) {
         QMap<QString, QString> query;
         const char *url;
     } rows[] = {
-        {"http://h:1", "/api/v1/exercises/equipment", {}, "http://h:1/api/v1/exercises/equipment"},
-        {"http://h:1/base/", "/api/v1/x", {}, "http://h:1/base/api/v1/x"},
-        {"http://h:1//base//", "//api/v1/x", {}, "http://h:1/base/api/v1/x"},
+        {"https://h:1", "/api/v1/exercises/equipment", {}, "https://h:1/api/v1/exercises/equipment"},
+        {"https://h:1/base/", "/api/v1/x", {}, "https://h:1/base/api/v1/x"},
+        {"http://[::1]:1//base//", "//api/v1/x", {}, "http://[::1]:1/base/api/v1/x"},
         {"https://h", "/a", {{"user_id", "a b&c"}}, "https://h/a?user_id=a%20b%26c"},
-        {"http://h/?tenant=1", "", {{"k", "v"}}, "http://h/?tenant=1&k=v"},
+        {"https://h/?tenant=1", "", {{"k", "v"}}, "https://h/?tenant=1&k=v"},
     };
     for (const Row &row : rows) {
         RestClient client(row.base, {}, nullptr);

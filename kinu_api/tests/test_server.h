@@ -1,7 +1,9 @@
 #pragma once
 
 // A small loopback HTTP server for the client tests: each path answers with a
-// configured status, body and content type, and every request is recorded.
+// configured status, body, content type and extra headers (a redirect's
+// Location), at once, after a delay or one byte at a time, and every request
+// is recorded.
 
 #include <httplib.h>
 
@@ -20,6 +22,9 @@ public:
         std::string body;
         std::string contentType = "application/json; charset=utf-8";
         int delayMs = 0;
+        std::multimap<std::string, std::string> headers = {};
+        // When set, the body is sent one byte per this many milliseconds.
+        int trickleMs = 0;
     };
     struct Request {
         std::string method, path, query, body;
@@ -48,6 +53,19 @@ public:
                 std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
             }
             res.status = answer.status;
+            for (const auto &[name, value] : answer.headers) {
+                res.set_header(name, value);
+            }
+            if (answer.trickleMs > 0) {
+                res.set_content_provider(
+                    answer.body.size(), answer.contentType,
+                    [body = answer.body, pause = answer.trickleMs](std::size_t offset, std::size_t,
+                                                                   httplib::DataSink &sink) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+                        return sink.write(body.data() + offset, 1);
+                    });
+                return;
+            }
             res.set_content(answer.body, answer.contentType.c_str());
         };
         m_server.Get(".*", handler);

@@ -9,6 +9,7 @@
 #include "services/network_provider.h"
 #include "services/platform.h"
 
+#include <kinu_api/http/http_client.h>
 #include <kinu_api/json/json_read.h>
 
 #include <QtQml/QQmlContext>
@@ -43,7 +44,12 @@ KinuModule::KinuModule(HostChannel *channel, Platform *platform,
         false);
 }
 
-KinuModule::~KinuModule() = default;
+KinuModule::~KinuModule() {
+    // Requests still in flight are ended first, while the state they report
+    // to exists: their awaiting coroutines unwind now instead of staying
+    // suspended (and allocated) after the module is gone.
+    http::abandonRequests(m_network);
+}
 
 QCoro::Task<QString> KinuModule::receiveConfiguration(QString json) {
     try {

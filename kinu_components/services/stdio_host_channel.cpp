@@ -13,6 +13,7 @@
 #include <boost/json/string.hpp>
 
 #include <cerrno>
+#include <cmath>
 #include <coroutine>
 #include <csignal>
 #include <exception>
@@ -50,8 +51,16 @@ boost::json::parse_options lineParseOptions() {
     return options;
 }
 
+// An id is a text or a finite number: a number too large for a double
+// (1e400) has no JSON form to echo it in.
 bool isUsableId(const boost::json::value *id) {
-    return id != nullptr && (id->is_number() || id->is_string());
+    if (id == nullptr) {
+        return false;
+    }
+    if (id->is_double()) {
+        return std::isfinite(id->get_double());
+    }
+    return id->is_number() || id->is_string();
 }
 
 boost::json::object errorObject(const QString &code, const QString &message) {
@@ -507,7 +516,7 @@ void StdioHostChannel::handleLine(QByteArrayView line) {
     const boost::json::object &message = parsed.as_object();
     const boost::json::value *id = message.if_contains("id");
     if (id != nullptr && !isUsableId(id)) {
-        rejectLine({}, "the id is neither a number nor a text");
+        rejectLine({}, "the id is neither a finite number nor a text");
         return;
     }
     const boost::json::value noId;

@@ -56,23 +56,26 @@ TEST_F(ClientProviders, AChangeOfKeysReachesTheNextRequest) {
     EXPECT_EQ(second.requests()[0].headers.find("Authorization")->second, "Apikey key-b");
 }
 
-TEST_F(ClientProviders, ABaseUrlThatIsNoUriFailsTheClient) {
-    setKeys({.apiBaseUrl = "http://[::1"});
-    EXPECT_THROW(container.read(apiClientProvider), InvalidBaseUrl);
+TEST_F(ClientProviders, ABaseUrlTheKeyMayNotGoToFailsBothClients) {
+    for (const char *baseUrl : {"http://[::1", "http://backend.example", "ftp://127.0.0.1"}) {
+        setKeys({.apiBaseUrl = baseUrl});
+        EXPECT_THROW(container.read(apiClientProvider), InvalidBaseUrl) << baseUrl;
+        EXPECT_THROW(container.read(restClientProvider), InvalidBaseUrl) << baseUrl;
+    }
 }
 
 TEST_F(ClientProviders, TheSecondClientReadsTheKeysOnceWhenBuilt) {
-    setKeys({.apiKey = "k1", .apiBaseUrl = "http://h1"});
+    setKeys({.apiKey = "k1", .apiBaseUrl = "https://h1"});
     {
         state::Subscription held = container.listen(restClientProvider, [](auto, auto &) {});
-        setKeys({.apiKey = "k2", .apiBaseUrl = "http://h2"});
+        setKeys({.apiKey = "k2", .apiBaseUrl = "https://h2"});
         kinu::testing::nextTurn();
-        EXPECT_EQ(container.read(restClientProvider).baseUrl(), "http://h1");
+        EXPECT_EQ(container.read(restClientProvider).baseUrl(), "https://h1");
         EXPECT_EQ(container.read(restClientProvider).defaultHeaders().value("authorization"), "Apikey k1");
     }
     kinu::testing::nextTurn(); // nothing watches it any more: dropped
     EXPECT_FALSE(container.exists(restClientProvider));
-    EXPECT_EQ(container.read(restClientProvider).baseUrl(), "http://h2");
+    EXPECT_EQ(container.read(restClientProvider).baseUrl(), "https://h2");
 }
 
 TEST_F(ClientProviders, TheListWatchesOnlyTheUserIdAndTheCounterFollowsIt) {

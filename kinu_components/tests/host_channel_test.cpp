@@ -402,6 +402,10 @@ TEST_F(StdioChannel, LinesThatAreNotMessagesAreRefusedOrIgnored) {
         {"empty method", R"({"id":"a","method":""})", bj::value("a")},
         {"id not usable", R"({"id":null,"method":"getResult"})", std::nullopt},
         {"id an object", R"({"id":{"n":1},"method":"getResult"})", std::nullopt},
+        // A number past a double's range has no JSON form to be echoed in.
+        {"id not finite", R"({"id":1e400,"method":"getResult"})", std::nullopt},
+        {"id not finite, only an id", R"({"id":-1e400})", std::nullopt},
+        {"id not finite, cut short", R"({"id":1e400,"method":"getRes)", std::nullopt},
         {"no id, no method", R"({"result":null})", std::nullopt},
         {"cut short", R"({"id":6,"method":"getResult","argu)", bj::value(6)},
         {"broken after the id", R"({"id":"q7","method":"getResult",})", bj::value("q7")},

@@ -19,8 +19,11 @@ namespace {
 
 QStringList g_messages;
 
-void collect(QtMsgType type, const QMessageLogContext &, const QString &message) {
-    if (type != QtDebugMsg && type != QtInfoMsg) {
+// The pages load here without a backend, so their requests fail: the log of
+// failed requests ("kinu.http") is expected and is not a QML problem.
+void collect(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (type != QtDebugMsg && type != QtInfoMsg &&
+        QLatin1String(context.category ? context.category : "") != QLatin1String("kinu.http")) {
         g_messages.push_back(message);
     }
 }

@@ -66,6 +66,11 @@ void AssessmentContentModel::componentComplete() {
     m_infoSheetTimer.setSingleShot(true);
     m_infoSheetTimer.setInterval(kInfoSheetDelayMs);
     connect(&m_infoSheetTimer, &QTimer::timeout, this, [this] {
+        // A page that left its window while the sheet waited (it is being
+        // closed) has no screen to open the sheet on.
+        if (m_view == nullptr || m_view->window() == nullptr) {
+            return;
+        }
         m_infoSheetShown = true;
         emit infoSheetRequested();
     });

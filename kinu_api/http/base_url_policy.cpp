@@ -1,0 +1,41 @@
+#include "base_url_policy.h"
+
+#include "request_log.h"
+
+#include <QtNetwork/QHostAddress>
+
+namespace kinu::http {
+
+bool isLoopbackHost(const QString &host) {
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) {
+        return true;
+    }
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+[[noreturn]] static void refuse(const QString &reason) {
+    qCWarning(lcRequests).noquote() << "refused the backend base URL:" << reason;
+    throw InvalidBaseUrl(reason.toStdString());
+}
+
+QUrl checkedBaseUrl(const QString &baseUrl) {
+    if (baseUrl.isEmpty()) {
+        return QUrl();
+    }
+    const QUrl uri(baseUrl, QUrl::StrictMode);
+    if (!uri.isValid()) {
+        refuse(QStringLiteral("it is not a URI"));
+    }
+    const QString scheme = uri.scheme().toLower();
+    if (scheme != QLatin1String("https") && scheme != QLatin1String("http")) {
+        refuse(QStringLiteral("its scheme is neither http nor https"));
+    }
+    if (scheme == QLatin1String("http") && !isLoopbackHost(uri.host())) {
+        refuse(QStringLiteral("http sends the key in the clear; only a loopback host "
+                              "(localhost, 127.0.0.0/8, ::1) may use it, any other needs https"));
+    }
+    return uri;
+}
+
+} // namespace kinu::http
