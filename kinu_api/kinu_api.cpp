@@ -1,7 +1,10 @@
 #include "kinu_api.h"
 
+#include "backend_address.h"
+
 #include "resources/assessments_resource.h"
 #include "resources/prescriptions_resource.h"
+#include "resources/relief_resource.h"
 
 #include <QtCore/QUrlQuery>
 
@@ -46,6 +49,10 @@ QUrl KinuApi::requestUri(const QString &path,
     return uri;
 }
 
+QString KinuApi::mediaAddress(const QString &address) const {
+    return resolveBackendAddress(address, m_baseUri);
+}
+
 http::Headers KinuApi::_headers() const {
     return {{QStringLiteral("Authorization"), QStringLiteral("Apikey ") + m_apiKey}};
 }
@@ -73,6 +80,13 @@ PrescriptionsResource &KinuApi::prescriptionsResource() {
         m_prescriptionsResource = std::make_unique<PrescriptionsResource>(*this);
     }
     return *m_prescriptionsResource;
+}
+
+ReliefResource &KinuApi::reliefResource() {
+    if (!m_reliefResource) {
+        m_reliefResource = std::make_unique<ReliefResource>(*this);
+    }
+    return *m_reliefResource;
 }
 
 } // namespace kinu

@@ -43,10 +43,14 @@ public:
     http::Headers _headers() const;
 
     const QUrl &baseUri() const { return m_baseUri; }
+    // A picture, video or sound address from a response, resolved against
+    // the base URI (see resolveBackendAddress).
+    QString mediaAddress(const QString &address) const;
 
     // Created on first access and kept for the life of the client.
     AssessmentsResource &assessmentsResource();
     PrescriptionsResource &prescriptionsResource();
+    ReliefResource &reliefResource();
 
 private:
     QString m_apiKey;
@@ -54,6 +58,7 @@ private:
     std::shared_ptr<http::HttpClient> m_http;
     std::unique_ptr<AssessmentsResource> m_assessmentsResource;
     std::unique_ptr<PrescriptionsResource> m_prescriptionsResource;
+    std::unique_ptr<ReliefResource> m_reliefResource;
 };
 
 // A base URL that is not a URI.

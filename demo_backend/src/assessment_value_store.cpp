@@ -19,7 +19,7 @@ std::optional<std::string> optionalText(const json::object &object, std::string_
         return std::nullopt;
     }
     if (!value->is_string()) {
-        throw JsonShapeError("\"" + std::string(key) + "\" must be a text or null");
+        throw JsonShapeError(quotedKey(key) + " must be a text or null");
     }
     return std::string(value->get_string());
 }

@@ -40,7 +40,7 @@ const json::array &asArray(const json::value &value, std::string_view what) {
 const json::value &member(const json::object &object, std::string_view key) {
     const auto *value = object.if_contains(key);
     if (value == nullptr) {
-        throw JsonShapeError("\"" + std::string(key) + "\" is missing");
+        throw JsonShapeError(quotedKey(key) + " is missing");
     }
     return *value;
 }
@@ -48,7 +48,7 @@ const json::value &member(const json::object &object, std::string_view key) {
 int64_t intMember(const json::object &object, std::string_view key) {
     const auto &value = member(object, key);
     if (!value.is_int64()) {
-        throw JsonShapeError("\"" + std::string(key) + "\" must be an integer");
+        throw JsonShapeError(quotedKey(key) + " must be an integer");
     }
     return value.get_int64();
 }
@@ -56,13 +56,22 @@ int64_t intMember(const json::object &object, std::string_view key) {
 std::string stringMember(const json::object &object, std::string_view key) {
     const auto &value = member(object, key);
     if (!value.is_string()) {
-        throw JsonShapeError("\"" + std::string(key) + "\" must be a text");
+        throw JsonShapeError(quotedKey(key) + " must be a text");
     }
     return std::string(value.get_string());
 }
 
 const json::array &arrayMember(const json::object &object, std::string_view key) {
-    return asArray(member(object, key), "\"" + std::string(key) + "\"");
+    return asArray(member(object, key), quotedKey(key));
+}
+
+std::string quotedKey(std::string_view key) {
+    // Built by appends: g++ 12 warns falsely (-Wrestrict) on a one-character
+    // literal joined to a temporary text in optimised builds.
+    std::string quoted;
+    quoted.reserve(key.size() + 2);
+    quoted.append(1, '"').append(key).append(1, '"');
+    return quoted;
 }
 
 std::optional<int64_t> parseId(std::string_view text) {

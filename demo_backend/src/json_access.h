@@ -26,6 +26,8 @@ const boost::json::array &asArray(const boost::json::value &value, std::string_v
 const boost::json::value &member(const boost::json::object &object, std::string_view key);
 int64_t intMember(const boost::json::object &object, std::string_view key);
 std::string stringMember(const boost::json::object &object, std::string_view key);
+// The key in double quotes, as the shape errors name it.
+std::string quotedKey(std::string_view key);
 const boost::json::array &arrayMember(const boost::json::object &object, std::string_view key);
 
 // An id written in decimal, as in a path or an object key; none for anything

@@ -51,11 +51,16 @@ ReliefScript::ReliefScript(const json::value &flows) {
     for (const auto &item : asArray(flows, "relief flows")) {
         const auto &fixture = asObject(item, "relief flow");
         const int64_t reliefId = intMember(fixture, "relief_id");
-        Flow flow{intMember(fixture, "start"), {}};
+        Flow flow{optionalNode(fixture, "start"), {}};
         for (const auto &nodeItem : arrayMember(fixture, "nodes")) {
             const auto &node = asObject(nodeItem, "relief node");
             const auto &page = asObject(member(node, "page"), "\"page\"");
-            if (!kPageTypes.contains(stringMember(page, "type"))) {
+            // A type the module does not know is served only where a fixture
+            // says it means one (to show the module's error screen).
+            const auto *onPurpose = node.if_contains("unknown_type_on_purpose");
+            const bool unknownAllowed =
+                onPurpose != nullptr && onPurpose->is_bool() && onPurpose->get_bool();
+            if (!kPageTypes.contains(stringMember(page, "type")) && !unknownAllowed) {
                 throw JsonShapeError("relief page of unknown type");
             }
             intMember(page, "id");
@@ -65,7 +70,7 @@ ReliefScript::ReliefScript(const json::value &flows) {
         const auto known = [&flow](std::optional<int64_t> id) {
             return !id || flow.nodes.contains(*id);
         };
-        bool complete = flow.nodes.contains(flow.start);
+        bool complete = known(flow.start);
         for (const auto &[id, node] : flow.nodes) {
             if (const auto *fixed = std::get_if<std::optional<int64_t>>(&node.next)) {
                 complete = complete && known(*fixed);
@@ -160,6 +165,14 @@ ApiReply ReliefScript::nextPage(int64_t reliefId, std::string_view body) const {
     const auto node = flow->second.nodes.find(currentNode);
     if (node == flow->second.nodes.end()) {
         return ApiReply::failure(404, "Relief flow " + std::to_string(reliefId) + " has no node " +
+                                          std::to_string(currentNode));
+    }
+    // Leaving an assessment takes its answer: a module that dropped it is told.
+    const auto &page = node->second.page;
+    if (page.at("type").as_string() == "Assessment" &&
+        !answers->contains(std::to_string(page.at("id").as_int64()))) {
+        return ApiReply::failure(400, "No answer to assessment " +
+                                          std::to_string(page.at("id").as_int64()) + " of node " +
                                           std::to_string(currentNode));
     }
     return ApiReply::success(response(flow->second, follow(node->second.next, *answers)));

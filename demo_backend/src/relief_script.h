@@ -15,7 +15,8 @@ namespace kinu::demo {
 // The relief flows: per relief id a small graph of pages (assessment,
 // prescription, infographic). The module posts the node it is at and every
 // answer so far; the script answers with the next node and its page, or with
-// no node when the flow is over. A branch picks the next node by an answer.
+// no node when the flow is over. A branch picks the next node by an answer;
+// leaving an assessment's node without an answer to it is refused.
 class ReliefScript {
 public:
     explicit ReliefScript(const boost::json::value &flows);
@@ -43,7 +44,7 @@ private:
     };
 
     struct Flow {
-        int64_t start = 0;
+        std::optional<int64_t> start; // none: the flow is over at once
         std::map<int64_t, Node> nodes;
     };
 

@@ -23,7 +23,9 @@ TEST_F(BackendTest, RangeRequestsGetExactlyTheBytesAsked) {
         readFile(backend->options().mediaDir + "/assessments/ankle_dorsiflexion.mp4");
     const size_t size = file.size();
     ASSERT_GT(size, 2000u);
-    const std::string total = "/" + std::to_string(size);
+    // Appended, not joined to a literal: g++ 12 warns falsely (-Wrestrict) on
+    // a one-character literal joined to a temporary text in optimised builds.
+    const std::string total = std::string(1, '/').append(std::to_string(size));
 
     struct Case {
         std::string range;

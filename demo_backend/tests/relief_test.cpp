@@ -72,6 +72,17 @@ TEST_F(ReliefTest, FlowsBranchOnTheAnswers) {
          2,
          {{"109", "{left_value: 3, right_value: 4}"}, {"107", "3"}},
          {"Assessment 109", "Prescription 206", "Assessment 107", "Infographic 904", "end"}},
+        // The branch after the second assessment reads the first one's answer.
+        {"hands reach the shins",
+         3,
+         {{"104", "2"}, {"108", "{left_value: 1, right_value: 3}"}},
+         {"Assessment 104", "Assessment 108", "Prescription 202", "Prescription 208",
+          "Infographic 905", "end"}},
+        {"palms on the floor",
+         3,
+         {{"104", "4"}, {"108", "3"}},
+         {"Assessment 104", "Assessment 108", "end"}},
+        {"nothing to do", 4, {}, {"end"}},
     };
     for (const auto &w : walks) {
         SCOPED_TRACE(w.name);
@@ -88,6 +99,8 @@ TEST_F(ReliefTest, RequestsOutsideTheProtocolAreRejected) {
         {"an answer that is no text",
          R"({"current_node": 1, "assessment_values": {"111": {"left_value": "1"}}})", 400},
         {"a node the flow lacks", R"({"current_node": 77, "assessment_values": {}})", 404},
+        {"leaving an assessment without its answer",
+         R"({"current_node": 1, "assessment_values": {"109": "2"}})", 400},
     };
     for (const auto &[name, body, status] : cases) {
         SCOPED_TRACE(name);
@@ -95,6 +108,12 @@ TEST_F(ReliefTest, RequestsOutsideTheProtocolAreRejected) {
         ASSERT_TRUE(response);
         EXPECT_EQ(response->status, status);
     }
+}
+
+TEST_F(ReliefTest, OneFlowServesAPageTypeTheModuleDoesNotKnow) {
+    const auto response =
+        postResult("/api/v1/relief/5/next_page", R"({"current_node": 0, "assessment_values": {}})");
+    EXPECT_EQ(json::serialize(response), R"({"node_id":51,"page":{"type":"Video","id":1}})");
 }
 
 } // namespace

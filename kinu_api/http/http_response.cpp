@@ -19,7 +19,17 @@ static QByteArray charsetOf(const QByteArray &contentType) {
     return {};
 }
 
+// JSON text is UTF-8 by definition (RFC 8259), so a JSON body that names no
+// charset is UTF-8, not Latin-1.
+static bool isJsonWithoutCharset(const QByteArray &contentType) {
+    const QByteArray mediaType = contentType.split(';').constFirst().trimmed().toLower();
+    return mediaType == "application/json" && charsetOf(contentType).isEmpty();
+}
+
 QString decodeBody(const QByteArray &body, const QByteArray &contentType) {
+    if (isJsonWithoutCharset(contentType)) {
+        return QString::fromUtf8(body);
+    }
     const QByteArray charset = charsetOf(contentType);
     if (!charset.isEmpty()) {
         QStringDecoder decoder(charset.constData());
@@ -34,7 +44,7 @@ QString HttpResponse::text() const { return decodeBody(body, contentType); }
 
 bool HttpResponse::isUtf8() const {
     const QByteArray charset = charsetOf(contentType).toLower();
-    return charset == "utf-8" || charset == "utf8";
+    return charset == "utf-8" || charset == "utf8" || isJsonWithoutCharset(contentType);
 }
 
 } // namespace kinu::http

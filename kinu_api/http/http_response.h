@@ -8,15 +8,16 @@
 namespace kinu::http {
 
 // A response as the clients see it: the status and the body, with the body
-// text decoded by the charset the content type names (Latin-1 when it names
-// none, or one that cannot be decoded).
+// text decoded by the charset the content type names (UTF-8 for a JSON body
+// that names none; Latin-1 for any other that names none, or one that cannot
+// be decoded).
 struct HttpResponse {
     int statusCode = 0;
     QByteArray body;
     QByteArray contentType;
 
     QString text() const;
-    // Whether the content type names UTF-8.
+    // Whether the body is UTF-8: named so, or JSON without a charset.
     bool isUtf8() const;
 };
 

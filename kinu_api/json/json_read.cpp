@@ -1,5 +1,6 @@
 #include "json_read.h"
 
+#include <cmath>
 #include <limits>
 
 namespace kinu::json {
@@ -118,6 +119,13 @@ qint64 asInt(const bj::value &v, const Path &path) {
     }
     if (v.is_uint64() && v.get_uint64() <= std::uint64_t(std::numeric_limits<qint64>::max())) {
         return static_cast<qint64>(v.get_uint64());
+    }
+    // A whole number past 64 bits: an integer the parser keeps as unsigned,
+    // or beyond that as a real; either way the number, not its type, is wrong.
+    constexpr double kInt64Bound = 9223372036854775808.0; // 2^63
+    if (v.is_uint64() || (v.is_double() && std::trunc(v.get_double()) == v.get_double() &&
+                          std::abs(v.get_double()) >= kInt64Bound)) {
+        throw JsonReadError(path.toString(), QStringLiteral("out of range"));
     }
     typeError(v, path, "an integer");
 }

@@ -7,10 +7,34 @@ namespace kinu {
 
 namespace bj = boost::json;
 
+namespace {
+
+// The records' picture and video addresses as the module fetches them.
+Assessment withMediaAddresses(Assessment a, const KinuApi &api) {
+    a.assessmentThumbnail = api.mediaAddress(a.assessmentThumbnail);
+    a.assessmentVideo = api.mediaAddress(a.assessmentVideo);
+    for (AvailableAssessmentValue &v : a.availableAssessmentValues) {
+        v.assessmentValueImage = api.mediaAddress(v.assessmentValueImage);
+    }
+    return a;
+}
+
+void resolveThumbnails(QList<AssessmentSerie> &series, const KinuApi &api) {
+    for (AssessmentSerie &s : series) {
+        s.thumbnailUrl = api.mediaAddress(s.thumbnailUrl);
+    }
+}
+
+} // namespace
+
 QCoro::Task<QList<Assessment>> AssessmentsResource::getAssessments() const {
     const http::HttpResponse response = co_await m_api.get(QStringLiteral("/api/v1/assessments"));
-    co_return readResultList<Assessment>(QStringLiteral("GET /assessments"), response,
-                                         &Assessment::fromJson);
+    QList<Assessment> assessments = readResultList<Assessment>(QStringLiteral("GET /assessments"),
+                                                               response, &Assessment::fromJson);
+    for (Assessment &a : assessments) {
+        a = withMediaAddresses(std::move(a), m_api);
+    }
+    co_return assessments;
 }
 
 QCoro::Task<std::optional<Assessment>> AssessmentsResource::getAssessment(qint64 id) const {
@@ -20,15 +44,22 @@ QCoro::Task<std::optional<Assessment>> AssessmentsResource::getAssessment(qint64
     if (response.statusCode == 404) {
         co_return std::nullopt;
     }
-    co_return readResult<Assessment>(QStringLiteral("GET /assessments/") + idText, response,
-                                     &Assessment::fromJson);
+    co_return withMediaAddresses(
+        readResult<Assessment>(QStringLiteral("GET /assessments/") + idText, response,
+                               &Assessment::fromJson),
+        m_api);
 }
 
 QCoro::Task<AssessmentsDimensions> AssessmentsResource::getAssessmenstDimensions() const {
     const QString path = QStringLiteral("/api/v1/assessments_dimensions");
     const http::HttpResponse response = co_await m_api.get(path);
-    co_return readResult<AssessmentsDimensions>(QStringLiteral("GET ") + path, response,
-                                                &AssessmentsDimensions::fromJson);
+    AssessmentsDimensions dimensions = readResult<AssessmentsDimensions>(
+        QStringLiteral("GET ") + path, response, &AssessmentsDimensions::fromJson);
+    resolveThumbnails(dimensions.assessmentSeries, m_api);
+    for (api::AssessmentCategory &c : dimensions.assessmentCategories) {
+        resolveThumbnails(c.assessmentSeries, m_api);
+    }
+    co_return dimensions;
 }
 
 QCoro::Task<QList<UserAssessmentValue>>

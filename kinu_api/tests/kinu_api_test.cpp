@@ -7,6 +7,7 @@
 #include <kinu_api/api_client_error.h>
 #include <kinu_api/kinu_api.h>
 #include <kinu_api/resources/assessments_resource.h>
+#include <kinu_api/resources/prescriptions_resource.h>
 
 #include <await_task.h>
 
@@ -136,6 +137,10 @@ TEST_F(KinuApiTest, BodyTextFollowsTheCharset) {
         {"text/plain; charset=\"UTF-8\"", QString::fromUtf8("caf\xc3\xa9")},
         {"text/plain", QString::fromLatin1("caf\xc3\xa9")},
         {"text/plain; charset=no-such-charset", QString::fromLatin1("caf\xc3\xa9")},
+        // JSON is UTF-8 unless it says otherwise.
+        {"application/json", QString::fromUtf8("caf\xc3\xa9")},
+        {"Application/JSON ; foo=bar", QString::fromUtf8("caf\xc3\xa9")},
+        {"application/json; charset=iso-8859-1", QString::fromLatin1("caf\xc3\xa9")},
     };
     for (const Row &row : rows) {
         server.answer("/api/v1/assessments", {500, utf8Body, row.contentType});
@@ -169,6 +174,60 @@ TEST_F(KinuApiTest, TransportFailuresComeAsTheyAreAndNeverCarryTheKey) {
         } catch (const http::TransportError &e) {
             EXPECT_EQ(std::string(e.what()).find("very-secret-key"), std::string::npos) << e.what();
         }
+    }
+}
+
+// Picture, video and sound addresses from the backend: a relative one is
+// resolved against the base URL (never against the module's own files), and
+// one that would reach the module's resources or a local file is dropped.
+TEST_F(KinuApiTest, MediaAddressesResolveAgainstTheBaseUrlAndNeverReachTheModuleFiles) {
+    const std::string base = server.baseUrl() + "/tenant/";
+    auto client = api(base);
+    const QString root = QString::fromStdString(server.baseUrl());
+    const std::pair<const char *, QString> rows[] = {
+        {"https://cdn.test/a.mp4", "https://cdn.test/a.mp4"},
+        {"media/a.mp4", root + "/tenant/media/a.mp4"},
+        {"/media/a.mp4", root + "/media/a.mp4"},
+        {"//cdn.test/a.mp4", "http://cdn.test/a.mp4"},
+        {"qrc:/assets/audio/audio-countdown.mp3", ""},
+        {"file:///etc/passwd", ""},
+        {"data:text/plain,x", ""},
+        {"ftp://cdn.test/a.mp4", ""},
+        {"http://[broken", ""},
+        {"", ""},
+    };
+    for (const auto &[address, expected] : rows) {
+        SCOPED_TRACE(address);
+        const std::string a = boost::json::serialize(boost::json::value(address));
+        server.answer(
+            "/api/v1/assessments/1",
+            {200,
+             R"({"result":{"id":1,"partner_id":2,"label":"Squat","assessment_type":"Drop-down",
+                          "cues":[],"description":"","is_bilateral":false,"assessment_thumbnail":)" +
+                 a + R"(,"assessment_video":)" + a +
+                 R"(,"available_assessment_values":[{"id":10,"description":"Deep","assessment_id":1,
+                          "value":"3","assessment_value_image":)" +
+                 a + "}]}}"});
+        const std::optional<Assessment> assessment =
+            kinu::testing::await(client->assessmentsResource().getAssessment(1));
+        ASSERT_TRUE(assessment.has_value());
+        EXPECT_EQ(assessment->assessmentThumbnail, expected);
+        EXPECT_EQ(assessment->assessmentVideo, expected);
+        EXPECT_EQ(assessment->availableAssessmentValues.at(0).assessmentValueImage, expected);
+
+        server.answer(
+            "/api/v1/partner_exercises/7",
+            {200, R"({"result":{"id":7,"name":"Bridge","is_bilateral":false,"exercise_cues":[],
+                          "exercise_video":)" +
+                      a + R"(,"exercise_image":)" + a + R"(,"exercise_audio_cue":)" + a +
+                      R"(,"exercise_audio_name":)" + a + "}}"});
+        const std::optional<PrescribedExercise> exercise =
+            kinu::testing::await(client->prescriptionsResource().getPrescribedExercise(7));
+        ASSERT_TRUE(exercise.has_value());
+        EXPECT_EQ(exercise->exerciseVideo, expected);
+        EXPECT_EQ(exercise->exerciseImage, expected);
+        EXPECT_EQ(exercise->exerciseAudioCue, expected);
+        EXPECT_EQ(exercise->exerciseAudioName, expected);
     }
 }
 

@@ -71,17 +71,21 @@ TEST_F(RestAgainstServer, EnvelopeTable) {
         int status;
         const char *body;
         const char *error; // nullptr: success
+        const char *contentType = "application/json; charset=utf-8";
     } rows[] = {
         {200, R"({"success":true,"result":[1,2,3]})", nullptr},
         {200, R"({"success":false,"error_message":"No equipment"})", "No equipment"},
+        // JSON without a charset is UTF-8.
+        {200, R"({"success":false,"error_message":"No café"})", "No café", "application/json"},
         {200, R"({"success":false})", "Error fetchEquipment"},
         {200, R"({"success":false,"error_message":null})", "Error fetchEquipment"},
-        {500, R"({"success":true,"result":[]})", "request to /api/v1/equipment failed with status 500"},
+        {500, R"({"success":true,"result":[]})",
+         "request to /api/v1/equipment failed with status 500"},
         {200, R"({"result":[]})", "success: missing"},
         {200, R"({"success":true,"result":{}})", "result: expected a list, got an object"},
     };
     for (const Row &row : rows) {
-        server.answer("/api/v1/equipment", {row.status, row.body});
+        server.answer("/api/v1/equipment", {row.status, row.body, row.contentType});
         try {
             const std::size_t n = kinu::testing::await(envelopeGet<std::size_t>(
                 client(), "fetchEquipment", "/api/v1/equipment", {}, readInts));

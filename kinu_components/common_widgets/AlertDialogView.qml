@@ -35,6 +35,7 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: root.message
+        textFormat: Text.PlainText
         font: Theme.text.bodyLarge
         color: Theme.text.bodyColor
     }

@@ -31,6 +31,7 @@ Item {
             width: parent.width
             wrapMode: Text.WordWrap
             text: root.title
+            textFormat: Text.PlainText
             font: Theme.text.headlineSmall
             color: root.color
         }
@@ -40,6 +41,7 @@ Item {
             wrapMode: Text.WordWrap
             visible: text !== ""
             text: root.subtitle
+            textFormat: Text.PlainText
             font: Theme.text.bodySmall
             color: Theme.text.bodyColor
         }

@@ -22,6 +22,7 @@ AbstractButton {
 
     contentItem: Text {
         text: root.text
+        textFormat: Text.PlainText
         font: root.font
         color: root.enabled ? root.textColor : Theme.app.onSurface
         opacity: root.enabled ? 1.0 : 0.38

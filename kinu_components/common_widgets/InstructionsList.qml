@@ -75,6 +75,7 @@ Column {
                 bottomPadding: 16
                 wrapMode: Text.WordWrap
                 text: row.modelData
+                textFormat: Text.PlainText
                 font: Theme.text.bodyMedium
                 color: Theme.text.bodyColor
             }

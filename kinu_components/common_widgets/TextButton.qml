@@ -20,6 +20,7 @@ AbstractButton {
 
     contentItem: Text {
         text: root.text
+        textFormat: Text.PlainText
         font: root.font
         color: root.color
         opacity: root.enabled ? 1.0 : 0.38

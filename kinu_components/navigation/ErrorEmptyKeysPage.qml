@@ -8,10 +8,14 @@ KinuPage {
     }
 
     Text {
+        objectName: "emptyKeysText"
         anchors.centerIn: parent
         width: parent.width - 32
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: "apiKey & userId params are required"
+        // The module's default text style: body medium in the body colour.
+        font: Theme.text.bodyMedium
+        color: Theme.text.bodyColor
     }
 }

@@ -17,5 +17,6 @@ KinuPage {
         color: Theme.text.bodyColor
         font: Theme.text.titleMedium
         text: page.routeName
+        textFormat: Text.PlainText
     }
 }

@@ -35,8 +35,8 @@ const QHash<QString, QString> &pageFiles() {
         {QStringLiteral("workout-session-screen"), QString()},
         {QStringLiteral("minis"), QString()},
         {QStringLiteral("health-score"), QString()},
-        {QStringLiteral("relief"), QString()},
-        {QStringLiteral("relief-flow"), QString()},
+        {QStringLiteral("relief"), QStringLiteral("features/relief/view/ReliefPage.qml")},
+        {QStringLiteral("relief-flow"), QStringLiteral("features/relief/view/ReliefFlowPage.qml")},
         {QStringLiteral("empty-keys"), QStringLiteral("navigation/ErrorEmptyKeysPage.qml")},
     };
     return files;

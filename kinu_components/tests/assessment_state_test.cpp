@@ -143,25 +143,84 @@ TEST_F(AssessmentState, BilateralSubmissionAndARetryAfterFailure) {
     EXPECT_EQ(posted(), (std::vector<std::string>{body, body}));
 }
 
-TEST_F(AssessmentState, ASuccessMarksTheListForReloading) {
+// Once the backend has accepted the answers, the list is marked for reloading
+// and one submission counted, whether or not the page is still there (only
+// its own status goes with it); confirming again after the success posts
+// nothing more.
+TEST_F(AssessmentState, AnAcceptedSubmissionIsCountedOnceWithOrWithoutThePage) {
     server.answer("/api/v1/assessments", {200, R"({"result":[]})"});
-    server.answer("/api/v1/assessments_dimensions", {200, R"({"result":{"assessment_series":[],"assessment_categories":[]}})"});
-    state::Subscription list = container.listen(assessmentsProvider, [](auto, auto &) {});
-    ASSERT_TRUE(kinu::testing::waitUntil([&] { return container.read(assessmentsProvider).hasValue(); }));
-    const auto listFetches = [&] {
-        int n = 0;
-        for (const auto &r : server.requests()) {
-            n += r.path == "/api/v1/assessments";
+    server.answer("/api/v1/assessments_dimensions",
+                  {200, R"({"result":{"assessment_series":[],"assessment_categories":[]}})"});
+    const QList<Assessment> members{assessment(41, false)};
+    struct Row {
+        bool series;
+        bool pageLeft; // the page goes while the answers are being sent
+    } rows[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    qint64 id = 60;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(::testing::Message()
+                     << "series " << row.series << ", page left " << row.pageLeft);
+        server.answer("/api/v1/assessment_values",
+                      {200, R"({"result":[]})", "application/json", 300});
+        const std::size_t postsBefore = posted().size();
+        const Assessment a = assessment(++id, false);
+        holdList({{.id = 1, .name = "One", .assessmentInfos = {series(id, members)}}});
+        state::Container &c = row.series ? *containerWithList : container;
+        c.read(moduleKeysManagerProvider.notifier())
+            .updateModuleKeys({.apiKey = "k",
+                               .userId = "user-7",
+                               .apiBaseUrl = QString::fromStdString(server.baseUrl())});
+        // The list as the assessments page holds it, and its reloads.
+        int listLoads = 0;
+        state::Subscription list = c.listen(
+            assessmentsProvider, [&](auto, const auto &value) { listLoads += value.isLoading(); },
+            true);
+        ASSERT_TRUE(
+            kinu::testing::waitUntil([&] { return !c.read(assessmentsProvider).isLoading(); }));
+        const int loadsBefore = listLoads;
+
+        state::Subscription page;
+        auto status = [&] {
+            return row.series ? c.read(assessmentSeriesProvider(id)).status
+                              : c.read(assessmentInputProvider(a)).status;
+        };
+        auto confirm = [&] {
+            if (row.series) {
+                state::fireAndForget(
+                    c.read(assessmentSeriesProvider(id).notifier()).submitAnswers(), "test");
+            } else {
+                c.read(assessmentInputProvider(a).notifier()).confirmAnswer();
+            }
+        };
+        if (row.series) {
+            page = c.listen(assessmentSeriesProvider(id), [](auto, auto &) {});
+            c.read(assessmentSeriesProvider(id).notifier()).addAnswer("2");
+        } else {
+            page = c.listen(assessmentInputProvider(a), [](auto, auto &) {});
+            c.read(assessmentInputProvider(a).notifier()).addAnswer("2");
         }
-        return n;
-    };
-    EXPECT_EQ(listFetches(), 1);
-    const Assessment a = assessment(6, false);
-    state::Subscription page = container.listen(assessmentInputProvider(a), [](auto, auto &) {});
-    input(a).addAnswer("1");
-    input(a).confirmAnswer();
-    ASSERT_TRUE(kinu::testing::waitUntil([&] { return listFetches() == 2; }));
-    EXPECT_EQ(submitted(), 1);
+        confirm();
+        ASSERT_EQ(status(), FormSubmissionStatus::inProgress);
+        if (row.pageLeft) {
+            page.cancel();
+            kinu::testing::nextTurn();
+            ASSERT_FALSE(row.series ? c.exists(assessmentSeriesProvider(id))
+                                    : c.exists(assessmentInputProvider(a)));
+        }
+        ASSERT_TRUE(kinu::testing::waitUntil(
+            [&] { return c.read(usageDataManagerProvider).assessmentsSubmitted == 1; }));
+        EXPECT_TRUE(kinu::testing::waitUntil([&] { return listLoads > loadsBefore; }));
+        EXPECT_EQ(posted().size(), postsBefore + 1);
+        if (!row.pageLeft) {
+            EXPECT_EQ(status(), FormSubmissionStatus::success);
+            confirm();
+            kinu::testing::waitUntil([] { return false; }, std::chrono::milliseconds(500));
+            EXPECT_EQ(posted().size(), postsBefore + 1);
+            EXPECT_EQ(c.read(usageDataManagerProvider).assessmentsSubmitted, 1);
+        }
+        container.invalidate(usageDataManagerProvider); // the next row counts from 0 again
+        kinu::testing::nextTurn();
+    }
 }
 
 TEST_F(AssessmentState, NextAssessmentId) {

@@ -79,34 +79,66 @@ TEST_F(Run, TimingTable) {
     struct Row {
         qint64 duration;
         QStringList items;        // the playlist at the end
-        std::vector<Jump> timing; // jumps after the start, by displayed second
+        std::vector<Jump> timing; // jumps after the (re)start, by displayed second
+        // Run to the end, restart, and run to the end again: the rows are
+        // about the second run, whose reset reports the full duration.
+        bool restart = false;
     } rows[] = {
-        {60, {"calf_raise_name.mp3", "calf_raise_tips.mp3", "audio-half-way.mp3", "audio-countdown.mp3"}, {{30, 2}, {3, 3}}},
-        {45, {"calf_raise_name.mp3", "calf_raise_tips.mp3", "audio-half-way.mp3", "audio-countdown.mp3"}, {{22, 2}, {3, 3}}},
-        {7, {"calf_raise_name.mp3", "calf_raise_tips.mp3", "audio-half-way.mp3", "audio-countdown.mp3"}, {{3, 2}, {3, 3}}},
+        {60,
+         {"calf_raise_name.mp3", "calf_raise_tips.mp3", "audio-half-way.mp3",
+          "audio-countdown.mp3"},
+         {{30, 2}, {3, 3}}},
+        {45,
+         {"calf_raise_name.mp3", "calf_raise_tips.mp3", "audio-half-way.mp3",
+          "audio-countdown.mp3"},
+         {{22, 2}, {3, 3}}},
+        {7,
+         {"calf_raise_name.mp3", "calf_raise_tips.mp3", "audio-half-way.mp3",
+          "audio-countdown.mp3"},
+         {{3, 2}, {3, 3}}},
         {3, {"calf_raise_name.mp3", "calf_raise_tips.mp3", "audio-half-way.mp3"}, {{1, 2}}},
         {0, {"calf_raise_name.mp3", "calf_raise_tips.mp3", "audio-half-way.mp3"}, {{0, 2}}},
+        {7,
+         {"calf_raise_name.mp3", "calf_raise_tips.mp3", "audio-half-way.mp3",
+          "audio-countdown.mp3"},
+         {{3, 2}, {3, 3}},
+         true},
+        {3,
+         {"calf_raise_name.mp3", "calf_raise_tips.mp3", "audio-countdown.mp3",
+          "audio-half-way.mp3"},
+         {{3, 2}, {1, 3}},
+         true},
+        {0, {"calf_raise_name.mp3", "calf_raise_tips.mp3", "audio-half-way.mp3"}, {{0, 2}}, true},
     };
     for (const Row &row : rows) {
+        SCOPED_TRACE(::testing::Message()
+                     << row.duration << (row.restart ? " s, restarted" : " s"));
         jumps.clear();
         auto run = make(row.duration);
-        ASSERT_TRUE(waitStarted(*run)) << row.duration;
+        ASSERT_TRUE(waitStarted(*run));
         EXPECT_EQ(run->timer()->seconds(), row.duration);
-        jumps.clear();
-        for (qint64 s = 0; s <= row.duration; ++s) {
-            clock->advance(1000ms, 100ms);
+        const int passes = row.restart ? 2 : 1;
+        for (int pass = 0; pass < passes; ++pass) {
+            jumps.clear();
+            if (pass > 0) {
+                run->_restartExercise();
+                EXPECT_TRUE(run->isRunning());
+            }
+            for (qint64 s = 0; s <= row.duration; ++s) {
+                clock->advance(1000ms, 100ms);
+                kinu::testing::nextTurn();
+            }
             kinu::testing::nextTurn();
         }
-        kinu::testing::nextTurn();
         std::vector<Jump> timing;
         for (const Jump &j : jumps) {
             if (j.item >= 2) {
                 timing.push_back(j);
             }
         }
-        EXPECT_EQ(itemNames(*run), row.items) << row.duration;
-        EXPECT_EQ(timing, row.timing) << row.duration;
-        EXPECT_EQ(ended, 1) << row.duration;
+        EXPECT_EQ(itemNames(*run), row.items);
+        EXPECT_EQ(timing, row.timing);
+        EXPECT_EQ(ended, passes);
         EXPECT_EQ(run->timer()->seconds(), 0);
     }
 }

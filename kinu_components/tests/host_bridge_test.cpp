@@ -47,12 +47,16 @@ protected:
     }
 
     // Sends "getResult" and tells whether the module answered with success.
-    bool configure(const std::string &json) {
+    bool configure(const std::string &json) { return !refusal(json); }
+
+    // The failure reply's message when `json` is refused, or none.
+    std::optional<QString> refusal(const std::string &json) {
         try {
-            kinu::testing::await(channel.callModule(QStringLiteral("getResult"), bj::value(json.c_str())));
-            return true;
-        } catch (const PlatformException &) {
-            return false;
+            kinu::testing::await(
+                channel.callModule(QStringLiteral("getResult"), bj::value(json.c_str())));
+            return std::nullopt;
+        } catch (const PlatformException &e) {
+            return e.message();
         }
     }
 
@@ -137,28 +141,39 @@ TEST_F(HostBridge, EmptyDashboardItemsStayEmpty) {
 TEST_F(HostBridge, RefusedMessagesLeaveTheKeysUnchanged) {
     ASSERT_TRUE(configure(R"({"apiKey":"secret-key-123","startingPage":"minis","assessmentId":5})"));
     const ModuleKeys before = keys();
-    const char *refused[] = {
-        R"({"assessmentId":"12"})",
-        R"({"assessmentId":12.0})",
-        R"({"reliefId":true})",
-        R"({"isAppBarTransparent":"true"})",
-        R"({"isAppBarTransparent":1})",
-        R"({"apiKey":5})",
-        R"({"startingPage":["assessments"]})",
-        R"({"dashboard_items":["assessments",3]})",
-        R"({"dashboard_items":"assessments"})",
-        R"({"workout_categories":{}})",
-        R"({"theme":"dark"})",
-        R"({"theme":{"colors":[]}})",
-        R"({"theme":{"text_styles":"big"}})",
-        R"([1,2])",
-        R"("text")",
-        R"({"apiKey":)",
-        "",
+    struct Row {
+        const char *message;
+        const char *says = nullptr; // part of the reply's message, where it matters
+    } refused[] = {
+        {R"({"assessmentId":"12"})", "assessmentId: expected an integer, got a text"},
+        {R"({"assessmentId":12.0})", "assessmentId: expected an integer, got a real number"},
+        {R"({"assessmentId":9223372036854775808})", "assessmentId: out of range"},
+        {R"({"reliefId":-9223372036854775809})", "reliefId: out of range"},
+        {R"({"reliefId":100000000000000000000})", "reliefId: out of range"},
+        {R"({"reliefId":true})", "reliefId: expected an integer, got a boolean"},
+        {R"({"isAppBarTransparent":"true"})"},
+        {R"({"isAppBarTransparent":1})"},
+        {R"({"apiKey":5})"},
+        {R"({"startingPage":["assessments"]})"},
+        {R"({"dashboard_items":["assessments",3]})"},
+        {R"({"dashboard_items":"assessments"})"},
+        {R"({"workout_categories":{}})"},
+        {R"({"theme":"dark"})"},
+        {R"({"theme":{"colors":[]}})"},
+        {R"({"theme":{"text_styles":"big"}})"},
+        {R"([1,2])"},
+        {R"("text")"},
+        {R"({"apiKey":)"},
+        {""},
     };
-    for (const char *message : refused) {
-        EXPECT_FALSE(configure(message)) << message;
-        EXPECT_EQ(keys(), before) << message;
+    for (const Row &row : refused) {
+        const std::optional<QString> reply = refusal(row.message);
+        ASSERT_TRUE(reply.has_value()) << row.message;
+        if (row.says != nullptr) {
+            EXPECT_TRUE(reply->contains(QLatin1String(row.says)))
+                << row.message << ": " << reply->toStdString();
+        }
+        EXPECT_EQ(keys(), before) << row.message;
     }
 }
 

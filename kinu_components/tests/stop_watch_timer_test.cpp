@@ -65,11 +65,11 @@ TEST(StopWatchTimer, CountsDownThroughEveryWholeSecondAndEndsOnce) {
         EXPECT_EQ(recorder.ends, 1);
         EXPECT_FALSE(clock->ticking());
 
-        // Reset reports the full preset and the timer can run to its end again. With a 0 s
-        // preset the last report was already 0: nothing changes, nothing is reported again.
+        // Reset reports the full preset, even a 0 s one whose last report was already 0,
+        // and the timer can run to its end again.
         timer->reset();
         const bool zero = c.presetSeconds == 0;
-        EXPECT_EQ(recorder.take(), zero ? std::vector<int>{} : std::vector<int>{c.presetSeconds});
+        EXPECT_EQ(recorder.take(), std::vector<int>{c.presetSeconds});
         EXPECT_EQ(timer->seconds(), c.presetSeconds);
         timer->start();
         clock->advance(std::chrono::seconds(c.presetSeconds) + 10ms);

@@ -80,6 +80,8 @@ TEST_F(VideoControllerTest, InitialisationFailsForWhatCannotBePlayed) {
         VideoController::fromFile(s_broken, {}),
         VideoController::fromFile(s_folder->filePath("absent.mp4"), {}),
         VideoController::fromNetwork(QUrl(server.url("/missing.mp4")), {}),
+        VideoController::fromNetwork(QUrl(), {}),
+        VideoController::fromNetwork(QUrl(QStringLiteral("http://[broken")), {}),
     };
     for (const auto &controller : cases) {
         SCOPED_TRACE(controller->source().toString().toStdString());
@@ -88,6 +90,9 @@ TEST_F(VideoControllerTest, InitialisationFailsForWhatCannotBePlayed) {
         EXPECT_TRUE(controller->hasError());
         // Asking again gives the same answer without opening again.
         EXPECT_THROW(await(controller->initialize()), std::runtime_error);
+        // It never plays.
+        controller->play();
+        EXPECT_FALSE(controller->isPlaying());
     }
 }
 

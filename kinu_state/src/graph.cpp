@@ -18,6 +18,7 @@ Graph::Graph(std::vector<Override> overrides)
 
 Graph::~Graph() {
     tearingDown_ = true;
+    *lifetime_ = nullptr;
     while (!elements_.empty()) {
         std::vector<std::shared_ptr<ElementBase>> leaves;
         for (const auto &entry : elements_) {

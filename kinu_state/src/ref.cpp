@@ -1,5 +1,7 @@
 #include "kinu_state/ref.h"
 
+#include "kinu_state/container_handle.h"
+
 #include "kinu_state/detail/element_base.h"
 #include "kinu_state/disposed_error.h"
 
@@ -12,6 +14,10 @@ detail::BuildScope &Ref::mountedScope() const {
         throw DisposedError("a Ref was used after its provider was disposed or rebuilt");
     }
     return *scope_;
+}
+
+ContainerHandle Ref::container() const {
+    return ContainerHandle(mountedScope().graph->lifetime());
 }
 
 void Ref::invalidateSelf() const {

@@ -141,6 +141,36 @@ TEST(Lifetime, ExistsCreatesNothing) {
     EXPECT_TRUE(container.refresh(probe));
 }
 
+// A handle taken in a build stays usable once that element is gone (the last steps of work it
+// began), and stops working when the container goes.
+TEST(Lifetime, AContainerHandleOutlivesItsElementButNotTheContainer) {
+    int builds = 0;
+    const ks::NotifierProvider<IntCell> counter{"counter", keepAlive};
+    const ks::Provider<int> list{"list", [&](ks::Ref) { return ++builds; }, keepAlive};
+    ks::ContainerHandle handle;
+    const ks::Provider<int> page{"page",
+                                 [&](ks::Ref ref) {
+                                     handle = ref.container();
+                                     return 0;
+                                 },
+                                 autoDispose};
+    auto container = std::make_unique<ks::Container>();
+    container->read(list);
+    container->read(page);
+    nextTurn();
+    ASSERT_FALSE(container->exists(page));
+    ASSERT_TRUE(handle.alive());
+    handle.invalidate(list);
+    handle.read(counter.notifier()).set(4);
+    EXPECT_EQ(container->read(list), 2);
+    EXPECT_EQ(container->read(counter), 4);
+
+    container.reset();
+    EXPECT_FALSE(handle.alive());
+    EXPECT_THROW(handle.invalidate(list), ks::DisposedError);
+    EXPECT_FALSE(ks::ContainerHandle().alive());
+}
+
 TEST(Lifetime, DestroyingTheContainerDisposesDependentsBeforeTheirDependencies) {
     std::vector<std::string> log;
     const ks::Provider<int> config = logged("config", log, keepAlive);

@@ -60,14 +60,15 @@ class AssessmentFlow : public ::testing::Test {
 protected:
     void SetUp() override { start({kDemoKey}); }
 
-    void start(demo::Options options) {
+    // `overrides` come on top of the fixture's own file cache.
+    void start(demo::Options options, std::vector<state::Override> overrides = {}) {
         harness.reset();
         backend = std::make_unique<demo::DemoBackend>(std::move(options));
         backend->start();
         media::FileCacheSettings cache;
         cache.folder = cacheDir.path();
-        harness = std::make_unique<ModuleHarness>(std::vector<state::Override>{
-            state::overrideWithValue(fileCacheSettingsProvider, cache)});
+        overrides.push_back(state::overrideWithValue(fileCacheSettingsProvider, cache));
+        harness = std::make_unique<ModuleHarness>(std::move(overrides));
     }
 
     ModuleHarness &h() { return *harness; }

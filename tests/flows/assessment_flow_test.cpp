@@ -350,10 +350,16 @@ TEST_F(Answering, AsTheStartPageThereIsNoNextAndBackLeavesTheModule) {
     ASSERT_TRUE(ui().waitForItem(QStringLiteral("seeAllAssessments"), 15s));
     settle(h());
     EXPECT_FALSE(onScreen(QStringLiteral("nextAssessment")));
-    // There is no list to go back to: the dialog closes and the page stays.
+    // There is no list to go back to: the dialog closes and the page stays,
+    // and the answer already accepted cannot be sent a second time.
     ASSERT_TRUE(ui().tap(QStringLiteral("seeAllAssessments")));
     ASSERT_TRUE(ui().waitForGone(QStringLiteral("assessmentCompleteContent")));
     EXPECT_EQ(h().currentRouteName(), QStringLiteral("assessment"));
+    EXPECT_TRUE(waitForButton("Confirm", false));
+    ui().tap(QStringLiteral("assessmentConfirm"), 1s);
+    waitUntil([] { return false; }, 500ms);
+    EXPECT_EQ(posted().size(), 1u);
+    EXPECT_EQ(usage().assessmentsSubmitted, 1);
 
     ASSERT_TRUE(ui().tap(QStringLiteral("assessmentBack")));
     ASSERT_TRUE(waitUntil([&] { return h().platform().dismissed == 1; }));

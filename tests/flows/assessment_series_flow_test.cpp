@@ -7,6 +7,8 @@
 #include <navigation/navigator.h>
 #include <navigation/routes.h>
 
+#include <cmath>
+
 using namespace kinu;
 using namespace kinu::testing;
 
@@ -216,6 +218,63 @@ TEST_F(Series, SeriesWithoutQuestionsShowsTheErrorScreen) {
     EXPECT_FALSE(onScreen(QStringLiteral("seriesQuestion")));
     ASSERT_TRUE(ui().tap(QStringLiteral("errorGoBack")));
     EXPECT_TRUE(h().waitForRoute(QStringLiteral("assessments")));
+}
+
+// A label with markup characters, from the backend, is drawn as written on
+// the series header, on the single assessment's header and on its label box
+// (not cut short at "<" as markup would be).
+TEST_F(Series, ALabelWithMarkupCharactersIsShownAsWritten) {
+    const QString label = QStringLiteral("Reach <90 & hold");
+    QFile shipped(QDir(demoDataDir()).filePath(QStringLiteral("assessments.json")));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    boost::json::value assessments = boost::json::parse(shipped.readAll().toStdString());
+    for (boost::json::value &a : assessments.as_array()) {
+        if (a.at("id").as_int64() == 105) { // the first question of "Shoulder Health"
+            a.as_object()["label"] = label.toStdString();
+            a.as_object()["assessment_question"] = "";
+            a.as_object()["is_bilateral"] = false;
+        }
+    }
+    QTemporaryDir data;
+    ASSERT_TRUE(writeFixtures(data, QStringLiteral("assessments.json"),
+                              QByteArray::fromStdString(boost::json::serialize(assessments))));
+    start({.apiKey = kDemoKey, .dataDir = data.path().toStdString()});
+
+    // Whether `item` draws `text` whole: as wide as the same text set plain.
+    auto drawnWhole = [&](const QString &objectName,
+                          const QString &text) -> ::testing::AssertionResult {
+        QQuickItem *item = nullptr;
+        if (!ui().waitFor([&] {
+                item = ui().findByObjectName(objectName);
+                return item != nullptr && item->implicitWidth() > 0;
+            })) {
+            return ::testing::AssertionFailure() << "no " << objectName.toStdString();
+        }
+        QQuickItem *plain =
+            mount(h(), "import QtQuick\nText { textFormat: Text.PlainText; visible: false }");
+        if (plain == nullptr) {
+            return ::testing::AssertionFailure() << "no reference text";
+        }
+        plain->setProperty("font", item->property("font"));
+        plain->setProperty("text", text);
+        const qreal drawn = item->implicitWidth() - item->property("leftPadding").toReal() -
+                            item->property("rightPadding").toReal();
+        const qreal expected = plain->implicitWidth();
+        delete plain;
+        if (std::abs(drawn - expected) > 1.0) {
+            return ::testing::AssertionFailure()
+                   << objectName.toStdString() << " is " << drawn << " wide, the text " << expected;
+        }
+        return ::testing::AssertionSuccess();
+    };
+
+    ASSERT_TRUE(openSeries("Shoulder Health", "markup-user"));
+    EXPECT_TRUE(drawnWhole(QStringLiteral("assessmentHeader"), label));
+
+    ASSERT_TRUE(open("assessment", "markup-user", 105));
+    ASSERT_TRUE(closeInfoSheet());
+    EXPECT_TRUE(drawnWhole(QStringLiteral("assessmentHeader"), label));
+    EXPECT_TRUE(drawnWhole(QStringLiteral("assessmentLabel"), label.toUpper()));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "component_mount.h"
 #include "module_harness.h"
+#include "prescription_player_probe.h"
 
 #include <demo_backend/demo_backend.h>
 #include <features/prescription/provider/prescription_content_state.h>
@@ -83,19 +84,6 @@ protected:
             },
             timeout);
         return found;
-    }
-
-    // The player below `root` once its run has started, or none.
-    static PrescriptionContentState *startedPlayerIn(QQuickItem *root) {
-        const QList<QQuickItem *> contents = itemsBelow(root, [](QQuickItem *item) {
-            return item->objectName() == QLatin1String("prescriptionContent");
-        });
-        auto *found = contents.isEmpty()
-                          ? nullptr
-                          : qobject_cast<PrescriptionContentState *>(
-                                contents.constFirst()->property("player").value<QObject *>());
-        return found != nullptr && found->run() != nullptr && found->run()->started() ? found
-                                                                                      : nullptr;
     }
 
     // Opens the player from the tile at `index` (scrolled to if needed).
@@ -438,7 +426,8 @@ protected:
         const std::filesystem::path source = std::filesystem::path(KINU_DEMO_DATA_DIR);
         const std::filesystem::path target = dataDir.path().toStdString();
         for (const auto &entry : std::filesystem::directory_iterator(source)) {
-            std::filesystem::copy_file(entry.path(), target / entry.path().filename());
+            std::filesystem::copy_file(entry.path(), target / entry.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
         }
         std::filesystem::remove(target / file);
         std::ofstream(target / file) << content;
@@ -496,6 +485,76 @@ TEST_F(APrescriptionWithoutPicture, ShowsTheEmptyPictureAndStillOpens) {
     PrescriptionContentState *state = openTile(0, 201);
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(state->name(), QStringLiteral("90/90 Hip Switch"));
+}
+
+// The first exercise's video as each row has it.
+class AVideoThatDoesNotLoad : public ChangedFixtures {
+protected:
+    // The player below the current page, started or not.
+    PrescriptionContentState *anyPlayer() {
+        PrescriptionContentState *found = nullptr;
+        waitUntil(
+            [&] {
+                const QList<QQuickItem *> contents =
+                    itemsBelow(h().currentPage(), [](QQuickItem *item) {
+                        return item->objectName() == QLatin1String("prescriptionContent");
+                    });
+                found = contents.isEmpty()
+                            ? nullptr
+                            : qobject_cast<PrescriptionContentState *>(
+                                  contents.constFirst()->property("player").value<QObject *>());
+                return found != nullptr && found->run() != nullptr;
+            },
+            15s);
+        return found;
+    }
+
+    bool shown(const QString &objectName) {
+        QQuickItem *item = h().ui().findByObjectName(objectName);
+        return item != nullptr && h().ui().isOnScreen(item);
+    }
+};
+
+// A load that failed shows the empty-video picture instead of the progress
+// indicator, and the play control runs the exercise without a picture. (A
+// slow load keeps the indicator, but the media backend opens a network
+// source while holding the event loop, so a screen test cannot watch it.)
+TEST_F(AVideoThatDoesNotLoad, ShowsTheEmptyVideoAndPlaysWithoutAPicture) {
+    const std::string video = R"("{{base}}/media/exercises/hip_90_90.mp4")";
+    struct Row {
+        const char *what;
+        std::string address; // in place of the shipped one
+        demo::Fault fault;   // on the video file
+    } rows[] = {
+        {"no address", R"("")", {}},
+        {"a broken address", R"("http://[broken")", {}},
+        {"a file that does not decode", video, {.status = 200}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        std::string exercises = shipped("exercises.json");
+        exercises.replace(exercises.find(video), video.size(), row.address);
+        startWith("exercises.json", exercises);
+        backend->setFault("/media/exercises/hip_90_90.mp4", row.fault);
+        ASSERT_TRUE(openList());
+        ASSERT_TRUE(tapTile(0));
+        ASSERT_TRUE(h().waitForRoute("prescription"));
+        PrescriptionContentState *state = anyPlayer();
+        ASSERT_NE(state, nullptr);
+        ASSERT_TRUE(h().ui().waitFor([&] { return shown(QStringLiteral("emptyVideo")); }, 15s));
+        EXPECT_FALSE(shown(QStringLiteral("prescriptionVideoLoading")));
+        EXPECT_FALSE(state->run()->started());
+        EXPECT_EQ(state->seconds(), 45);
+        if (&row == &rows[0]) {
+            settle(h());
+            h().screenshot(QStringLiteral("prescription_video_failed"));
+        }
+        ASSERT_TRUE(h().ui().tap(QStringLiteral("videoControlsPlayPause")));
+        ASSERT_TRUE(h().ui().waitFor([&] { return state->isPlaying(); }, 3s));
+        clock->advance(5s);
+        EXPECT_TRUE(h().ui().waitFor([&] { return state->seconds() == 40; }, 3s));
+        EXPECT_TRUE(shown(QStringLiteral("emptyVideo")));
+    }
 }
 
 } // namespace

@@ -37,6 +37,13 @@ TEST(ShellFlow, StartPageThatNeedsAnIdShowsTheEmptyKeysPage) {
         ASSERT_TRUE(h.waitForRoute("empty-keys")) << message;
         EXPECT_TRUE(h.ui().waitForItem("apiKey & userId params are required")) << message;
         EXPECT_EQ(h.depth(), 1);
+        // In the module's default text style (body medium), not the platform font.
+        QQuickItem *text = h.ui().findByObjectName("emptyKeysText");
+        ASSERT_NE(text, nullptr);
+        const QFont font = text->property("font").value<QFont>();
+        EXPECT_TRUE(font.families().contains("Volte")) << font.toString().toStdString();
+        EXPECT_EQ(font.pixelSize(), 12);
+        EXPECT_EQ(text->property("color").value<QColor>(), QColor(0x4F, 0x4F, 0x4F));
     }
     ModuleHarness h;
     ASSERT_TRUE(h.configure(R"({"startingPage":"relief"})"));
@@ -64,7 +71,7 @@ TEST(ShellFlow, SameStartingPageKeepsTheStackAnotherOneDiscardsIt) {
     ASSERT_TRUE(h.configure(R"({"startingPage":"relief","reliefId":8})"));
     ASSERT_TRUE(h.waitForRoute("relief"));
     EXPECT_EQ(h.depth(), 1);
-    EXPECT_EQ(h.currentPage()->property("routeArguments").toMap().value("reliefId").toLongLong(), 8);
+    EXPECT_EQ(h.currentPage()->property("reliefId").toLongLong(), 8);
 }
 
 TEST(ShellFlow, RefusedConfigurationLeavesKeysThemeAndPageAsTheyWere) {

@@ -10,14 +10,14 @@ namespace kinu {
 namespace {
 
 // Initialises `controller`. The player may be closed (and the controller released) before it
-// is ready: that is no failure worth a report.
+// is ready, or have no address: that is no failure worth a report.
 QCoro::Task<> initialize(QPointer<media::VideoController> controller) {
     try {
         if (controller) {
             co_await controller->initialize();
         }
     } catch (const std::exception &) {
-        if (controller && !controller->isDisposed()) {
+        if (controller && controller->failedToOpen()) {
             throw;
         }
     }

@@ -69,6 +69,9 @@ void StopWatchTimer::reset() {
             return;
         }
     }
+    // The full preset is reported again even when it equals the last report
+    // (a 0 s preset that has ended): a restarted run sees its first second.
+    m_lastReported.reset();
     report(m_preset);
 }
 

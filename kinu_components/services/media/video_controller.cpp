@@ -75,11 +75,17 @@ void VideoController::open() {
         return;
     }
     m_opened = true;
+    if (m_source.isEmpty() || !m_source.isValid()) {
+        // The backend reports nothing for a source it is never given: without
+        // an address the video has failed, not still loading.
+        failInitialization(QStringLiteral("no address to open"));
+        return;
+    }
     m_player->setSource(m_source);
 }
 
 void VideoController::play() {
-    if (m_disposed) {
+    if (m_disposed || m_ready.hasFailed()) {
         return;
     }
     if (!m_playRequested) {

@@ -86,6 +86,9 @@ public:
     const QUrl &source() const { return m_source; }
     bool isInitialized() const { return m_initialized; }
     bool hasError() const { return m_ready.hasFailed(); }
+    // A failure worth a report: an address was given and could not be opened
+    // (not a controller released first, nor one that had no address at all).
+    bool failedToOpen() const { return hasError() && !m_disposed && !m_source.isEmpty(); }
     bool isPlaying() const { return m_playRequested; }
     bool isLooping() const { return m_looping; }
     bool isDisposed() const { return m_disposed; }

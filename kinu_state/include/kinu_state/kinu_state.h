@@ -8,6 +8,7 @@
 #include "kinu_state/async_notifier_provider_family.h"
 #include "kinu_state/async_value.h"
 #include "kinu_state/container.h"
+#include "kinu_state/container_handle.h"
 #include "kinu_state/disposed_error.h"
 #include "kinu_state/family_async_notifier.h"
 #include "kinu_state/family_notifier.h"

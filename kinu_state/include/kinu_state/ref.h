@@ -9,6 +9,7 @@
 
 namespace kinu::state {
 
+class ContainerHandle;
 class Ref;
 
 namespace detail {
@@ -70,6 +71,9 @@ public:
 
     // Runs `callback` when this build ends: before the element rebuilds, or when it is disposed.
     void onDispose(std::function<void()> callback) const;
+
+    // A hold on the container that stays usable after this build has ended.
+    ContainerHandle container() const;
 
 private:
     friend struct detail::RefAccess;

@@ -44,6 +44,9 @@ void AssessmentInput::confirmAnswer() {
 QCoro::Task<> submitAssessmentValues(state::Ref ref, boost::json::object values,
                                      std::function<void(FormSubmissionStatus)> setStatus) {
     setStatus(FormSubmissionStatus::inProgress);
+    // What follows an accepted submission does not depend on the page: the
+    // container is held apart from this state, which goes with the page.
+    const state::ContainerHandle container = ref.container();
     try {
         const QString userId = ref.read(moduleKeysManagerProvider).userId;
         const std::shared_ptr<AssessmentsRepository> repository =
@@ -56,16 +59,22 @@ QCoro::Task<> submitAssessmentValues(state::Ref ref, boost::json::object values,
         }
         co_return;
     }
-    // The page (and with it this state) may have gone while the backend answered.
-    if (!ref.mounted()) {
-        co_return;
+    // The backend has the answers: the list is out of date and the host is
+    // owed the count, even when the page was left while they were sent. Only
+    // the page's own status goes with the page.
+    if (ref.mounted()) {
+        setStatus(FormSubmissionStatus::success);
     }
-    setStatus(FormSubmissionStatus::success);
-    ref.invalidate(assessmentsProvider);
-    ref.read(usageDataManagerProvider.notifier()).incrementAssessmentsSubmitted();
+    if (container.alive()) {
+        container.invalidate(assessmentsProvider);
+        container.read(usageDataManagerProvider.notifier()).incrementAssessmentsSubmitted();
+    }
 }
 
 QCoro::Task<> AssessmentInput::submitAnswers(boost::json::object values) {
+    if (isSentOrSending(state().status)) {
+        co_return;
+    }
     co_await submitAssessmentValues(ref(), std::move(values), [this](FormSubmissionStatus status) {
         setState(state().copyWith({.status = status}));
     });

@@ -36,7 +36,9 @@ boost::json::object AssessmentInputStateX::mapValues(const AssessmentInputState 
 
 AssessmentInputView viewOf(const AssessmentInputState &state) {
     AssessmentInputView view;
-    view.buttonEnabled = AssessmentInputStateX::isValid(state);
+    // Accepted answers are not offered for sending again.
+    view.buttonEnabled =
+        AssessmentInputStateX::isValid(state) && state.status != FormSubmissionStatus::success;
     if (!state.assessment.isBilateral) {
         view.buttonLabel = QStringLiteral("Confirm");
         view.inputKey = QStringLiteral("assesment");

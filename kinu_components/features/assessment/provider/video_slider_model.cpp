@@ -13,8 +13,8 @@ namespace kinu {
 
 namespace {
 
-// Waits for the player; the input may go (and release it) first, which is no
-// failure worth a report.
+// Waits for the player; the input may go (and release it) first, or the
+// video have no address, which is no failure worth a report.
 QCoro::Task<> waitUntilReady(QPointer<VideoSliderModel> model,
                              QPointer<media::VideoController> controller) {
     try {
@@ -22,7 +22,7 @@ QCoro::Task<> waitUntilReady(QPointer<VideoSliderModel> model,
             co_await controller->initialize();
         }
     } catch (const std::exception &) {
-        if (controller && !controller->isDisposed()) {
+        if (controller && controller->failedToOpen()) {
             throw;
         }
         co_return;

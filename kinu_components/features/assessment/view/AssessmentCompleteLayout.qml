@@ -47,6 +47,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: root.title
+                textFormat: Text.PlainText
                 font: Theme.text.labelMedium
                 color: Theme.colors.kinuBlack
             }

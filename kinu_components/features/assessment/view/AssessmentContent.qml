@@ -75,6 +75,7 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 text: root.fields.labelUpper ?? ""
+                textFormat: Text.PlainText
                 font: Theme.text.labelSmall
                 color: Theme.colors.assessments
             }

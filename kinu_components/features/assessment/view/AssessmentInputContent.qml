@@ -14,8 +14,10 @@ Item {
 
     // assessmentViewData of the assessment answered.
     property var fields: ({})
-    // Styled text (the side word in its own colour).
+    // Styled text (the side word in its own colour, backend text escaped),
+    // or plain text with `headerFormat` Text.PlainText.
     property string headerText
+    property int headerFormat: Text.StyledText
     property string subtitle
     property string buttonLabel: "Confirm"
     property bool buttonEnabled: false
@@ -56,7 +58,7 @@ Item {
                 width: parent.width - 48
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                textFormat: Text.StyledText
+                textFormat: root.headerFormat
                 text: root.headerText
                 font: Theme.text.headlineMedium
                 color: Theme.colors.kinuNavy
@@ -75,6 +77,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: root.subtitle
+                textFormat: Text.PlainText
                 font: Theme.text.bodyLarge
                 color: Theme.text.bodyColor
             }

@@ -54,6 +54,7 @@ Item {
                     bottomPadding: 24
                     wrapMode: Text.WordWrap
                     text: panel.modelData.description // qmllint disable unqualified
+                    textFormat: Text.PlainText
                     font: Theme.text.bodyLarge
                     color: Theme.colors.kinuBlack
                 }

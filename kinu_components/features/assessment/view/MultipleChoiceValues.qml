@@ -70,6 +70,7 @@ Column {
 
                 contentItem: Text {
                     text: choice.text
+                    textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.WordWrap

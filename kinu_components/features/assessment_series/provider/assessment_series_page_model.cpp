@@ -72,7 +72,9 @@ QString AssessmentSeriesPageModel::buttonLabel() const {
 }
 
 bool AssessmentSeriesPageModel::buttonEnabled() const {
-    return hasQuestions() && !m_state->currentAnswerQuestion.isEmpty();
+    // Accepted answers are not offered for sending again.
+    return hasQuestions() && !m_state->currentAnswerQuestion.isEmpty() &&
+           m_state->status != FormSubmissionStatus::success;
 }
 
 bool AssessmentSeriesPageModel::submitting() const {

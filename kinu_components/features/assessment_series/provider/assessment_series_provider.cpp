@@ -71,10 +71,12 @@ void AssessmentSeries::setPreviousAssessment() {
 }
 
 QCoro::Task<> AssessmentSeries::submitAnswers() {
-    co_await submitAssessmentValues(ref(), AssessmentSeriesStateX::values(state()),
-                                    [this](FormSubmissionStatus status) {
-                                        setState(state().copyWith({.status = status}));
-                                    });
+    if (isSentOrSending(state().status)) {
+        co_return;
+    }
+    co_await submitAssessmentValues(
+        ref(), AssessmentSeriesStateX::values(state()),
+        [this](FormSubmissionStatus status) { setState(state().copyWith({.status = status})); });
 }
 
 } // namespace kinu

@@ -52,7 +52,9 @@ KinuPage {
                 AssessmentInputContent {
                     anchors.fill: parent
                     fields: series.fields
+                    // The label as the backend gives it: plain text.
                     headerText: series.headerText
+                    headerFormat: Text.PlainText
                     buttonLabel: series.buttonLabel
                     buttonEnabled: series.buttonEnabled
                     submitting: series.submitting
@@ -97,6 +99,7 @@ KinuPage {
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         text: series.questionText
+                        textFormat: Text.PlainText
                         font: Theme.text.labelMedium
                         color: Theme.colors.assessments
                     }

@@ -7,6 +7,7 @@ Text {
     width: parent ? parent.width : implicitWidth
     horizontalAlignment: Text.AlignHCenter
     text: counter.text
+    textFormat: Text.PlainText
     font: Theme.text.titleMedium
     color: Theme.colors.kinuNavy
 

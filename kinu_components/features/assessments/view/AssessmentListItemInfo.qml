@@ -49,6 +49,7 @@ RoundedContainer {
             Text {
                 width: parent.width
                 text: root.name
+                textFormat: Text.PlainText
                 maximumLineCount: 1
                 elide: Text.ElideRight
                 font: Theme.text.titleMedium
@@ -58,6 +59,7 @@ RoundedContainer {
             Text {
                 width: parent.width
                 text: root.description
+                textFormat: Text.PlainText
                 maximumLineCount: 2
                 wrapMode: Text.WordWrap
                 elide: Text.ElideRight

@@ -92,6 +92,7 @@ Item {
                     visible: row.heading !== ""
                     bottomPadding: 12
                     text: row.heading
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font: Theme.text.titleLarge
                     color: Theme.colors.assessments

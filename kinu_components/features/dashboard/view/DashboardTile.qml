@@ -68,6 +68,7 @@ RoundedContainer {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: root.title
+                textFormat: Text.PlainText
                 font: Theme.text.headlineSmall
                 color: Theme.colors.kinuNavy
             }
@@ -78,6 +79,7 @@ RoundedContainer {
                 maximumLineCount: 4
                 elide: Text.ElideRight
                 text: root.subtitle
+                textFormat: Text.PlainText
                 font: Theme.text.bodyMedium
                 color: Theme.text.bodyColor
             }

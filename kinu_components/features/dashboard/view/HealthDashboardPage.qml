@@ -43,6 +43,7 @@ KinuPage {
                         anchors.rightMargin: 8
                         anchors.verticalCenter: parent.verticalCenter
                         text: dashboard.title
+                        textFormat: Text.PlainText
                         maximumLineCount: 2
                         wrapMode: Text.WordWrap
                         elide: Text.ElideRight

@@ -97,6 +97,10 @@ bool PrescriptionContentState::videoInitialized() const {
     return m_video && m_video->isInitialized();
 }
 
+bool PrescriptionContentState::videoFailed() const {
+    return m_video && m_video->hasError();
+}
+
 qreal PrescriptionContentState::aspectRatio() const {
     return m_video ? m_video->aspectRatio() : 1.0;
 }
@@ -118,6 +122,8 @@ void PrescriptionContentState::attached(KinuModule &module) {
     connect(m_video.get(), &media::VideoController::initializedChanged, this,
             &PrescriptionContentState::videoChanged);
     connect(m_video.get(), &media::VideoController::aspectRatioChanged, this,
+            &PrescriptionContentState::videoChanged);
+    connect(m_video.get(), &media::VideoController::errorChanged, this,
             &PrescriptionContentState::videoChanged);
     m_link.link(m_video.get(), m_videoOutput);
 

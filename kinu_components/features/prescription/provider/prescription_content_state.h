@@ -54,6 +54,10 @@ class PrescriptionContentState : public kinu::ModuleCompanion {
     Q_PROPERTY(bool infoMode READ infoMode NOTIFY infoModeChanged)
     Q_PROPERTY(bool hasPrevious READ hasPrevious NOTIFY previousChanged)
     Q_PROPERTY(bool videoInitialized READ videoInitialized NOTIFY videoChanged)
+    // The video could not be opened (no address, a broken one, a file that
+    // does not decode): the empty-video picture stands in its place, and the
+    // play control runs the exercise without a picture.
+    Q_PROPERTY(bool videoFailed READ videoFailed NOTIFY videoChanged)
     Q_PROPERTY(qreal aspectRatio READ aspectRatio NOTIFY videoChanged)
 
 public:
@@ -79,6 +83,7 @@ public:
     bool infoMode() const { return m_infoMode; }
     bool hasPrevious() const { return m_previous.exercise.has_value(); }
     bool videoInitialized() const;
+    bool videoFailed() const;
     qreal aspectRatio() const;
 
     // The run, for tests; null before the player is complete.

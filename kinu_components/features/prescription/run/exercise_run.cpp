@@ -88,6 +88,11 @@ QCoro::Task<> ExerciseRun::_initAudio() {
 }
 
 QCoro::Task<> ExerciseRun::_setInitialPlaylist() {
+    fillInitialPlaylist();
+    co_return;
+}
+
+void ExerciseRun::fillInitialPlaylist() {
     m_audio->clear();
     const AudioSettings settings = m_config.settings ? m_config.settings() : AudioSettings{};
     if (settings.audioName) {
@@ -96,7 +101,6 @@ QCoro::Task<> ExerciseRun::_setInitialPlaylist() {
     if (settings.formTips) {
         m_audio->append(m_config.audioCueAddress);
     }
-    co_return;
 }
 
 void ExerciseRun::_playTimerVideo(bool restart) {
@@ -132,12 +136,18 @@ void ExerciseRun::_restartExercise() {
         return;
     }
     m_audio->stop();
+    // The playlist is rebuilt (name and tips from the current settings, the
+    // timing sounds of the previous run gone) before the timer is reset: the
+    // reset reports the full duration at once, and for an exercise of 3 s or
+    // less that already is a timing moment whose sound goes into the new
+    // playlist, so nothing may clear the playlist after it.
+    fillInitialPlaylist();
+    m_audio->seekToItem(0);
     m_timer->reset();
     if (m_video) {
         m_video->seekTo(0);
     }
-    m_audio->seekToItem(0);
-    _playTimerVideo(true);
+    _playTimerVideo();
 }
 
 QCoro::Task<> ExerciseRun::addTimingSound(const char *asset) {

@@ -81,6 +81,8 @@ signals:
     void changed();
 
 private:
+    // Empties the playlist and appends the spoken name and tips as the settings say.
+    void fillInitialPlaylist();
     QCoro::Task<> onWholeSecond(int seconds);
     QCoro::Task<> addTimingSound(const char *asset);
     QCoro::Task<> startWhenVideoReady();

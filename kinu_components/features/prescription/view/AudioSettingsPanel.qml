@@ -41,6 +41,7 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: root.explanation
+        textFormat: Text.PlainText
         font: Theme.text.bodyMedium
         color: Theme.text.bodyColor
     }

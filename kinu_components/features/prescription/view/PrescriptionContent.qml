@@ -109,6 +109,7 @@ KinuScaffold {
                     // One line, so the card never reaches the timer: a long
                     // name is set smaller, down to 18, then elided.
                     text: player.name
+                    textFormat: Text.PlainText
                     font.family: Theme.text.headlineMedium.family
                     font.pixelSize: Theme.text.headlineMedium.pixelSize
                     font.weight: Theme.text.headlineMedium.weight
@@ -191,6 +192,7 @@ KinuScaffold {
                     objectName: "prescriptionTimer"
                     anchors.centerIn: parent
                     text: player.timerText
+                    textFormat: Text.PlainText
                     font: Theme.text.displayMedium
                     color: Theme.colors.prescriptions
                     style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
@@ -202,12 +204,19 @@ KinuScaffold {
                 width: parent.width
                 height: 375
 
+                // Only a load still under way: one that failed shows the
+                // empty-video picture.
                 BusyIndicator {
                     objectName: "prescriptionVideoLoading"
                     anchors.centerIn: parent
-                    running: !player.videoInitialized
+                    running: !player.videoInitialized && !player.videoFailed
                     visible: running
                     palette.dark: Theme.colors.prescriptions
+                }
+
+                EmptyVideo {
+                    anchors.fill: parent
+                    visible: player.videoFailed
                 }
 
                 VideoOutput {

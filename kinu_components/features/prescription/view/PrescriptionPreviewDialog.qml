@@ -82,6 +82,7 @@ Popup {
                         width: 100
                         horizontalAlignment: Text.AlignHCenter
                         text: preview.countdownText
+                        textFormat: Text.PlainText
                         font: Theme.text.displayMedium
                         color: Theme.colors.prescriptions
                         style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
@@ -122,6 +123,7 @@ Popup {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: preview.name
+                textFormat: Text.PlainText
                 font: Theme.text.headlineMedium
                 color: Theme.colors.kinuNavy
             }

@@ -39,6 +39,7 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: root.name
+        textFormat: Text.PlainText
         font: Theme.text.bodyMedium
         color: Theme.text.bodyColor
     }

@@ -71,6 +71,7 @@ StackScaffold {
                     Text {
                         x: 24
                         text: section.modelData.label
+                        textFormat: Text.PlainText
                         font.family: Theme.text.labelSmall.family
                         font.pixelSize: Theme.text.labelSmall.pixelSize
                         font.weight: Theme.text.labelSmall.weight

@@ -32,6 +32,9 @@ public:
     void scheduleRebuild(ElementBase &element);
     void scheduleDisposeCheck(ElementBase &element);
 
+    // Points at this graph until its destruction begins; a ContainerHandle keeps a weak copy.
+    std::weak_ptr<Graph *> lifetime() const { return lifetime_; }
+
 private:
     std::shared_ptr<ElementBase> makeOverridden(const ProviderKey &key);
     ElementBase &adopt(std::shared_ptr<ElementBase> element);
@@ -45,6 +48,7 @@ private:
     std::vector<std::weak_ptr<ElementBase>> candidates_;
     bool tearingDown_ = false;
     Scheduler scheduler_;
+    std::shared_ptr<Graph *> lifetime_ = std::make_shared<Graph *>(this);
 };
 
 template <typename P> typename P::Element &Graph::obtain(const P &provider) {

@@ -1,0 +1,24 @@
+#include "relief_response.h"
+
+namespace kinu {
+
+using namespace json;
+
+ReliefResponse ReliefResponse::fromJson(const boost::json::value &v, const Path &path) {
+    const auto &o = asObject(v, path);
+    const std::optional<qint64> nodeId = optionalInt(o, "node_id", path);
+    const boost::json::value *page = member(o, "page");
+    if (nodeId && page == nullptr) {
+        throw JsonReadError(path.key("page").toString(), QStringLiteral("missing"));
+    }
+    return {.nodeId = nodeId,
+            .page = page != nullptr ? std::optional<Page>(Page::fromJson(*page, path.key("page")))
+                                    : std::nullopt};
+}
+
+boost::json::object ReliefResponse::toJson() const {
+    return {{"node_id", nodeId ? boost::json::value(*nodeId) : boost::json::value(nullptr)},
+            {"page", page ? boost::json::value(page->toJson()) : boost::json::value(nullptr)}};
+}
+
+} // namespace kinu

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "module/module_companion.h"
+
+#ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
+#include <kinu_state/kinu_state.h>
+#endif
+
+#include <kinu_api/models/relief/relief_response.h>
+
+#include <QtCore/QObject>
+#include <QtCore/QVariant>
+#include <QtQml/QQmlEngine>
+
+namespace kinu {
+
+// The companion of the relief screens: watches reliefFlowControllerProvider
+// for `reliefId` (read once, when the screen is made) and gives the screen
+// what to show: `status` is "loading" (the first request and every change of
+// page), "error", "success" (the flow is over), or the step's kind,
+// "assessment", "prescription" or "infographic", with `pageId`.
+class ReliefFlowModel : public kinu::ModuleCompanion {
+    Q_OBJECT
+    QML_ELEMENT
+    // A number in QML (route arguments arrive as numbers); ids are whole.
+    Q_PROPERTY(double reliefId READ reliefIdNumber WRITE setReliefIdNumber NOTIFY reliefIdChanged)
+    Q_PROPERTY(QString status READ status NOTIFY changed)
+    Q_PROPERTY(double pageId READ pageIdNumber NOTIFY changed)
+
+public:
+    using ModuleCompanion::ModuleCompanion;
+
+    qint64 reliefId() const { return m_reliefId; }
+    void setReliefId(qint64 id);
+    double reliefIdNumber() const { return static_cast<double>(m_reliefId); }
+    void setReliefIdNumber(double id) { setReliefId(static_cast<qint64>(id)); }
+    QString status() const { return m_status; }
+    double pageIdNumber() const { return static_cast<double>(m_pageId); }
+
+    // What the screen shows for a state of the flow.
+    static QString statusOf(const state::AsyncValue<ReliefResponse> &value);
+
+    // Advances the flow: `answers` is the assessment screen's values object,
+    // or nothing after an exercise. Runs on the next turn of the event loop,
+    // so that the step asking for it is not torn down inside its own handler.
+    Q_INVOKABLE void fetchNextPage(const QVariant &answers = QVariant());
+
+signals:
+    void reliefIdChanged();
+    void changed();
+
+private:
+    void attached(KinuModule &module) override;
+    void show(const state::AsyncValue<ReliefResponse> &value);
+
+    state::Subscription m_subscription;
+    qint64 m_reliefId = 0;
+    QString m_status = QStringLiteral("loading");
+    qint64 m_pageId = 0;
+};
+
+} // namespace kinu

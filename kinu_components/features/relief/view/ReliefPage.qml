@@ -1,0 +1,25 @@
+import QtQuick
+import Kinu.Components
+
+// The welcome page of a relief flow (the route "relief"): what the flow is
+// for, and "GET STARTED", which opens the flow where the user left it.
+KinuPage {
+    id: page
+
+    property real reliefId: 0
+
+    background: null
+
+    ReliefFrame {
+        anchors.fill: parent
+        title: "Welcome message"
+        message: "A bit of context to let them know what they're in for."
+
+        FilledButton {
+            objectName: "reliefGetStarted"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "GET STARTED"
+            onClicked: Navigator.push(Routes.reliefFlow(page.reliefId))
+        }
+    }
+}

@@ -1,0 +1,52 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kinu.Components
+
+// An exercise step of a relief flow: the player without a prescription
+// index, whose timer end and "next" ask the flow for the next page instead of
+// opening the next-exercise preview.
+Item {
+    id: root
+
+    property real reliefId: 0
+    property real prescribedExerciseId: 0
+
+    ReliefFlowModel {
+        id: flow
+
+        reliefId: root.reliefId
+    }
+
+    PrescriptionPageModel {
+        id: exercise
+
+        prescribedExerciseId: root.prescribedExerciseId
+    }
+
+    PrescriptionLoading {
+        anchors.fill: parent
+        visible: exercise.status === "loading"
+    }
+
+    Repeater {
+        model: exercise.status === "data" ? 1 : 0
+
+        delegate: PrescriptionScreen {
+            width: root.width
+            height: root.height
+            prescribedExercise: exercise.prescribedExercise
+            exerciseVideo: exercise.exerciseVideo
+            hasFinishedAction: true
+            onFinished: flow.fetchNextPage()
+        }
+    }
+
+    Repeater {
+        model: exercise.status === "error" ? 1 : 0
+
+        delegate: ErrorScreen {
+            width: root.width
+            height: root.height
+        }
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import Kinu.Components
+
+// The module's view: the shell with one navigation stack per shell key, on
+// the page background. `MyApp` shows it in a window of its own; a host shows
+// it inside its own scene and gives it its size.
+Rectangle {
+    id: view
+
+    readonly property QtObject stack: shellLoader.item
+    readonly property string title: shell.title
+
+    color: Theme.app.pageBackground
+
+    ShellModel {
+        id: shell
+
+        // A new key discards the whole stack and opens the new first page;
+        // the first page is known once the model has read the keys.
+        onShellKeyChanged: shellLoader.rebuild()
+        onReadyChanged: shellLoader.rebuild()
+    }
+
+    Loader {
+        id: shellLoader
+
+        function rebuild() {
+            if (shell.ready)
+                setSource("ShellStack.qml", {
+                    "firstPage": shell.firstPage
+                })
+        }
+
+        anchors.fill: parent
+    }
+}

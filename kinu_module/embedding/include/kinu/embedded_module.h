@@ -1,0 +1,100 @@
+#pragma once
+
+// The module as a C++ host embeds it: the one public header of the installed
+// package (CMake: find_package(KinuModule), target Kinu::Module).
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+#include <functional>
+#include <memory>
+
+#if defined(KINU_EMBEDDING_BUILD)
+#define KINU_EMBEDDING_API Q_DECL_EXPORT
+#else
+#define KINU_EMBEDDING_API Q_DECL_IMPORT
+#endif
+
+class QQmlEngine;
+class QQuickItem;
+class QQuickWindow;
+
+namespace kinu {
+
+// One module instance with its own state container, the in-process host
+// channel and the platform's dismiss request. The host holds the host's side
+// of the channel: it calls "getResult" with getResult() and hears the module's
+// "receiveResult" as the usageReceived signal; the module's request to close
+// its view arrives as dismissRequested.
+//
+// Order of use, all on the GUI thread:
+//   EmbeddedModule::prepareProcess();        // before the QGuiApplication
+//   QGuiApplication app(argc, argv);
+//   EmbeddedModule::prepareApplication();    // fonts, locale, names
+//   EmbeddedModule module;                   // outlives the engine and its views
+//   QQmlApplicationEngine engine;
+//   module.attach(&engine);                  // before the engine loads anything
+//   engine.load(...);                        // the host's own scene
+//   QQuickItem *view = module.createView(parentItem);
+//   module.getResult(configurationJson);
+class KINU_EMBEDDING_API EmbeddedModule : public QObject {
+    Q_OBJECT
+
+public:
+    // Called with an empty text when the module applied the configuration, or
+    // with the reason it refused it (the configuration is then not applied).
+    using Reply = std::function<void(const QString &refusal)>;
+
+    explicit EmbeddedModule(QObject *parent = nullptr);
+    ~EmbeddedModule() override;
+
+    // Before the application object exists: the media backend the module is
+    // built for, unless the user chose one (QT_MEDIA_BACKEND).
+    static void prepareProcess();
+    // After it exists: the application and organisation names (a host that
+    // keeps its own sets them again afterwards; they name the folder of the
+    // module's video cache), the default locale (English, United States, which
+    // the module's texts are formatted in) and the module's fonts.
+    static void prepareApplication();
+
+    // The channel name, "<prefix>test_kinu_module/result"; a phone host's
+    // platform channel carries the same name.
+    static QString channelName();
+
+    // Makes this module the one the module's QML on `engine` belongs to: its
+    // image providers, and the engine's network access factory (the engine's
+    // downloads, the host's QML included, go through the module's file cache). Call once, before
+    // the engine loads any QML; one module per engine. The module must outlive the engine and every
+    // view and window made on it (make the module first).
+    void attach(QQmlEngine *engine);
+
+    // The module's view inside the host's scene, as a child of `parent`, which
+    // must belong to the attached engine. The view fills its parent; the host
+    // gives it its size (portrait, 390 x 844 logical pixels on a phone). The
+    // host removes it (deleteLater) when it wants the module gone; the module
+    // stays configured and can show a new view. Null when it cannot be made.
+    QQuickItem *createView(QQuickItem *parent);
+
+    // Or the module in a window of its own on the attached engine (portrait,
+    // 390 x 844), already shown; the caller owns it. Null when it cannot be made.
+    QQuickWindow *createWindow();
+
+    // Host to module, "getResult": hands over the configuration JSON. Each call
+    // starts the usage counters again from zero. `reply` is called once the
+    // module has answered, possibly before getResult returns.
+    void getResult(const QString &configurationJson, Reply reply = {});
+
+signals:
+    // Module to host, "receiveResult": the usage counters as compact JSON,
+    // sent when the user leaves the module.
+    void usageReceived(const QString &usageJson);
+    // The module asks the host to close its view; emitted after usageReceived,
+    // from the event loop, so the host may delete the view in its handler.
+    void dismissRequested();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};
+
+} // namespace kinu

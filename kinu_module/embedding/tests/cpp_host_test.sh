@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds the sample C++ host against the installed package alone, from a
+# clean folder, runs it on a display of its own, opens the module with the
+# host's button, presses the module's close button and checks the usage JSON
+# and the dismissal the host received.
+set -euo pipefail
+prefix=$1
+source=$2
+work=$3
+. "$(dirname "$0")/lib.sh"
+trap stop_started EXIT
+
+rm -rf "$work"
+mkdir -p "$work"
+cmake -S "$source" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_PREFIX_PATH="$prefix" >"$work/configure.log"
+cmake --build "$work/build" -j 2 >"$work/build.log" || { cat "$work/build.log"; exit 1; }
+
+private_display
+export XDG_CACHE_HOME="$work/cache"
+out="$work/host.out"
+"$work/build/cpp_host" >"$out" 2>"$work/host.err" &
+app_pid=$!
+
+report() {
+  echo "$1" >&2
+  echo "--- host stdout" >&2; cat "$out" >&2
+  echo "--- host stderr" >&2; cat "$work/host.err" >&2
+  exit 1
+}
+
+window=$(window_titled "Sample host") || report "the host's window never showed"
+# The host's "Open the module" button (x 16..216, y 12..52).
+click_until "$window" 116 32 "$out" '^opened$' || report "the module did not open"
+wait_for_line "$out" '^configured$' 10 || report "the configuration was not applied"
+# The dashboard's close button, a 35 px circle centred at (356, 93) of the
+# module's view, which starts 96 px down the host's window.
+click_until "$window" 356 $((96 + 93)) "$out" '^usage: ' ||
+  report "no usage JSON after the close button"
+wait_for_line "$out" '^dismissed$' 10 || report "no dismissal after the usage JSON"
+
+expected='usage: {"assessmentsStarted":0,"assessmentsSubmitted":0,"exercisesViewed":0,"workoutsStarted":0,"workoutsCompleted":0}'
+[ "$(grep -c '^usage: ' "$out")" = 1 ] || report "the usage JSON came more than once"
+grep -qxF "$expected" "$out" || report "unexpected usage JSON"
+# The usage came before the dismissal, and the module said nothing in QML.
+[ "$(grep -nE '^(usage: |dismissed$)' "$out" | cut -d: -f1 | head -1)" = \
+  "$(grep -n '^usage: ' "$out" | cut -d: -f1)" ] || report "dismissed before the usage JSON"
+if grep -q 'qrc:/' "$work/host.err"; then report "QML warnings"; fi
+cat "$out"
