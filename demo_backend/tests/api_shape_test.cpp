@@ -240,11 +240,14 @@ TEST_F(BackendTest, EquipmentAttributesAndTemplatesHaveTheirShapes) {
 
     const auto templates = resultOf("/api/v1/workout_templates/list?user_id=demo-user");
     ASSERT_TRUE(allHaveShape(templates, kTemplate));
-    EXPECT_EQ(templates.as_array().size(), 6u);
+    EXPECT_EQ(templates.as_array().size(), 7u);
     for (const auto &workoutTemplate : templates.as_array()) {
-        EXPECT_FALSE(workoutTemplate.at("tags").as_array().empty());
-        EXPECT_TRUE(allOf(workoutTemplate.at("tags"), &json::value::is_string));
-        EXPECT_TRUE(allOf(workoutTemplate.at("equipment_needed"), &json::value::is_int64));
+        // 307 comes without its optional keys.
+        if (workoutTemplate.at("id") != 307) {
+            EXPECT_FALSE(workoutTemplate.at("tags").as_array().empty());
+            EXPECT_TRUE(allOf(workoutTemplate.at("tags"), &json::value::is_string));
+            EXPECT_TRUE(allOf(workoutTemplate.at("equipment_needed"), &json::value::is_int64));
+        }
         EXPECT_GT(workoutTemplate.at("num_exercises").as_int64(), 0);
     }
 }

@@ -71,7 +71,7 @@ protected:
 
     // Watches the sessions as the page does and waits for their next value.
     state::AsyncValue<WorkoutPregeneratedState> load() {
-        if (!held) {
+        if (!held.active()) {
             held = container.listen(workoutPregeneratedControllerProvider, [](auto, auto &) {});
         }
         EXPECT_TRUE(waitUntil(

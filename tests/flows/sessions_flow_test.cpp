@@ -83,6 +83,23 @@ protected:
         settle(h());
     }
 
+    // Whether every picture below the page with an address has come (or failed).
+    bool picturesSettled() {
+        return waitUntil(
+            [&] {
+                const QList<QQuickItem *> pictures =
+                    itemsBelow(h().currentPage(), [](QQuickItem *i) {
+                        return i->objectName() == QLatin1String("cachedImagePicture") &&
+                               !i->property("source").toUrl().isEmpty();
+                    });
+                return std::all_of(pictures.begin(), pictures.end(), [](QQuickItem *i) {
+                    const int status = i->property("status").toInt();
+                    return status == 1 || status == 3; // Image.Ready, Image.Error
+                });
+            },
+            15s);
+    }
+
     // The template-list requests so far, as "<user_id> <tags or -> ".
     std::vector<std::string> listRequests() const {
         std::vector<std::string> out;
@@ -118,9 +135,10 @@ TEST_F(SessionsFlow, FromTheDashboardATemplateInACategoryRowOpensItsOverview) {
     }
     const auto rowOf = [&](int category) {
         QStringList ids;
-        for (QQuickItem *item : itemsBelow(
-                 h().ui().findByObjectName(QStringLiteral("workoutCategory:%1").arg(category)),
-                 [](QQuickItem *i) { return i->objectName().startsWith("workoutItem:"); })) {
+        const QList<QQuickItem *> items =
+            itemsBelow(itemIn("", QStringLiteral("workoutCategory:%1").arg(category)),
+                       [](QQuickItem *i) { return i->objectName().startsWith("workoutItem:"); });
+        for (QQuickItem *item : items) {
             ids.push_back(item->objectName().mid(12));
         }
         return ids;
@@ -129,7 +147,7 @@ TEST_F(SessionsFlow, FromTheDashboardATemplateInACategoryRowOpensItsOverview) {
     EXPECT_EQ(rowOf(1), (QStringList{"303", "304", "306"}));
     EXPECT_EQ(rowOf(2), (QStringList{"304"}));
     EXPECT_EQ(rowOf(3), (QStringList{"302"}));
-    EXPECT_EQ(h().ui().findByObjectName(QStringLiteral("workoutCategory:4")), nullptr);
+    EXPECT_EQ(itemIn("", QStringLiteral("workoutCategory:4")), nullptr);
     EXPECT_EQ(itemIn("", QStringLiteral("workoutItem:307")), nullptr) << "matches no category";
     EXPECT_EQ(h().ui().findByObjectName(QStringLiteral("workoutsGrid")), nullptr);
 
@@ -149,7 +167,6 @@ TEST_F(SessionsFlow, FromTheDashboardATemplateInACategoryRowOpensItsOverview) {
     h().screenshot(QStringLiteral("sessions_categories"));
 
     scrollTo(hips);
-    h().screenshot(QStringLiteral("sessions_categories_scrolled"));
     QQuickItem *hipsCard = itemsBelow(hips, [](QQuickItem *i) {
                                return i->objectName() == QLatin1String("workoutItemCard");
                            }).value(0);
@@ -196,6 +213,8 @@ TEST_F(SessionsFlow, WithoutCategoriesEveryTemplateIsInTheGridAndANewUserFetches
     EXPECT_EQ(items[2]->x(), items[0]->x());
     EXPECT_GE(items[2]->y(), std::max(items[0]->height(), items[1]->height()) + 24);
     EXPECT_EQ(items[0]->width(), items[1]->width());
+    EXPECT_TRUE(picturesSettled());
+    h().ui().waitForFrame();
     h().screenshot(QStringLiteral("sessions_grid"));
 
     ASSERT_TRUE(configure("minis", "", "another-user"));

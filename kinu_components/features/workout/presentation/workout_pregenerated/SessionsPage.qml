@@ -26,7 +26,11 @@ KinuPage {
         delegate: WorkoutPregeneratedContent {
             width: page.width
             height: page.height
-            sessions: sessions
+            layout: sessions.layout
+            recommendedWorkouts: sessions.recommendedWorkouts
+            categoriesWithWorkouts: sessions.categoriesWithWorkouts
+            workouts: sessions.workouts
+            onChoose: templateId => sessions.chooseWorkout(templateId)
         }
     }
 

@@ -7,7 +7,14 @@ import Kinu.Components
 StackScaffold {
     id: root
 
-    required property SessionsPageModel sessions
+    // From the page's companion: "empty", "grid" or "categories", and the
+    // rows of each part.
+    property string layout
+    property var recommendedWorkouts: []
+    property var categoriesWithWorkouts: []
+    property var workouts: []
+
+    signal choose(var templateId)
 
     backgroundColor: Theme.colors.sessionLight
 
@@ -40,28 +47,28 @@ StackScaffold {
 
             EmptyWorkouts {
                 width: parent.width
-                visible: root.sessions.layout === "empty"
+                visible: root.layout === "empty"
             }
 
             SliverWorkouts {
                 width: parent.width
-                visible: root.sessions.layout === "grid"
-                workouts: visible ? root.sessions.workouts : []
-                onChoose: templateId => root.sessions.chooseWorkout(templateId)
+                visible: root.layout === "grid"
+                workouts: visible ? root.workouts : []
+                onChoose: templateId => root.choose(templateId)
             }
 
             SliverRecommendedWorkouts {
                 width: parent.width
-                visible: root.sessions.layout === "categories"
-                workouts: visible ? root.sessions.recommendedWorkouts : []
-                onChoose: templateId => root.sessions.chooseWorkout(templateId)
+                visible: root.layout === "categories"
+                workouts: visible ? root.recommendedWorkouts : []
+                onChoose: templateId => root.choose(templateId)
             }
 
             SliverWorkoutCategories {
                 width: parent.width
-                visible: root.sessions.layout === "categories"
-                categories: visible ? root.sessions.categoriesWithWorkouts : []
-                onChoose: templateId => root.sessions.chooseWorkout(templateId)
+                visible: root.layout === "categories"
+                categories: visible ? root.categoriesWithWorkouts : []
+                onChoose: templateId => root.choose(templateId)
             }
         }
     }

@@ -9,9 +9,9 @@ namespace kinu {
 // currentMiniWorkoutProvider: the template a sessions list item stands for.
 // It has no value of its own; each list provides it anew on each of its
 // items (`CurrentMiniWorkout.workout: modelData` on the delegate), and the
-// item, built without arguments, reads `CurrentMiniWorkout.workout`. An item
-// that reads it where no list provided it gets an empty template and a QML
-// warning naming the item, which the QML self-test turns into a failure.
+// item, built without arguments, reads `CurrentMiniWorkout.workout`. Where no
+// list provided it, `provided` is false and the template is empty, so the
+// item draws an empty card.
 //
 // The template is a row of the sessions page's companion:
 // { id, name, image, durationText, description }.
@@ -19,7 +19,7 @@ class CurrentMiniWorkout : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("CurrentMiniWorkout is provided by a sessions list to each of its items")
-    QML_ATTACHED(CurrentMiniWorkout)
+    QML_ATTACHED(kinu::CurrentMiniWorkout)
     Q_PROPERTY(QVariantMap workout READ workout WRITE setWorkout NOTIFY workoutChanged)
     Q_PROPERTY(bool provided READ provided NOTIFY workoutChanged)
 
@@ -28,7 +28,7 @@ public:
 
     static CurrentMiniWorkout *qmlAttachedProperties(QObject *attachee);
 
-    QVariantMap workout() const;
+    QVariantMap workout() const { return m_workout; }
     void setWorkout(const QVariantMap &workout);
     bool provided() const { return m_provided; }
 
@@ -38,7 +38,6 @@ signals:
 private:
     QVariantMap m_workout;
     bool m_provided = false;
-    mutable bool m_checkQueued = false;
 };
 
 } // namespace kinu

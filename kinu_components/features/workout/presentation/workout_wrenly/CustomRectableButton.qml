@@ -37,20 +37,21 @@ AbstractButton {
         elide: Text.ElideRight
     }
 
+    // The box and its shadow are one picture while the shadow is drawn.
+    KinuShadow {
+        id: shadow
+
+        z: -2
+        anchors.fill: parent
+        surfaceColor: "white"
+        radius: Theme.smallRadius
+        color: "#29000000"
+        offsetX: 0
+        offsetY: 3
+        blur: 6
+    }
+
     background: Item {
-        // The box and its shadow are one picture while the shadow is drawn.
-        KinuShadow {
-            id: shadow
-
-            anchors.fill: parent
-            surfaceColor: "white"
-            radius: Theme.smallRadius
-            color: "#29000000"
-            offsetX: 0
-            offsetY: 3
-            blur: 6
-        }
-
         Rectangle {
             anchors.fill: parent
             radius: Theme.smallRadius

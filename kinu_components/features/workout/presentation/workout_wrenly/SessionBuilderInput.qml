@@ -10,7 +10,8 @@ import Kinu.Components
 Item {
     id: root
 
-    required property SessionBuilderModel builder
+    // The page's SessionBuilderModel; without one the list is empty.
+    property SessionBuilderModel builder: null
 
     implicitWidth: 390
     implicitHeight: 844
@@ -38,7 +39,7 @@ Item {
         }
 
         Repeater {
-            model: [root.builder.listGeneration]
+            model: [root.builder?.listGeneration ?? 0]
 
             delegate: ExpandedTileList {
                 id: list
@@ -51,7 +52,7 @@ Item {
                 height: parent.height - y
                 clip: true
                 bottomMargin: buildButton.height + 32
-                itemCount: root.builder.questions.length
+                itemCount: root.builder?.questions.length ?? 0
                 itemBuilder: questionTile
             }
         }
@@ -63,7 +64,7 @@ Item {
         ExpandedTile {
             id: tile
 
-            readonly property var question: root.builder.questions[tile.index] ?? {}
+            readonly property var question: root.builder?.questions[tile.index] ?? {}
 
             objectName: "question-" + question.id
             accessibleName: question.type ?? ""
@@ -146,7 +147,7 @@ Item {
                             height: tile.question.choiceHeight
                             text: modelData.description
                             selected: modelData.selected
-                            onTap: root.builder.toggleAnswer(tile.index, index)
+                            onTap: root.builder?.toggleAnswer(tile.index, index)
                         }
                     }
                 }
@@ -168,7 +169,7 @@ Item {
         anchors.bottomMargin: 8
         text: "BUILD SESSION"
         color: Theme.colors.session
-        enabled: root.builder.valid
-        onClicked: root.builder.buildSession()
+        enabled: root.builder?.valid ?? false
+        onClicked: root.builder?.buildSession()
     }
 }
