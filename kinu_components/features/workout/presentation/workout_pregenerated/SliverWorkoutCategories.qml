@@ -1,0 +1,60 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kinu.Components
+
+// One section per category: its name over a row of its templates that
+// scrolls sideways.
+Column {
+    id: root
+
+    property var categories: []
+
+    signal choose(var templateId)
+
+    objectName: "workoutCategories"
+    topPadding: 32
+    bottomPadding: 32
+    spacing: 24
+
+    Repeater {
+        model: root.categories
+
+        delegate: Column {
+            id: section
+
+            required property var modelData
+            required property int index
+
+            objectName: "workoutCategory:" + index
+            x: 16
+            width: root.width - 32
+            spacing: 16
+
+            Text {
+                width: parent.width
+                text: section.modelData.name
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font: Theme.text.titleLarge
+                color: Theme.colors.kinuNavy
+            }
+
+            ListView {
+                objectName: "workoutCategoryRow"
+                width: parent.width
+                height: contentItem.childrenRect.height
+                orientation: ListView.Horizontal
+                spacing: 8
+                clip: true
+                model: section.modelData.workouts
+
+                delegate: WorkoutItem {
+                    required property var modelData
+
+                    CurrentMiniWorkout.workout: modelData
+                    onChoose: templateId => root.choose(templateId)
+                }
+            }
+        }
+    }
+}

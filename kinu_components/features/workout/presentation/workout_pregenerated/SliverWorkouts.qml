@@ -1,0 +1,38 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kinu.Components
+
+// Every template in a grid of two columns, filled left to right; a row is as
+// high as its taller item, so the two items of a row line up.
+Item {
+    id: root
+
+    property var workouts: []
+
+    signal choose(var templateId)
+
+    implicitHeight: grid.implicitHeight
+
+    Grid {
+        id: grid
+
+        objectName: "workoutsGrid"
+        x: 24
+        width: root.width - 48
+        columns: 2
+        rowSpacing: 24
+        columnSpacing: 8
+
+        Repeater {
+            model: root.workouts
+
+            delegate: WorkoutItem {
+                required property var modelData
+
+                width: (grid.width - grid.columnSpacing) / 2
+                CurrentMiniWorkout.workout: modelData
+                onChoose: templateId => root.choose(templateId)
+            }
+        }
+    }
+}

@@ -1,0 +1,75 @@
+import QtQuick
+import Kinu.Components
+
+// The loaded sessions: "Your Sessions", then the empty message, the grid of
+// every template (no host categories), or the recommended list followed by
+// the categories.
+StackScaffold {
+    id: root
+
+    // From the page's companion: "empty", "grid" or "categories", and the
+    // rows of each part.
+    property string layout
+    property var recommendedWorkouts: []
+    property var categoriesWithWorkouts: []
+    property var workouts: []
+
+    signal choose(var templateId)
+
+    backgroundColor: Theme.colors.sessionLight
+
+    Flickable {
+        objectName: "sessionsList"
+        anchors.fill: parent
+        contentHeight: Math.max(column.implicitHeight, height + 1)
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        clip: true
+
+        Column {
+            id: column
+
+            width: parent.width
+
+            Text {
+                objectName: "sessionsTitle"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Your Sessions"
+                font: Theme.text.headlineLarge
+                color: Theme.colors.session
+                style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
+                styleColor: "#29000000"
+            }
+
+            Item {
+                width: 1
+                height: 40
+            }
+
+            EmptyWorkouts {
+                width: parent.width
+                visible: root.layout === "empty"
+            }
+
+            SliverWorkouts {
+                width: parent.width
+                visible: root.layout === "grid"
+                workouts: visible ? root.workouts : []
+                onChoose: templateId => root.choose(templateId)
+            }
+
+            SliverRecommendedWorkouts {
+                width: parent.width
+                visible: root.layout === "categories"
+                workouts: visible ? root.recommendedWorkouts : []
+                onChoose: templateId => root.choose(templateId)
+            }
+
+            SliverWorkoutCategories {
+                width: parent.width
+                visible: root.layout === "categories"
+                categories: visible ? root.categoriesWithWorkouts : []
+                onChoose: templateId => root.choose(templateId)
+            }
+        }
+    }
+}

@@ -1,0 +1,83 @@
+#include "sessions_page_model.h"
+
+#include "features/workout/presentation/workout_pregenerated/workout_pregenerated_controller.h"
+#include "features/workout/presentation/workout_wrenly/selected_workout_id.h"
+#include "features/workout/presentation/workout_wrenly/wrenly_session_loading_controller.h"
+#include "module/kinu_module.h"
+#include "navigation/navigator.h"
+#include "navigation/routes.h"
+#include "services/rest_api_client.h"
+
+#include <kinu_api/backend_address.h>
+
+#include <QtCore/QVariantMap>
+
+namespace kinu {
+
+using namespace workout;
+
+QString SessionsPageModel::layoutOf(const WorkoutPregeneratedState &state) {
+    if (state.recommendedWorkouts.isEmpty() && state.categoriesWithWorkouts.isEmpty() &&
+        state.workouts.isEmpty()) {
+        return QStringLiteral("empty");
+    }
+    return state.workouts.isEmpty() ? QStringLiteral("categories") : QStringLiteral("grid");
+}
+
+QVariantList SessionsPageModel::rows(const QList<WorkoutTemplate> &templates, const QUrl &base) {
+    QVariantList out;
+    for (const WorkoutTemplate &t : templates) {
+        out.push_back(QVariantMap{
+            {QStringLiteral("id"), t.id},
+            {QStringLiteral("name"), t.name},
+            {QStringLiteral("image"), resolveBackendAddress(t.linkToImage, base)},
+            {QStringLiteral("durationText"), QString::number(t.duration) + QStringLiteral(" min")},
+            {QStringLiteral("description"), t.description}});
+    }
+    return out;
+}
+
+void SessionsPageModel::chooseWorkout(qint64 templateId) {
+    if (module() == nullptr) {
+        return;
+    }
+    state::Container &container = module()->container();
+    container.read(selectedWorkoutIdProvider.notifier()).set(templateId);
+    // A fetch still held from before (the same template chosen again) starts
+    // anew, so the loading page sees the new workout arrive.
+    container.invalidate(wrenlySessionLoadingControllerProvider);
+    module()->navigator()->push(Routes::sessionLoadingRoute());
+}
+
+void SessionsPageModel::attached(KinuModule &module) {
+    m_subscription = module.container().listen(
+        workoutPregeneratedControllerProvider,
+        [this](const auto *, const auto &value) { show(value); }, true);
+}
+
+void SessionsPageModel::show(const state::AsyncValue<WorkoutPregeneratedState> &value) {
+    m_recommended.clear();
+    m_categories.clear();
+    m_workouts.clear();
+    m_layout.clear();
+    if (value.hasError()) {
+        m_status = QStringLiteral("error");
+    } else if (const WorkoutPregeneratedState *data = value.valueOrNull();
+               data != nullptr && !value.isLoading()) {
+        m_status = QStringLiteral("data");
+        m_layout = layoutOf(*data);
+        const QUrl base(module()->container().read(restClientProvider).baseUrl());
+        m_recommended = rows(data->recommendedWorkouts, base);
+        for (const WorkoutCategory &category : data->categoriesWithWorkouts) {
+            m_categories.push_back(
+                QVariantMap{{QStringLiteral("name"), category.name},
+                            {QStringLiteral("workouts"), rows(category.workoutTemplates, base)}});
+        }
+        m_workouts = rows(data->workouts, base);
+    } else {
+        m_status = QStringLiteral("loading");
+    }
+    emit changed();
+}
+
+} // namespace kinu
