@@ -100,9 +100,11 @@ void WorkoutSessionExerciseState::attached(KinuModule &module) {
     state::Container &container = module.container();
     const ExerciseData &data = m_shown.workoutExercise.exerciseData;
     const media::VideoPlayerOptions options = container.read(videoPlayerOptionsProvider);
-    m_video = m_cachedFile.isEmpty()
-                  ? media::VideoController::fromNetwork(QUrl(data.exerciseVideoUrl), options)
-                  : media::VideoController::fromFile(m_cachedFile, options);
+    // The cached file when the lookup found one; otherwise the cache's own
+    // download, played while it arrives, so the move's video is fetched once.
+    m_video = media::videoControllerFor(
+        container.read(fileCacheProvider).get(), data.exerciseVideoUrl,
+        m_cachedFile.isEmpty() ? std::nullopt : std::optional<QString>(m_cachedFile), options);
     connect(m_video.get(), &media::VideoController::initializedChanged, this,
             &WorkoutSessionExerciseState::videoChanged);
     connect(m_video.get(), &media::VideoController::aspectRatioChanged, this,
