@@ -85,8 +85,15 @@ protected:
     static QString firstChoice(int id) {
         return id == 1 ? QStringLiteral("1") : QStringLiteral("0");
     }
+    // Taps a choice and waits until it shows as chosen. Each answer rebuilds
+    // the question's choices, so the next tap waits for the new ones (a tap
+    // in between would find a choice the row has not laid out yet).
     bool choose(int question, int choice) {
-        return h().ui().tap(QStringLiteral("choice-%1-%2").arg(question).arg(choice));
+        const QString name = QStringLiteral("choice-%1-%2").arg(question).arg(choice);
+        return h().ui().tap(name) && h().ui().waitFor([&] {
+            QQuickItem *item = h().ui().findByObjectName(name);
+            return item != nullptr && item->property("selected").toBool();
+        });
     }
     bool questionEnabled(int id) {
         QQuickItem *tile = h().ui().findByObjectName(QStringLiteral("question-%1").arg(id));
