@@ -241,30 +241,19 @@ TEST_F(Sessions, EitherRequestFailingOrABrokenCategoryFailsThePage) {
     }
 }
 
-TEST(SessionsRows, PicturesAreResolvedAgainstTheBackendAndOnlyHttpIsKept) {
-    const QUrl base("http://127.0.0.1:8080");
-    struct Case {
-        const char *link;
-        const char *image;
-    } cases[] = {
-        {"http://cdn.example/a.jpg", "http://cdn.example/a.jpg"},
-        {"/media/workouts/hip_opener.jpg", "http://127.0.0.1:8080/media/workouts/hip_opener.jpg"},
-        {"", ""},
-        {"qrc:/assets/logo.png", ""},
-        {"file:///etc/passwd", ""},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.link);
-        WorkoutTemplate t = tagged(3, {});
-        t.linkToImage = c.link;
-        t.duration = 15;
-        t.description = "<b>kept as text</b>";
-        const QVariantMap row = SessionsPageModel::rows({t}, base).constFirst().toMap();
-        EXPECT_EQ(row.value("image").toString(), QString::fromLatin1(c.image));
-        EXPECT_EQ(row.value("id").toLongLong(), 3);
-        EXPECT_EQ(row.value("durationText").toString(), "15 min");
-        EXPECT_EQ(row.value("description").toString(), "<b>kept as text</b>");
-    }
+// The pictures come resolved from the repository (its own test holds the
+// address cases); a row carries each field as the item draws it.
+TEST(SessionsRows, EachTemplateBecomesTheRowTheItemsDraw) {
+    WorkoutTemplate t = tagged(3, {});
+    t.linkToImage = "http://127.0.0.1:8080/media/workouts/hip_opener.jpg";
+    t.duration = 15;
+    t.description = "<b>kept as text</b>";
+    const QVariantMap row = SessionsPageModel::rows({t}).constFirst().toMap();
+    EXPECT_EQ(row.value("image").toString(), t.linkToImage);
+    EXPECT_EQ(row.value("id").toLongLong(), 3);
+    EXPECT_EQ(row.value("name").toString(), t.name);
+    EXPECT_EQ(row.value("durationText").toString(), "15 min");
+    EXPECT_EQ(row.value("description").toString(), "<b>kept as text</b>");
 }
 
 } // namespace

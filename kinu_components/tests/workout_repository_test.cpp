@@ -166,6 +166,63 @@ TEST_F(Repository, FailuresAreWrappedOnceWithTheCallsText) {
     EXPECT_THROW(await(repository().fetchEquipment()), std::runtime_error);
 }
 
+// Every picture, video and sound address of a fetched workout, and every
+// template picture, comes resolved against the backend: a relative one would
+// otherwise be looked up among the module's own files.
+TEST_F(Repository, MediaAddressesAreResolvedAgainstTheBackendAndOnlyHttpIsKept) {
+    TestServer server;
+    useBackend(server.baseUrl());
+    const QString base = QString::fromStdString(server.baseUrl());
+    struct Case {
+        const char *address;
+        QString resolved;
+    } cases[] = {
+        {"http://cdn.example/a.jpg", "http://cdn.example/a.jpg"},
+        {"/media/workouts/hip_opener.jpg", base + "/media/workouts/hip_opener.jpg"},
+        {"media/exercises/squat.mp4", base + "/media/exercises/squat.mp4"},
+        {"", ""},
+        {"qrc:/assets/logo.png", ""},
+        {"file:///etc/passwd", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.address);
+        const std::string a = boost::json::serialize(boost::json::value(c.address));
+        const std::string exercise =
+            R"({"reps":0,"rest":0,"sets":1,"duration":30,"is_amrap":false,"is_timed":true,)"
+            R"("exercise_id":"5","exercise_type":"timed","exercise_data":{"name":"Squat",)"
+            R"("exercise_video_url":)" +
+            a + R"(,"exercise_image_url":)" + a + R"(,"exercise_audio_cue_url":)" + a +
+            R"(,"exercise_audio_name_url":)" + a + "}}";
+        const std::string workout =
+            R"({"success":true,"result":{"id":1,"partner_id":2,)"
+            R"("created_at":"2026-01-01T00:00:00Z","updated_at":"2026-01-01T00:00:00Z",)"
+            R"("workout_template_body":{"workout_name":"w","workout_duration":10,)"
+            R"("workout_modality":"Strength","workout_description":"",)"
+            R"("workout_area_of_body":"Full Body","workout_blocks":[{"block_name":"Main",)"
+            R"("number_of_repetitions":1,"exercises":[)" +
+            exercise + "]}]}}}";
+        server.answer("/api/v1/workout_templates/7/generate_workout", {200, workout});
+        server.answer("/api/v1/workout_templates/generate_workout_from_attributes", {200, workout});
+        server.answer("/api/v1/workout_templates/list",
+                      {200, R"({"success":true,"result":[{"id":3,"name":"t","num_exercises":1,)"
+                            R"("modality":"Strength","duration":15,"link_to_image":)" +
+                                a + "}]}"});
+
+        for (const Workout &w :
+             {await(repository().getWorkout("u", 7)),
+              await(repository().getWorkoutFromAttributes({{"user_id", "u"}}))}) {
+            const ExerciseData &data =
+                w.workoutTemplateBody.workoutBlocks.at(0).workoutExercises.at(0).exerciseData;
+            EXPECT_EQ(data.exerciseVideoUrl, c.resolved);
+            EXPECT_EQ(data.exerciseImageUrl, c.resolved);
+            EXPECT_EQ(data.exerciseAudioCueUrl, c.resolved);
+            EXPECT_EQ(data.exerciseAudioNameUrl, c.resolved);
+            EXPECT_EQ(data.name, "Squat");
+        }
+        EXPECT_EQ(await(repository().getPregeneratedWorkouts("u")).at(0).linkToImage, c.resolved);
+    }
+}
+
 TEST_F(Repository, EveryCallUsesTheKeysOfItsMoment) {
     TestServer first;
     TestServer second;

@@ -1,14 +1,15 @@
 // The two hub pages as the host configures them: the dashboard's tiles and
-// its close button, the directory's picture tiles, their shadows, and what an
-// assistive technology sees and presses on them.
+// its close button, the directory's picture tiles, the pages they open and
+// the way back, their shadows, and what an assistive technology sees and
+// presses on them.
 
 #include "component_mount.h"
 #include "module_harness.h"
 
+#include <demo_backend/demo_backend.h>
 #include <persistence/usage_data_manager.h>
 
 #include <event_loop.h>
-#include <message_log.h>
 
 #include <gtest/gtest.h>
 
@@ -19,20 +20,9 @@
 
 using namespace kinu;
 using namespace kinu::testing;
+using namespace std::chrono_literals;
 
 namespace {
-
-// Whether `route` was asked for while the test's MessageLog lives: it is
-// the current page, or the navigator noted that it has no page yet (a tile
-// whose feature is not built can still be seen to ask for it).
-bool asked(ModuleHarness &h, const QString &route) {
-    const QStringList notes = MessageLog::ofCategory(QStringLiteral("kinu.navigation"));
-    return h.currentRouteName() == route ||
-           std::any_of(notes.cbegin(), notes.cend(), [&](const QString &line) {
-               return line.contains(QLatin1Char('"') + route + QLatin1Char('"')) &&
-                      line.contains(QLatin1String("has no page"));
-           });
-}
 
 bool openDashboard(ModuleHarness &h, const char *items) {
     std::string message = R"({"startingPage":"movement-health-dashboard")";
@@ -116,29 +106,54 @@ TEST(HubPagesFlow, DashboardCloseReturnsTheCountersAndDismisses) {
         R"({"assessmentsStarted":1,"assessmentsSubmitted":0,"exercisesViewed":0,"workoutsStarted":0,"workoutsCompleted":2})");
 }
 
-TEST(HubPagesFlow, TilesOpenTheirRoutes) {
+// Each tile opens its page against the demo backend: the route is the
+// current one, the page has loaded its own content (its title), and its back
+// button returns to the hub page, which is again the only page.
+TEST(HubPagesFlow, TilesOpenTheirPagesAndComeBack) {
+    const std::string key = "demo-key";
+    demo::DemoBackend backend(demo::Options{key});
+    backend.start();
     struct Case {
-        const char *page; // starting page
-        const char *tile; // what is tapped
-        const char *route;
+        const char *page;  // starting page
+        const char *tile;  // what is tapped
+        const char *route; // the page it opens
+        const char *title; // the opened page's first item
     } cases[] = {
-        {"movement-health-dashboard", "dashboardTile:assessments", "assessments"},
-        {"movement-health-dashboard", "dashboardTile:prescriptions", "prescriptions"},
-        {"movement-health-dashboard", "dashboardTile:workout", "workout"},
-        {"movement-health-dashboard", "dashboardTile:minis", "minis"},
-        {"movement-health-dashboard", "dashboardTile:health-score", "health-score"},
-        {"directory", "directoryAssessments", "assessments"},
-        {"directory", "directoryPrescriptions", "prescriptions"},
+        {"movement-health-dashboard", "dashboardTile:assessments", "assessments",
+         "assessmentsTitle"},
+        {"movement-health-dashboard", "dashboardTile:prescriptions", "prescriptions",
+         "prescriptionsTitle"},
+        {"movement-health-dashboard", "dashboardTile:workout", "workout", "sessionBuilderTitle"},
+        {"movement-health-dashboard", "dashboardTile:minis", "minis", "sessionsTitle"},
+        {"movement-health-dashboard", "dashboardTile:health-score", "health-score",
+         "healthScoreTitle"},
+        {"directory", "directoryAssessments", "assessments", "assessmentsTitle"},
+        {"directory", "directoryPrescriptions", "prescriptions", "prescriptionsTitle"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.tile);
         ModuleHarness h;
-        ASSERT_TRUE(h.configure(std::string(R"({"startingPage":")") + c.page + R"("})"));
+        ASSERT_TRUE(h.configure(std::string(R"({"startingPage":")") + c.page + R"(","apiKey":")" +
+                                key + R"(","userId":"tile-user",)" + R"("apiBaseUrl":")" +
+                                backend.baseUrl() + R"("})"));
         ASSERT_TRUE(h.waitForRoute(QString::fromLatin1(c.page)));
         settle(h);
-        MessageLog log;
+        QQuickItem *hub = h.currentPage();
         ASSERT_TRUE(h.ui().tap(QString::fromLatin1(c.tile)));
-        EXPECT_TRUE(waitUntil([&] { return asked(h, QString::fromLatin1(c.route)); }));
+        ASSERT_TRUE(h.waitForRoute(QString::fromLatin1(c.route)));
+        EXPECT_EQ(h.depth(), 2);
+        EXPECT_TRUE(h.ui().waitForItem(QString::fromLatin1(c.title), 15s));
+        EXPECT_EQ(itemsBelow(h.currentPage(),
+                             [&](QQuickItem *item) {
+                                 return item->objectName() == QLatin1String(c.title);
+                             })
+                      .size(),
+                  1);
+        settle(h); // the push transition is over
+        ASSERT_TRUE(h.ui().tap(QStringLiteral("Back")));
+        EXPECT_TRUE(h.waitForRoute(QString::fromLatin1(c.page)));
+        EXPECT_EQ(h.currentPage(), hub);
+        EXPECT_EQ(h.depth(), 1);
     }
 }
 
@@ -278,12 +293,11 @@ TEST_F(HubPagesAccessibility, PressActionsDoWhatATapDoes) {
         ASSERT_TRUE(h.configure(R"({"startingPage":"movement-health-dashboard"})"));
         ASSERT_TRUE(h.waitForRoute("movement-health-dashboard"));
         settle(h);
-        MessageLog log;
         QAccessibleInterface *tile = controlNamed(h, "kinu Health Score");
         ASSERT_NE(tile, nullptr);
         ASSERT_NE(tile->actionInterface(), nullptr);
         tile->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        EXPECT_TRUE(waitUntil([&] { return asked(h, "health-score"); }));
+        EXPECT_TRUE(h.waitForRoute("health-score"));
     }
     {
         ModuleHarness h; // the error layout over the first page: GO BACK leaves

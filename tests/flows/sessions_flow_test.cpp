@@ -200,12 +200,12 @@ TEST_F(SessionsFlow, WithoutCategoriesEveryTemplateIsInTheGridAndANewUserFetches
     QQuickItem *grid = h().ui().findByObjectName(QStringLiteral("workoutsGrid"));
     QList<QQuickItem *> items =
         itemsBelow(grid, [](QQuickItem *i) { return i->objectName().startsWith("workoutItem:"); });
-    ASSERT_EQ(items.size(), 9);
     QStringList ids;
     for (QQuickItem *item : items) {
         ids.push_back(item->objectName().mid(12));
     }
-    EXPECT_EQ(ids, (QStringList{"301", "302", "303", "304", "305", "306", "307", "308", "309"}));
+    // Every template the demo backend lists, in its order.
+    ASSERT_EQ(ids, (QStringList{"301", "302", "303", "304", "305", "306", "307", "308", "309"}));
     // Two columns filled left to right; each row starts below the taller item
     // of the row before it.
     EXPECT_EQ(items[0]->y(), items[1]->y());

@@ -2,6 +2,7 @@
 
 #include "services/rest_api_client.h"
 
+#include <kinu_api/backend_address.h>
 #include <kinu_api/rest/envelope.h>
 
 namespace kinu::workout {
@@ -12,8 +13,32 @@ template <class T> QList<T> listOfRecords(const boost::json::value &v, const jso
     return json::listOf<T>(v, path, &T::fromJson);
 }
 
+// Every picture, video and sound address of what came back, made one the
+// module can fetch: relative ones resolved against the client's base URL,
+// any that is not http(s) dropped (see resolveBackendAddress).
+template <class T> void resolveMedia(T &, const QUrl &) {}
+
+void resolveMedia(Workout &workout, const QUrl &base) {
+    for (WorkoutBlock &block : workout.workoutTemplateBody.workoutBlocks) {
+        for (WorkoutExercise &exercise : block.workoutExercises) {
+            ExerciseData &data = exercise.exerciseData;
+            for (QString *address : {&data.exerciseVideoUrl, &data.exerciseImageUrl,
+                                     &data.exerciseAudioCueUrl, &data.exerciseAudioNameUrl}) {
+                *address = resolveBackendAddress(*address, base);
+            }
+        }
+    }
+}
+
+void resolveMedia(QList<WorkoutTemplate> &templates, const QUrl &base) {
+    for (WorkoutTemplate &t : templates) {
+        t.linkToImage = resolveBackendAddress(t.linkToImage, base);
+    }
+}
+
 // One guarded GET on the client of this moment; the envelope's failure and
 // every other failure come out wrapped once, as a plain error with its text.
+// The media addresses in the result are resolved against that client's base.
 template <class T>
 QCoro::Task<T> get(state::Ref ref, QString operationName, QString path, QueryParameters query,
                    std::function<T(const boost::json::value &, const json::Path &)> read) {
@@ -23,8 +48,10 @@ QCoro::Task<T> get(state::Ref ref, QString operationName, QString path, QueryPar
     } catch (const std::exception &e) {
         throw std::runtime_error(e.what());
     }
-    co_return co_await envelopeGet<T>(*client, std::move(operationName), std::move(path),
-                                      std::move(query), std::move(read));
+    T result = co_await envelopeGet<T>(*client, std::move(operationName), std::move(path),
+                                       std::move(query), std::move(read));
+    resolveMedia(result, QUrl(client->baseUrl()));
+    co_return result;
 }
 
 } // namespace

@@ -17,7 +17,9 @@ namespace kinu::workout {
 
 // The workout endpoints. Every failure (transport, status, envelope,
 // records) reaches the caller as a plain std::runtime_error whose text holds
-// the caught failure's message.
+// the caught failure's message. The picture, video and sound addresses of a
+// workout or a template list come resolved against the backend's base URL,
+// and an address that is not http(s) comes as the empty text.
 class IWorkoutRepository {
 public:
     virtual ~IWorkoutRepository() = default;

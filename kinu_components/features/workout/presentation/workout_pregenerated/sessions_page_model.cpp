@@ -6,9 +6,6 @@
 #include "module/kinu_module.h"
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
-#include "services/rest_api_client.h"
-
-#include <kinu_api/backend_address.h>
 
 #include <QtCore/QVariantMap>
 
@@ -24,13 +21,13 @@ QString SessionsPageModel::layoutOf(const WorkoutPregeneratedState &state) {
     return state.workouts.isEmpty() ? QStringLiteral("categories") : QStringLiteral("grid");
 }
 
-QVariantList SessionsPageModel::rows(const QList<WorkoutTemplate> &templates, const QUrl &base) {
+QVariantList SessionsPageModel::rows(const QList<WorkoutTemplate> &templates) {
     QVariantList out;
     for (const WorkoutTemplate &t : templates) {
         out.push_back(QVariantMap{
             {QStringLiteral("id"), t.id},
             {QStringLiteral("name"), t.name},
-            {QStringLiteral("image"), resolveBackendAddress(t.linkToImage, base)},
+            {QStringLiteral("image"), t.linkToImage},
             {QStringLiteral("durationText"), QString::number(t.duration) + QStringLiteral(" min")},
             {QStringLiteral("description"), t.description}});
     }
@@ -66,14 +63,13 @@ void SessionsPageModel::show(const state::AsyncValue<WorkoutPregeneratedState> &
                data != nullptr && !value.isLoading()) {
         m_status = QStringLiteral("data");
         m_layout = layoutOf(*data);
-        const QUrl base(module()->container().read(restClientProvider).baseUrl());
-        m_recommended = rows(data->recommendedWorkouts, base);
+        m_recommended = rows(data->recommendedWorkouts);
         for (const WorkoutCategory &category : data->categoriesWithWorkouts) {
             m_categories.push_back(
                 QVariantMap{{QStringLiteral("name"), category.name},
-                            {QStringLiteral("workouts"), rows(category.workoutTemplates, base)}});
+                            {QStringLiteral("workouts"), rows(category.workoutTemplates)}});
         }
-        m_workouts = rows(data->workouts, base);
+        m_workouts = rows(data->workouts);
     } else {
         m_status = QStringLiteral("loading");
     }

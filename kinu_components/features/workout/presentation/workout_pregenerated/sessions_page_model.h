@@ -9,7 +9,6 @@
 #endif
 
 #include <QtCore/QObject>
-#include <QtCore/QUrl>
 #include <QtCore/QVariantList>
 #include <QtQml/QQmlEngine>
 
@@ -43,9 +42,9 @@ public:
 
     // The layout `state` takes on the page.
     static QString layoutOf(const workout::WorkoutPregeneratedState &state);
-    // The rows of `templates`, their pictures resolved against `base`, the
-    // second client's base URL (an address that is not http(s) is none).
-    static QVariantList rows(const QList<workout::WorkoutTemplate> &templates, const QUrl &base);
+    // The rows of `templates`; their pictures come resolved from the
+    // workout repository.
+    static QVariantList rows(const QList<workout::WorkoutTemplate> &templates);
 
     // A tap on the template `templateId`.
     Q_INVOKABLE void chooseWorkout(qint64 templateId);
