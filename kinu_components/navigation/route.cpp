@@ -9,8 +9,8 @@ namespace {
 
 const QString kPages = QStringLiteral("qrc:/qt/qml/Kinu/Components/");
 
-// Route name to page file, below the QML module. Routes whose page is not
-// built yet map to nothing.
+// Route name to page file, below the QML module. A route whose file is
+// missing from the build counts as not built (see PendingRoutePage).
 const QHash<QString, QString> &pageFiles() {
     static const QHash<QString, QString> files{
         {QStringLiteral("directory"), QStringLiteral("features/directory/view/DirectoryPage.qml")},
