@@ -40,9 +40,17 @@ template <class T, class Show> std::string outcome(QCoro::Task<T> task, Show sho
 
 std::string showFlags(const QList<UserBodyFlag> &flags) {
     std::string text;
+    // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on a short
+    // literal joined to a temporary text in optimised builds.
     for (const UserBodyFlag &f : flags) {
-        text += (text.empty() ? "" : " ") + std::to_string(f.bodySegmentId) + ":" +
-                f.status.toStdString() + ":" + f.label.toStdString();
+        if (!text.empty()) {
+            text.append(" ");
+        }
+        text.append(std::to_string(f.bodySegmentId))
+            .append(":")
+            .append(f.status.toStdString())
+            .append(":")
+            .append(f.label.toStdString());
     }
     return text;
 }
