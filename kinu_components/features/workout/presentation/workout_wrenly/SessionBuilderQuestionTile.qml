@@ -85,18 +85,23 @@ ExpandedTile {
             width: parent.width
             spacing: 8
 
+            // One button per choice, kept while the answers change: the model
+            // is the number of choices, so a toggle that replaces the question's
+            // row updates the buttons in place instead of making them anew (new
+            // buttons would stand unplaced for a moment, under the finger).
             Repeater {
-                model: tile.question.answers ?? []
+                model: (tile.question.answers ?? []).length
 
                 delegate: CustomRectableButton {
-                    required property var modelData
+                    required property int index
+                    readonly property var answer: tile.question.answers[index] ?? ({})
 
-                    objectName: "choice-" + tile.question.id + "-" + modelData.id
+                    objectName: "choice-" + tile.question.id + "-" + answer.id
                     width: Math.min(tile.question.choiceWidth, choices.width)
                     height: tile.question.choiceHeight
-                    text: modelData.description
-                    selected: modelData.selected
-                    onTap: tile.choiceTapped(tile.question.id, modelData.id)
+                    text: answer.description ?? ""
+                    selected: answer.selected ?? false
+                    onTap: tile.choiceTapped(tile.question.id, answer.id)
                 }
             }
         }
