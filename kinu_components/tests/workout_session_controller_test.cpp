@@ -16,18 +16,18 @@ using namespace kinu::workout;
 
 namespace {
 
-struct BlockSpec {
+struct BlockLayout {
     QString name;
     qint64 repetitions;
     QStringList exercises;
 };
 
-Workout workoutOf(const QList<BlockSpec> &blocks) {
+Workout workoutOf(const QList<BlockLayout> &blocks) {
     Workout w;
     w.workoutTemplateBody.workoutName = QStringLiteral("test session");
-    for (const BlockSpec &spec : blocks) {
-        WorkoutBlock block{.blockName = spec.name, .numberOfRepetitions = spec.repetitions};
-        for (const QString &name : spec.exercises) {
+    for (const BlockLayout &layout : blocks) {
+        WorkoutBlock block{.blockName = layout.name, .numberOfRepetitions = layout.repetitions};
+        for (const QString &name : layout.exercises) {
             WorkoutExercise e;
             e.exerciseData.name = name;
             e.duration = 30;
@@ -118,12 +118,12 @@ public:
     state::Subscription held;
 };
 
-const QList<BlockSpec> kTwoBlocks{{"A", 2, {"p", "q"}}, {"B", 1, {"r"}}};
+const QList<BlockLayout> kTwoBlocks{{"A", 2, {"p", "q"}}, {"B", 1, {"r"}}};
 
 TEST(WorkoutSession, NextWalksTheBlocksInPlayingOrder) {
     struct Row {
         const char *name;
-        QList<BlockSpec> blocks;
+        QList<BlockLayout> blocks;
         QStringList screens;
     } rows[] = {
         {"two blocks",
@@ -234,7 +234,7 @@ TEST(WorkoutSession, TheEndsOfTheSequenceHoldAndCompletionCountsOnce) {
 }
 
 TEST(WorkoutSession, AWorkoutWithoutMovesOffersNothingAndCountsNothing) {
-    const QList<QList<BlockSpec>> workouts{{}, {{"A", 1, {}}}, {{"A", 0, {"p"}}, {"B", 2, {}}}};
+    const QList<QList<BlockLayout>> workouts{{}, {{"A", 1, {}}}, {{"A", 0, {"p"}}, {"B", 2, {}}}};
     for (const auto &blocks : workouts) {
         Session session(workoutOf(blocks));
         WorkoutSessionController &c = session.controller();
