@@ -2,19 +2,51 @@
 # that clicks like a user's (real X input, so that other tests' windows on a
 # shared display cannot take the click).
 
-# Starts an Xvfb of this test's own (the server picks a free display) and
-# points DISPLAY at it; it is stopped when the script exits.
+# Starts an Xvfb of this test's own and points DISPLAY at it; it is stopped
+# when the script exits. The display number is taken by the X lock-file rule
+# (/tmp/.X<n>-lock holds the server's process id), which every server started
+# with a number honours. A server that picks its own number (-displayfd)
+# writes no lock file, so another server may later take the same number and
+# remove its socket; a numbered server keeps its number to itself. Numbers
+# start at 300, clear of xvfb-run's (from 99) and of self-numbering servers
+# (from 0), at an offset taken from the test's process id so that tests
+# started together seldom meet on one number.
 private_display() {
-  local fifo
-  fifo=$(mktemp -u)
-  mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1024x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  local number
-  read -r -t 20 number <"$fifo" || { echo "Xvfb did not start" >&2; exit 1; }
-  rm -f "$fifo"
-  export DISPLAY=":$number"
-  unset WAYLAND_DISPLAY XAUTHORITY
+  xvfb_log=${work:-$(mktemp -d)}/xvfb.log
+  local first=$((300 + $$ % 200)) number lock
+  for number in $(seq "$first" $((first + 50))); do
+    lock=/tmp/.X$number-lock
+    [ -e "$lock" ] && kill -0 "$(tr -d ' ' <"$lock")" 2>/dev/null && continue
+    Xvfb ":$number" -screen 0 1024x1024x24 -nolisten tcp >"$xvfb_log" 2>&1 &
+    xvfb_pid=$!
+    if display_is_ours "$number" "$lock"; then
+      export DISPLAY=":$number"
+      unset WAYLAND_DISPLAY XAUTHORITY
+      return 0
+    fi
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+  done
+  echo "no free display from :$first (last server's log follows)" >&2
+  cat "$xvfb_log" >&2
+  exit 1
+}
+
+# True once the server just started holds the lock of display $1 (lock file
+# $2) and answers on it; false as soon as it has exited (the number was
+# taken), or after 20 seconds.
+display_is_ours() {
+  local number=$1 lock=$2
+  for _ in $(seq 200); do
+    kill -0 "$xvfb_pid" 2>/dev/null || return 1
+    if [ "$(tr -d ' ' <"$lock" 2>/dev/null)" = "$xvfb_pid" ] &&
+      DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
 }
 
 # Stops what the test started (its own processes, by id).

@@ -22,6 +22,7 @@ report() {
   echo "$1" >&2
   echo "--- host stdout" >&2; cat "$out" >&2
   echo "--- host stderr" >&2; cat "$work/host.err" >&2
+  echo "--- display server ($DISPLAY)" >&2; cat "$xvfb_log" >&2
   exit 1
 }
 
