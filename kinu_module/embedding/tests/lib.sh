@@ -16,7 +16,7 @@ private_display() {
   local first=$((300 + $$ % 200)) number lock
   for number in $(seq "$first" $((first + 50))); do
     lock=/tmp/.X$number-lock
-    [ -e "$lock" ] && kill -0 "$(tr -d ' ' <"$lock")" 2>/dev/null && continue
+    [ -e "$lock" ] && kill -0 "$(tr -d ' ' 2>/dev/null <"$lock")" 2>/dev/null && continue
     Xvfb ":$number" -screen 0 1024x1024x24 -nolisten tcp >"$xvfb_log" 2>&1 &
     xvfb_pid=$!
     if display_is_ours "$number" "$lock"; then
@@ -40,7 +40,7 @@ display_is_ours() {
   local number=$1 lock=$2
   for _ in $(seq 200); do
     kill -0 "$xvfb_pid" 2>/dev/null || return 1
-    if [ "$(tr -d ' ' <"$lock" 2>/dev/null)" = "$xvfb_pid" ] &&
+    if [ "$(tr -d ' ' 2>/dev/null <"$lock")" = "$xvfb_pid" ] &&
       DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1; then
       return 0
     fi
