@@ -5,31 +5,20 @@
 // loop) without waiting for the display (swap interval 0); each frame is
 // timed from synchronising to swapping, so the time is what a frame costs.
 
-#include <module/kinu_module.h>
-#include <module/module_startup.h>
-#include <services/in_process_host_channel.h>
-#include <services/platform.h>
+#include "frame_bench.h"
 
-#include <QtCore/QElapsedTimer>
-#include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
-#include <QtGui/QSurfaceFormat>
-#include <QtQml/QQmlApplicationEngine>
 #include <QtQml/QQmlComponent>
 #include <QtQuick/QQuickItem>
-#include <QtQuick/QQuickWindow>
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
-namespace {
+using kinu::bench::runFor;
 
-class NoPlatform : public kinu::Platform {
-public:
-    void dismiss() override {}
-};
+namespace {
 
 const char *kWindow = R"(
 import QtQuick
@@ -62,12 +51,6 @@ HealthScoreScreenContent {
 }
 )";
 
-void runFor(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // The frame times (ms) of `cycles` cycles of one content, with or without its
 // ring: each cycle sets the score from 0 to 72 and "expanded" as the "SEE
 // ALL" button does and times the frames of the next 600 ms (both animations
@@ -90,19 +73,12 @@ std::vector<double> frameTimes(QQmlEngine &engine, QQuickWindow *window, bool wi
     runFor(300); // made, drawn and at rest
 
     std::vector<double> times;
-    QElapsedTimer frame;
     bool measuring = false;
-    auto begin = QObject::connect(
-        window, &QQuickWindow::beforeSynchronizing, window, [&] { frame.start(); },
-        Qt::DirectConnection);
-    auto end = QObject::connect(
-        window, &QQuickWindow::frameSwapped, window,
-        [&] {
-            if (measuring && frame.isValid()) {
-                times.push_back(static_cast<double>(frame.nsecsElapsed()) / 1e6);
-            }
-        },
-        Qt::DirectConnection);
+    const kinu::bench::FrameClock clock(window, [&](double ms) {
+        if (measuring) {
+            times.push_back(ms);
+        }
+    });
     for (int cycle = 0; cycle < cycles; ++cycle) {
         measuring = true;
         content->setProperty("score", 72);
@@ -113,8 +89,6 @@ std::vector<double> frameTimes(QQmlEngine &engine, QQuickWindow *window, bool wi
         content->setProperty("expanded", false);
         runFor(600);
     }
-    QObject::disconnect(begin);
-    QObject::disconnect(end);
     return times;
 }
 
@@ -126,24 +100,11 @@ double p99(std::vector<double> times) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
-    kinu::prepareProcess();
+    kinu::bench::prepareUnthrottledProcess();
     QGuiApplication app(argc, argv);
-    kinu::prepareApplication();
-
-    kinu::InProcessHostChannel channel(QStringLiteral(KINU_CHANNEL_NAME));
-    NoPlatform platform;
-    kinu::KinuModule module(&channel, &platform);
-    QQmlApplicationEngine engine;
-    module.attach(&engine);
-    engine.loadData(kWindow);
-    if (engine.rootObjects().isEmpty()) {
-        return 1;
-    }
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    kinu::bench::ModuleWindow bench(kWindow);
+    QQmlApplicationEngine &engine = bench.engine();
+    QQuickWindow *window = bench.window();
     runFor(300);
     frameTimes(engine, window, true, 2); // warm-up: fonts, shadows, pipelines
     frameTimes(engine, window, false, 1);

@@ -5,18 +5,10 @@
 // waiting for the display (swap interval 0), and each frame is timed from
 // synchronising to swapping, so the time is what a frame costs to make.
 
+#include "frame_bench.h"
 #include "median.h"
-#include <module/kinu_module.h>
-#include <module/module_startup.h>
-#include <services/in_process_host_channel.h>
-#include <services/platform.h>
 
-#include <QtCore/QElapsedTimer>
-#include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
-#include <QtGui/QSurfaceFormat>
-#include <QtQml/QQmlApplicationEngine>
-#include <QtQuick/QQuickWindow>
 
 #include <QCoro/QCoroTask>
 
@@ -27,11 +19,6 @@
 using kinu::bench::median;
 
 namespace {
-
-class NoPlatform : public kinu::Platform {
-public:
-    void dismiss() override {}
-};
 
 const char *kPage = R"(
 import QtQuick
@@ -78,30 +65,18 @@ Window {
 // `durationMs`, after a warm-up. The frames are paced by the animation
 // timer, so the time between them would only show the pacing.
 double meanFrameMs(QQuickWindow *window, int durationMs) {
-    QEventLoop loop;
-    QElapsedTimer frame;
     double total = 0;
     int frames = 0;
     bool measuring = false;
-    auto begin = QObject::connect(
-        window, &QQuickWindow::beforeSynchronizing, window, [&] { frame.start(); },
-        Qt::DirectConnection);
-    auto end = QObject::connect(
-        window, &QQuickWindow::frameSwapped, window,
-        [&] {
-            if (measuring && frame.isValid()) {
-                total += static_cast<double>(frame.nsecsElapsed()) / 1e6;
-                ++frames;
-            }
-        },
-        Qt::DirectConnection);
-    QTimer::singleShot(300, &loop, &QEventLoop::quit); // warm-up
-    loop.exec();
+    const kinu::bench::FrameClock clock(window, [&](double ms) {
+        if (measuring) {
+            total += ms;
+            ++frames;
+        }
+    });
+    kinu::bench::runFor(300); // warm-up
     measuring = true;
-    QTimer::singleShot(durationMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    QObject::disconnect(begin);
-    QObject::disconnect(end);
+    kinu::bench::runFor(durationMs);
     return frames > 0 ? total / frames : 0.0;
 }
 
@@ -110,32 +85,17 @@ void configure(kinu::KinuModule &module, bool hideDropShadow) {
                              ? QStringLiteral(R"({"theme":{"colors":{"hide_drop_shadow":true}}})")
                              : QStringLiteral(R"({"theme":{"colors":{"hide_drop_shadow":false}}})");
     QCoro::Task<QString> task = module.receiveConfiguration(json);
-    QEventLoop loop;
-    QTimer::singleShot(200, &loop, &QEventLoop::quit); // the theme reaches the page
-    loop.exec();
+    kinu::bench::runFor(200); // the theme reaches the page
 }
 
 } // namespace
 
 int main(int argc, char *argv[]) {
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
-    kinu::prepareProcess();
+    kinu::bench::prepareUnthrottledProcess();
     QGuiApplication app(argc, argv);
-    kinu::prepareApplication();
-
-    kinu::InProcessHostChannel channel(QStringLiteral(KINU_CHANNEL_NAME));
-    NoPlatform platform;
-    kinu::KinuModule module(&channel, &platform);
-    QQmlApplicationEngine engine;
-    module.attach(&engine);
-    engine.loadData(kPage);
-    if (engine.rootObjects().isEmpty()) {
-        return 1;
-    }
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    kinu::bench::ModuleWindow bench(kPage);
+    kinu::KinuModule &module = bench.module();
+    QQuickWindow *window = bench.window();
 
     // Alternating rounds, so that a busy machine weighs on both sides alike;
     // the ratio is the median of the rounds' ratios.
