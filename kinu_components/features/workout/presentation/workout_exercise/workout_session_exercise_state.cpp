@@ -85,6 +85,10 @@ bool WorkoutSessionExerciseState::videoInitialized() const {
     return m_video && m_video->isInitialized();
 }
 
+bool WorkoutSessionExerciseState::videoFailed() const {
+    return m_video && m_video->hasError();
+}
+
 qreal WorkoutSessionExerciseState::aspectRatio() const {
     return m_video ? m_video->aspectRatio() : 1.0;
 }
@@ -108,6 +112,8 @@ void WorkoutSessionExerciseState::attached(KinuModule &module) {
     connect(m_video.get(), &media::VideoController::initializedChanged, this,
             &WorkoutSessionExerciseState::videoChanged);
     connect(m_video.get(), &media::VideoController::aspectRatioChanged, this,
+            &WorkoutSessionExerciseState::videoChanged);
+    connect(m_video.get(), &media::VideoController::errorChanged, this,
             &WorkoutSessionExerciseState::videoChanged);
     m_link.link(m_video.get(), m_videoOutput);
 

@@ -52,6 +52,9 @@ class WorkoutSessionExerciseState : public kinu::ModuleCompanion {
     Q_PROPERTY(bool isPlaying READ isPlaying NOTIFY runChanged)
     Q_PROPERTY(bool infoMode READ infoMode NOTIFY infoModeChanged)
     Q_PROPERTY(bool videoInitialized READ videoInitialized NOTIFY videoChanged)
+    // The video could not be opened: the empty-video picture stands in its
+    // place while the run goes on.
+    Q_PROPERTY(bool videoFailed READ videoFailed NOTIFY videoChanged)
     Q_PROPERTY(qreal aspectRatio READ aspectRatio NOTIFY videoChanged)
 
 public:
@@ -80,6 +83,7 @@ public:
     bool isPlaying() const;
     bool infoMode() const { return m_infoMode; }
     bool videoInitialized() const;
+    bool videoFailed() const;
     qreal aspectRatio() const;
 
     int currentNumberExercise() const { return m_shown.currentNumberExercise; }
