@@ -75,6 +75,7 @@ int DemoBackend::start(int port) {
     port_ = bound;
     frontend_->setBaseUrl(baseUrl());
     server_ = std::move(server);
+    faults_->setGateOpen(false);
     listenEnded_ = false;
     thread_ = std::thread([this] {
         server_->listen_after_bind();
@@ -91,6 +92,8 @@ void DemoBackend::stop() {
     if (!server_) {
         return;
     }
+    // A held request would keep its worker, and so the server thread, waiting.
+    faults_->setGateOpen(true);
     server_->stop();
     thread_.join();
     server_.reset();
@@ -106,6 +109,10 @@ void DemoBackend::setFault(const std::string &pathPrefix, Fault fault) {
 
 void DemoBackend::clearFaults() {
     faults_->clear();
+}
+
+void DemoBackend::releaseHeld() {
+    faults_->release();
 }
 
 std::vector<RecordedRequest> DemoBackend::requests() const {

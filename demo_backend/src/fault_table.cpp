@@ -25,4 +25,26 @@ Fault FaultTable::match(const std::string &path) const {
     return best ? *best : Fault{};
 }
 
+void FaultTable::waitForRelease() const {
+    std::unique_lock lock(mutex_);
+    const std::uint64_t seen = releases_;
+    released_.wait(lock, [&] { return gateOpen_ || releases_ != seen; });
+}
+
+void FaultTable::release() {
+    {
+        const std::lock_guard lock(mutex_);
+        ++releases_;
+    }
+    released_.notify_all();
+}
+
+void FaultTable::setGateOpen(bool open) {
+    {
+        const std::lock_guard lock(mutex_);
+        gateOpen_ = open;
+    }
+    released_.notify_all();
+}
+
 } // namespace kinu::demo

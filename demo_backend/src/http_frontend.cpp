@@ -218,6 +218,9 @@ void HttpFrontend::install(httplib::Server &server) {
 void HttpFrontend::handle(const httplib::Request &request, httplib::Response &response) {
     journal_.record(recordOf(request));
     const Fault fault = faults_.match(request.path);
+    if (fault.hold) {
+        faults_.waitForRelease();
+    }
     if (fault.delayMs > 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(fault.delayMs));
     }

@@ -1,8 +1,11 @@
 // The fault modes that the module's tests use to reach its error paths.
 #include "backend_fixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <future>
+#include <thread>
 
 namespace json = boost::json;
 
@@ -67,6 +70,46 @@ TEST_F(BackendTest, ADelayHoldsTheAnswerBack) {
     const auto undelayed = std::chrono::steady_clock::now();
     ASSERT_TRUE(get("/api/v1/exercises/equipment"));
     EXPECT_LT(std::chrono::steady_clock::now() - undelayed, std::chrono::milliseconds(300));
+}
+
+// Whether the backend has recorded a request for `path`.
+bool seen(const DemoBackend &backend, const std::string &path) {
+    const std::vector<RecordedRequest> requests = backend.requests();
+    return std::any_of(requests.begin(), requests.end(),
+                       [&](const RecordedRequest &request) { return request.path == path; });
+}
+
+bool waitUntilSeen(const DemoBackend &backend, const std::string &path) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!seen(backend, path)) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+TEST_F(BackendTest, AHoldKeepsTheAnswerUntilReleasedOrStopped) {
+    const std::string path = "/api/v1/movement_health/score";
+    backend->setFault(path, Fault{.hold = true});
+    auto held = std::async(std::launch::async, [&] { return get(path + "?user_id=demo-user"); });
+    ASSERT_TRUE(waitUntilSeen(*backend, path));
+    // Other paths are answered meanwhile.
+    ASSERT_TRUE(get("/api/v1/exercises/equipment"));
+    EXPECT_EQ(held.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+
+    backend->releaseHeld();
+    const auto response = held.get();
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->status, 200);
+
+    // A request held when the backend stops is let go, so stopping ends.
+    backend->reset();
+    auto atStop = std::async(std::launch::async, [&] { return get(path + "?user_id=demo-user"); });
+    ASSERT_TRUE(waitUntilSeen(*backend, path));
+    backend->stop();
+    atStop.get();
 }
 
 TEST_F(BackendTest, ADroppedConnectionBreaksOffHalfwayThroughTheBody) {

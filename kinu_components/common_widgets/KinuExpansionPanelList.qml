@@ -53,10 +53,16 @@ Column {
                 width: parent.width
                 height: header.height + body.height
 
+                // Card and shadow are one picture while the shadow is drawn,
+                // so that a translucent panel colour is not greyed by the
+                // shadow under it.
                 ElevationShadow {
+                    id: shadow
+
                     anchors.fill: face
                     radius: Theme.smallRadius
                     elevation: slot.modelData.elevation
+                    surfaceColor: slot.modelData.backgroundColor
                 }
 
                 Rectangle {
@@ -64,7 +70,7 @@ Column {
 
                     anchors.fill: parent
                     radius: Theme.smallRadius
-                    color: slot.modelData.backgroundColor
+                    color: shadow.drawn ? "transparent" : slot.modelData.backgroundColor
                 }
 
                 Item {

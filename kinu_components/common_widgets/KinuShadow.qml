@@ -7,7 +7,8 @@ import Kinu.Components
 // nine-patch, or one of the exact size for small shapes), never a blur of
 // live content. With `surfaceColor` the picture also carries the shape's
 // own fill, so card and shadow are drawn as one piece; the owner then draws
-// its fill only while the shadow is off (`drawn` false).
+// its fill only while the shadow is off (`drawn` false). The fill replaces
+// the shadow under the shape, so a translucent one keeps its own colour.
 // Nothing is drawn when the colour theme's hideDropShadow is set.
 Item {
     id: root

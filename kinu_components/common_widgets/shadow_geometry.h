@@ -23,7 +23,7 @@ struct Style {
     QRgb color = 0;
     double dx = 0; // offset of the shadow from the shape
     double dy = 0;
-    QRgb surface = 0; // the shape's own fill drawn over the shadow; 0 for none
+    QRgb surface = 0; // the shape's own fill, in place of the shadow under it; 0 for none
     bool operator==(const Style &) const = default;
 };
 

@@ -134,8 +134,12 @@ QImage ShadowImageProvider::render(const QString &id) {
         }
     }
     if (qAlpha(style.surface) > 0) {
+        // The surface replaces the shadow under it: the shadow is cast around
+        // the card, so a translucent card shows its own colour over what lies
+        // behind it, not greyed by its shadow.
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
         QPainterPath surface;
         surface.addRoundedRect(surfaceRect, radius, radius);
         painter.fillPath(surface, QColor::fromRgba(style.surface));

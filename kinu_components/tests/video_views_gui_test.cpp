@@ -1,6 +1,6 @@
 // The video views in a real window of a module: the shared, muted widget (one controller per
-// URL, kept while any widget shows it), its empty state for what cannot be played, and the
-// player with sound that loops; first visit streaming and filling the cache, later visits
+// URL, kept while any widget shows it), the player with sound that loops, and the empty state
+// of both for what cannot be played; first visit streaming and filling the cache, later visits
 // playing the local file.
 
 #include "media_clips.h"
@@ -25,6 +25,7 @@
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickView>
 
+#include <algorithm>
 #include <memory>
 
 using kinu::media::VideoController;
@@ -67,6 +68,19 @@ QQuickItem *findText(QQuickItem *root, const QString &text) {
         }
     }
     return nullptr;
+}
+
+// Whether an item named `name` below `root` is shown.
+bool anyVisible(QQuickItem *root, const QString &name) {
+    if (root == nullptr) {
+        return false;
+    }
+    if (root->objectName() == name && root->isVisible()) {
+        return true;
+    }
+    const QList<QQuickItem *> children = root->childItems();
+    return std::any_of(children.begin(), children.end(),
+                       [&](QQuickItem *child) { return anyVisible(child, name); });
 }
 
 bool isRed(QRgb pixel) {
@@ -202,22 +216,38 @@ TEST_F(VideoViewsTest, TwoWidgetsOfOneUrlShareOneMutedLoopingControllerThatOutli
     EXPECT_EQ(m_server.requests("/red.mp4"), requests);
 }
 
+// Both views: the shared widget, and the player with sound of the dialogs.
 TEST_F(VideoViewsTest, WhatCannotBePlayedShowsTheEmptyVideo) {
-    const QString urls[] = {m_server.url("/missing.mp4"), m_server.url("/broken.mp4"),
-                            QStringLiteral("not a url")};
-    for (const QString &url : urls) {
-        SCOPED_TRACE(url.toStdString());
+    struct Row {
+        QString view; // with %1 for the URL
+        QString url;
+        const char *loading; // the placeholder, hidden once the video failed
+        const char *video;
+    };
+    const QString widget = QStringLiteral(R"(CachedVideoPlayerWidget { width: 390; url: "%1" })");
+    const QString player =
+        QStringLiteral(R"(CachedVideoPlayer { width: 390; height: 220; url: "%1" })");
+    const Row rows[] = {
+        {widget, m_server.url("/missing.mp4"), "cachedVideoPlayerWidgetLoading",
+         "cachedVideoPlayerWidgetVideo"},
+        {widget, m_server.url("/broken.mp4"), "cachedVideoPlayerWidgetLoading",
+         "cachedVideoPlayerWidgetVideo"},
+        {widget, QStringLiteral("not a url"), "cachedVideoPlayerWidgetLoading",
+         "cachedVideoPlayerWidgetVideo"},
+        {player, m_server.url("/missing.mp4"), "videoLoading", "kinuVideoPlayerVideo"},
+        {player, m_server.url("/broken.mp4"), "videoLoading", "kinuVideoPlayerVideo"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE((row.view.arg(row.url)).toStdString());
         delete m_root;
-        QQuickItem *root = show(QStringLiteral(R"(
-            CachedVideoPlayerWidget { objectName: "widget"; width: 390; url: "%1" })")
-                                    .arg(url));
+        QQuickItem *root = show(row.view.arg(row.url));
         ASSERT_NE(root, nullptr);
         ASSERT_TRUE(waitUntil([&] {
             QQuickItem *text = findText(root, QStringLiteral("No video found for this exercise"));
             return text != nullptr && text->isVisible();
         }));
-        EXPECT_FALSE(findItem(root, "cachedVideoPlayerWidgetLoading")->isVisible());
-        EXPECT_FALSE(findItem(root, "cachedVideoPlayerWidgetVideo")->isVisible());
+        EXPECT_FALSE(anyVisible(root, QString::fromLatin1(row.loading)));
+        EXPECT_FALSE(anyVisible(root, QString::fromLatin1(row.video)));
     }
     // What the service said for the text that is no URL.
     try {

@@ -1,6 +1,6 @@
 // The shared components as a page uses them: back and close controls, the
-// dialog, the network picture, the slider's colours, the accordions, and the
-// theme's switch that removes every drop shadow.
+// dialog, the network picture, the slider's colours, the accordions, the
+// icon label, and the theme's switch that removes every drop shadow.
 
 #include "component_mount.h"
 #include "module_harness.h"
@@ -14,6 +14,7 @@
 
 #include <await_task.h>
 #include <event_loop.h>
+#include <message_log.h>
 
 #include <gtest/gtest.h>
 
@@ -472,6 +473,61 @@ TEST(CommonWidgetsFlow, PanelListOpensOneAtATimeAndAnOpenPanelThatCannotBeTapped
     })) << "list height "
         << panels->height();
     h.screenshot("expansion_panels");
+}
+
+// ---------------------------------------------------------------------------
+// Icon label
+
+// Without a width the label is as wide as its icon, the gap and its text on
+// one line, whatever the text becomes (its width and the text's must not
+// follow each other round: such a label kept its first width); with one, the
+// text wraps in what the icon leaves. Neither logs a warning.
+TEST(CommonWidgetsFlow, IconLabelFitsItsTextOrWrapsInItsWidth) {
+    ModuleHarness h;
+    MessageLog log;
+    QQuickItem *root = mount(h, document(R"(
+Column {
+    IconLabel { objectName: "free"; icon: "assets/type_icon.svg"; text: "Mobility"; size: 28 }
+    IconLabel {
+        objectName: "narrow"
+        width: 120
+        icon: "assets/type_icon.svg"
+        text: "Mobility and strength for the whole body"
+    }
+})"));
+    ASSERT_NE(root, nullptr);
+    h.ui().waitForFrame();
+    QQuickItem *free = h.ui().findByObjectName("free");
+    QQuickItem *narrow = h.ui().findByObjectName("narrow");
+    ASSERT_NE(free, nullptr);
+    ASSERT_NE(narrow, nullptr);
+    const auto textOf = [](QQuickItem *label) {
+        return itemsBelow(label,
+                          [](QQuickItem *item) {
+                              return item->objectName() == QLatin1String("iconLabelText");
+                          })
+            .value(0);
+    };
+    QQuickItem *freeText = textOf(free);
+    QQuickItem *narrowText = textOf(narrow);
+    ASSERT_NE(freeText, nullptr);
+    ASSERT_NE(narrowText, nullptr);
+    // It follows its text, longer or shorter, and stays on one line.
+    for (const char *text : {"Mobility", "Mobility, strength and balance", "Rest"}) {
+        SCOPED_TRACE(text);
+        free->setProperty("text", QString::fromLatin1(text));
+        h.ui().waitForFrame();
+        EXPECT_EQ(freeText->property("lineCount").toInt(), 1);
+        EXPECT_EQ(freeText->width(), freeText->implicitWidth());
+        EXPECT_EQ(free->width(), 28 + 8 + freeText->implicitWidth());
+    }
+    EXPECT_EQ(narrowText->x(), 24 + 8);
+    EXPECT_EQ(narrowText->width(), 120 - 24 - 8);
+    EXPECT_GT(narrowText->property("lineCount").toInt(), 1);
+    EXPECT_EQ(narrow->height(), narrowText->height());
+    QStringList warnings = MessageLog::ofType(QtWarningMsg);
+    warnings += MessageLog::ofType(QtCriticalMsg);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -148,6 +148,22 @@ TEST(Shadows, SmallShapesGetAPictureOfTheirOwnSize) {
     EXPECT_EQ(qAlpha(image.pixel(m + 17, 0)), 0);
 }
 
+// A translucent card keeps its own colour: its shadow is cast around it, not
+// seen through it (under it, the shadow greyed the card).
+TEST(Shadows, ATranslucentSurfaceShowsItsOwnColourNotTheShadowUnderIt) {
+    const shadow::Style panel{10, 6, 0x29000000, 0, 1.5, 0x1A3E66B9};
+    for (const QSize shape : {QSize(358, 83), QSize(40, 40)}) {
+        SCOPED_TRACE(shape.width());
+        const shadow::Layout layout = shadow::layoutFor(QSizeF(shape), panel);
+        const QImage image = ShadowImageProvider::render(layout.imageId);
+        ASSERT_FALSE(image.isNull());
+        const QRgb middle = image.pixel(image.width() / 2, image.height() / 2);
+        EXPECT_EQ(qAlpha(middle), 0x1A);
+        // Below the card the shadow still shows.
+        EXPECT_GT(qAlpha(image.pixel(image.width() / 2, image.height() - layout.margin + 1)), 0);
+    }
+}
+
 TEST(Shadows, MalformedAddressesDrawNothing) {
     for (const char *id : {"", "20/6", "20/6/zz/0,0/0", "20/6/29000000/0,0/0/99999x1",
                            "-1/6/29000000/0,0/0", "20/500/29000000/0,0/0"}) {

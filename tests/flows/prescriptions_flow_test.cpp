@@ -487,7 +487,7 @@ TEST_F(APrescriptionWithoutPicture, ShowsTheEmptyPictureAndStillOpens) {
     EXPECT_EQ(state->name(), QStringLiteral("90/90 Hip Switch"));
 }
 
-// The first exercise's video as each row has it.
+// The first two exercises' videos as each row has it.
 class AVideoThatDoesNotLoad : public ChangedFixtures {
 protected:
     // The player below the current page, started or not.
@@ -516,11 +516,13 @@ protected:
 };
 
 // A load that failed shows the empty-video picture instead of the progress
-// indicator, and the play control runs the exercise without a picture. (A
+// indicator, and the play control runs the exercise without a picture; the
+// next-exercise preview shows the picture in place of its shimmer. (A
 // slow load keeps the indicator, but the media backend opens a network
 // source while holding the event loop, so a screen test cannot watch it.)
 TEST_F(AVideoThatDoesNotLoad, ShowsTheEmptyVideoAndPlaysWithoutAPicture) {
     const std::string video = R"("{{base}}/media/exercises/hip_90_90.mp4")";
+    const std::string nextVideo = R"("{{base}}/media/exercises/glute_bridge.mp4")";
     struct Row {
         const char *what;
         std::string address; // in place of the shipped one
@@ -534,6 +536,7 @@ TEST_F(AVideoThatDoesNotLoad, ShowsTheEmptyVideoAndPlaysWithoutAPicture) {
         SCOPED_TRACE(row.what);
         std::string exercises = shipped("exercises.json");
         exercises.replace(exercises.find(video), video.size(), row.address);
+        exercises.replace(exercises.find(nextVideo), nextVideo.size(), row.address);
         startWith("exercises.json", exercises);
         backend->setFault("/media/exercises/hip_90_90.mp4", row.fault);
         ASSERT_TRUE(openList());
@@ -554,6 +557,24 @@ TEST_F(AVideoThatDoesNotLoad, ShowsTheEmptyVideoAndPlaysWithoutAPicture) {
         clock->advance(5s);
         EXPECT_TRUE(h().ui().waitFor([&] { return state->seconds() == 40; }, 3s));
         EXPECT_TRUE(shown(QStringLiteral("emptyVideo")));
+
+        // The next exercise's preview, whose video fails alike, shows it too.
+        ASSERT_TRUE(h().ui().tap(QStringLiteral("videoControlsNext")));
+        ASSERT_TRUE(previewShows(QStringLiteral("Glute Bridge")));
+        auto inPreview = [&](const char *name) {
+            return !itemsBelow(h().ui().findByObjectName(QStringLiteral("previewVideo")),
+                               [&](QQuickItem *item) {
+                                   return item->objectName() == QLatin1String(name) &&
+                                          h().ui().isOnScreen(item);
+                               })
+                        .isEmpty();
+        };
+        ASSERT_TRUE(h().ui().waitFor([&] { return inPreview("emptyVideo"); }, 15s));
+        EXPECT_FALSE(inPreview("videoLoading"));
+        if (&row == &rows[0]) {
+            settle(h());
+            h().screenshot(QStringLiteral("prescription_preview_video_failed"));
+        }
     }
 }
 

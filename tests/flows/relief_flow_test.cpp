@@ -86,12 +86,14 @@ TEST_F(ReliefFlow, WalksItsStepsAndKeepsItsPlace) {
     EXPECT_TRUE(newSteps(3).empty()) << "the welcome page asked for the flow";
 
     // The first step: an assessment answered once.
-    backend->setFault("/api/v1/relief", {.delayMs = 3000});
+    // Its answer is held until the loading page has been seen.
+    backend->setFault("/api/v1/relief", {.hold = true});
     ASSERT_TRUE(getStarted());
     ASSERT_TRUE(ui().waitForItem(QStringLiteral("reliefFlowLoading")));
     settle(h());
     h().screenshot(QStringLiteral("relief_loading"));
     backend->clearFaults();
+    backend->releaseHeld();
     ASSERT_TRUE(closeInfoSheet());
     EXPECT_EQ(newSteps(3),
               std::vector<std::string>{R"({"current_node":0,"assessment_values":{}})"});

@@ -43,8 +43,8 @@ public:
     // Starts serving on 127.0.0.1:port (0 picks a free port) and returns the
     // bound port; throws std::runtime_error when the port cannot be bound.
     int start(int port = 0);
-    // Stops serving and waits for the server thread. Idle keep-alive
-    // connections are closed within about a second.
+    // Stops serving and waits for the server thread; held requests are let
+    // go first. Idle keep-alive connections are closed within about a second.
     void stop();
     bool isRunning() const { return server_ != nullptr; }
     int port() const { return port_; }
@@ -56,6 +56,9 @@ public:
     // longest matching prefix wins) until clearFaults().
     void setFault(const std::string &pathPrefix, Fault fault);
     void clearFaults();
+    // Lets every request held so far by a `hold` fault be answered; requests
+    // that arrive later are held again while the fault stays.
+    void releaseHeld();
 
     std::vector<RecordedRequest> requests() const;
     // Body bytes actually sent for `path` (without query), over all requests.

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtMultimedia
 import Kinu.Components
 
 // The shared, muted, looping playback of the video at `url` (one controller per URL for every
@@ -19,30 +18,24 @@ Item {
         id: model
 
         url: root.url
-        videoOutput: video
+        videoOutput: frame.output
     }
 
-    VideoOutput {
-        id: video
+    VideoFrame {
+        id: frame
 
-        objectName: "cachedVideoPlayerWidgetVideo"
-        anchors.centerIn: parent
-        width: Math.min(parent.width, parent.height * model.aspectRatio)
-        height: width / model.aspectRatio
-        fillMode: VideoOutput.PreserveAspectFit
-        visible: model.initialized
-    }
-
-    BusyIndicator {
-        objectName: "cachedVideoPlayerWidgetLoading"
-        anchors.centerIn: parent
-        running: model.loading
-        visible: running
-        palette.dark: Theme.app.primary
-    }
-
-    EmptyVideo {
         anchors.fill: parent
-        visible: model.failed
+        videoObjectName: "cachedVideoPlayerWidgetVideo"
+        initialized: model.initialized
+        failed: model.failed
+        aspectRatio: model.aspectRatio
+
+        BusyIndicator {
+            objectName: "cachedVideoPlayerWidgetLoading"
+            anchors.centerIn: parent
+            running: frame.loading
+            visible: running
+            palette.dark: Theme.app.primary
+        }
     }
 }

@@ -1,10 +1,10 @@
 import QtQuick
-import QtMultimedia
 import Kinu.Components
 
 // A video player with a controller of its own, made when it is first shown from `cachedFile`
 // (the local copy, or empty to stream `url`): looping, full volume, playing as soon as it is
-// ready. VideoLoading until then, then the video at its aspect ratio.
+// ready. VideoLoading until then, then the video at its aspect ratio; EmptyVideo when it
+// cannot be played.
 Item {
     id: root
 
@@ -17,22 +17,20 @@ Item {
 
         url: root.url
         cachedFile: root.cachedFile
-        videoOutput: video
+        videoOutput: frame.output
     }
 
-    VideoLoading {
+    VideoFrame {
+        id: frame
+
         anchors.fill: parent
-        visible: !state.initialized
-    }
+        videoObjectName: "kinuVideoPlayerVideo"
+        initialized: state.initialized
+        failed: state.failed
+        aspectRatio: state.aspectRatio
 
-    VideoOutput {
-        id: video
-
-        objectName: "kinuVideoPlayerVideo"
-        anchors.centerIn: parent
-        width: Math.min(parent.width, parent.height * state.aspectRatio)
-        height: width / state.aspectRatio
-        fillMode: VideoOutput.PreserveAspectFit
-        visible: state.initialized
+        VideoLoading {
+            anchors.fill: parent
+        }
     }
 }

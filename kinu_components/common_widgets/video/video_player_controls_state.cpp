@@ -68,11 +68,14 @@ void VideoPlayerControlsState::componentComplete() {
             &VideoPlayerControlsState::initializedChanged);
     connect(m_controller.get(), &media::VideoController::aspectRatioChanged, this,
             &VideoPlayerControlsState::aspectRatioChanged);
+    connect(m_controller.get(), &media::VideoController::errorChanged, this,
+            &VideoPlayerControlsState::failedChanged);
     m_link.link(m_controller.get(), m_videoOutput);
     m_controller->setLooping(true);
     state::fireAndForget(initialize(m_controller.get()), "a video player's initialisation");
     m_controller->play();
     emit controllerChanged();
+    emit failedChanged();
 }
 
 } // namespace kinu

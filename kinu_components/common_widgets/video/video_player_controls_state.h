@@ -14,8 +14,8 @@ namespace kinu {
 // The state of KinuVideoPlayer: when the player is first shown it makes its own controller,
 // from `cachedFile` when there is one, else streaming `url`, with the module's player options;
 // turns looping on, starts the initialisation and asks it to play at once (playing starts when
-// it is ready). The volume stays full. The controller is released with the player. `url` and
-// `cachedFile` are read only then; later changes do nothing.
+// it is ready). The volume stays full; `failed` once the video cannot be opened. The controller is
+// released with the player. `url` and `cachedFile` are read only then; later changes do nothing.
 class VideoPlayerControlsState : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
@@ -25,6 +25,8 @@ class VideoPlayerControlsState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QObject *videoOutput READ videoOutput WRITE setVideoOutput NOTIFY videoOutputChanged)
     Q_PROPERTY(kinu::media::VideoController *controller READ controller NOTIFY controllerChanged)
     Q_PROPERTY(bool initialized READ initialized NOTIFY initializedChanged)
+    // The video could not be opened: the player shows EmptyVideo.
+    Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
     Q_PROPERTY(qreal aspectRatio READ aspectRatio NOTIFY aspectRatioChanged)
 
 public:
@@ -40,6 +42,7 @@ public:
     // Null until the player is shown.
     media::VideoController *controller() const { return m_controller.get(); }
     bool initialized() const { return m_controller && m_controller->isInitialized(); }
+    bool failed() const { return m_controller && m_controller->hasError(); }
     qreal aspectRatio() const { return m_controller ? m_controller->aspectRatio() : 1.0; }
 
     void classBegin() override {}
@@ -51,6 +54,7 @@ signals:
     void videoOutputChanged();
     void controllerChanged();
     void initializedChanged();
+    void failedChanged();
     void aspectRatioChanged();
 
 private:

@@ -8,23 +8,13 @@
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
 #include "services/media/stop_watch_timer.h"
-#include "services/media/video_controller.h"
-#include "services/media/video_player_providers.h"
-#include "utils/extensions/int_seconds.h"
-
-#include <QtCore/QUrl>
 
 namespace kinu {
 
 PrescriptionContentState::PrescriptionContentState(QObject *parent)
-    : ModuleCompanion(parent) {}
+    : ExerciseRunState(parent) {}
 
-PrescriptionContentState::~PrescriptionContentState() {
-    m_link.unlink();
-    if (m_run) {
-        m_run->dispose();
-    }
-}
+PrescriptionContentState::~PrescriptionContentState() = default;
 
 QVariant PrescriptionContentState::prescribedExercise() const {
     return m_hasExercise ? QVariant::fromValue(m_exercise) : QVariant();
@@ -61,15 +51,6 @@ void PrescriptionContentState::setHasFinishedAction(bool has) {
     }
 }
 
-void PrescriptionContentState::setVideoOutput(QObject *output) {
-    if (output == m_videoOutput) {
-        return;
-    }
-    m_videoOutput = output;
-    emit videoOutputChanged();
-    m_link.link(m_video.get(), m_videoOutput);
-}
-
 QStringList PrescriptionContentState::instructions() const {
     QStringList labels;
     for (const ExerciseCue &cue : m_exercise.exerciseCues) {
@@ -78,31 +59,8 @@ QStringList PrescriptionContentState::instructions() const {
     return labels;
 }
 
-int PrescriptionContentState::seconds() const {
-    if (m_run && m_run->timer()) {
-        return m_run->timer()->seconds();
-    }
+int PrescriptionContentState::presetSeconds() const {
     return static_cast<int>(m_exercise.recommendedDuration);
-}
-
-QString PrescriptionContentState::timerText() const {
-    return toMinutesFormat(seconds());
-}
-
-bool PrescriptionContentState::isPlaying() const {
-    return m_run && m_run->isRunning();
-}
-
-bool PrescriptionContentState::videoInitialized() const {
-    return m_video && m_video->isInitialized();
-}
-
-bool PrescriptionContentState::videoFailed() const {
-    return m_video && m_video->hasError();
-}
-
-qreal PrescriptionContentState::aspectRatio() const {
-    return m_video ? m_video->aspectRatio() : 1.0;
 }
 
 // The exercise, its video file and its index are fixed from here on, with or
@@ -114,19 +72,6 @@ void PrescriptionContentState::componentComplete() {
 
 void PrescriptionContentState::attached(KinuModule &module) {
     state::Container &container = module.container();
-
-    const media::VideoPlayerOptions options = container.read(videoPlayerOptionsProvider);
-    m_video = media::videoControllerFor(
-        container.read(fileCacheProvider).get(), m_exercise.exerciseVideo,
-        m_cachedFile.isEmpty() ? std::nullopt : std::optional<QString>(m_cachedFile), options);
-    connect(m_video.get(), &media::VideoController::initializedChanged, this,
-            &PrescriptionContentState::videoChanged);
-    connect(m_video.get(), &media::VideoController::aspectRatioChanged, this,
-            &PrescriptionContentState::videoChanged);
-    connect(m_video.get(), &media::VideoController::errorChanged, this,
-            &PrescriptionContentState::videoChanged);
-    m_link.link(m_video.get(), m_videoOutput);
-
     QPointer<PrescriptionContentState> self(this);
     QPointer<KinuModule> settingsModule(&module);
     ExerciseRun::Config config{
@@ -146,15 +91,7 @@ void PrescriptionContentState::attached(KinuModule &module) {
                 }
             },
     };
-    m_run = new ExerciseRun(std::move(config), m_video, container.read(clockProvider),
-                            container.read(audioSessionProvider).get(),
-                            container.read(appLifecycleProvider).get(), this);
-    m_run->initState();
-    connect(m_run, &ExerciseRun::changed, this, &PrescriptionContentState::runChanged);
-    connect(m_run->timer(), &media::StopWatchTimer::runningChanged, this,
-            &PrescriptionContentState::runChanged);
-    connect(m_run->timer(), &media::StopWatchTimer::secondsChanged, this,
-            &PrescriptionContentState::secondsChanged);
+    startRun(module, m_exercise.exerciseVideo, m_cachedFile, std::move(config));
 
     const PrescriptionPosition position{m_exercise.id, m_currentIndex};
     m_previousSubscription = container.listen(
@@ -164,26 +101,23 @@ void PrescriptionContentState::attached(KinuModule &module) {
             emit previousChanged();
         },
         true);
-    emit secondsChanged();
-    emit runChanged();
-    emit videoChanged();
 }
 
 void PrescriptionContentState::_playTimerVideo(bool restart) {
-    if (m_run) {
-        m_run->_playTimerVideo(restart);
+    if (run()) {
+        run()->_playTimerVideo(restart);
     }
 }
 
 void PrescriptionContentState::_stopTimerVideo() {
-    if (m_run) {
-        m_run->_stopTimerVideo();
+    if (run()) {
+        run()->_stopTimerVideo();
     }
 }
 
 void PrescriptionContentState::_restartExercise() {
-    if (m_run) {
-        m_run->_restartExercise();
+    if (run()) {
+        run()->_restartExercise();
     }
 }
 
@@ -197,50 +131,9 @@ void PrescriptionContentState::previousDoubleTapped() {
     }
 }
 
-void PrescriptionContentState::playPauseTapped() {
-    if (!isPlaying()) {
-        _playTimerVideo();
-    } else {
-        _stopTimerVideo();
-    }
-}
-
 void PrescriptionContentState::nextTapped() {
     _stopTimerVideo();
     finished();
-}
-
-void PrescriptionContentState::infoTapped() {
-    if (!m_run || !m_run->timer()) {
-        return;
-    }
-    media::StopWatchTimer *timer = m_run->timer();
-    if (!timer->isRunning()) {
-        timer->start();
-    } else {
-        timer->stop();
-    }
-    setInfoMode(!m_infoMode);
-    emit runChanged();
-}
-
-void PrescriptionContentState::soundTapped() {
-    if (!m_infoMode) {
-        _stopTimerVideo();
-    }
-}
-
-void PrescriptionContentState::audioSettingsClosed() {
-    if (!m_infoMode) {
-        _playTimerVideo(true);
-    }
-}
-
-void PrescriptionContentState::setInfoMode(bool on) {
-    if (on != m_infoMode) {
-        m_infoMode = on;
-        emit infoModeChanged();
-    }
 }
 
 void PrescriptionContentState::finished() {

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import QtMultimedia
 import Kinu.Components
 
 // The player of one exercise: the top bar (back, the title card, the sound
@@ -32,7 +31,7 @@ KinuScaffold {
         cachedFile: root.cachedFile
         currentIndex: root.currentIndex
         hasFinishedAction: root.hasFinishedAction
-        videoOutput: video
+        videoOutput: videoFrame.output
         onPreviewRequested: (nextIndex, next) => root.showPreview(nextIndex, next)
         onFinishedActionRequested: root.finished()
     }
@@ -204,30 +203,22 @@ KinuScaffold {
                 width: parent.width
                 height: 375
 
-                // Only a load still under way: one that failed shows the
-                // empty-video picture.
-                BusyIndicator {
-                    objectName: "prescriptionVideoLoading"
-                    anchors.centerIn: parent
-                    running: !player.videoInitialized && !player.videoFailed
-                    visible: running
-                    palette.dark: Theme.colors.prescriptions
-                }
+                VideoFrame {
+                    id: videoFrame
 
-                EmptyVideo {
                     anchors.fill: parent
-                    visible: player.videoFailed
-                }
+                    videoObjectName: "prescriptionVideo"
+                    initialized: player.videoInitialized
+                    failed: player.videoFailed
+                    aspectRatio: player.aspectRatio
 
-                VideoOutput {
-                    id: video
-
-                    objectName: "prescriptionVideo"
-                    anchors.centerIn: parent
-                    width: Math.min(parent.width, parent.height * player.aspectRatio)
-                    height: width / player.aspectRatio
-                    fillMode: VideoOutput.PreserveAspectFit
-                    visible: player.videoInitialized
+                    BusyIndicator {
+                        objectName: "prescriptionVideoLoading"
+                        anchors.centerIn: parent
+                        running: videoFrame.loading
+                        visible: running
+                        palette.dark: Theme.colors.prescriptions
+                    }
                 }
             }
 

@@ -139,6 +139,7 @@ Popup {
                 height: 300
 
                 CachedVideoPlayer {
+                    objectName: "previewVideo"
                     anchors.fill: parent
                     url: preview.exerciseVideo
                 }

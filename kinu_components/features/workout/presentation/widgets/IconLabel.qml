@@ -2,8 +2,11 @@ import QtQuick
 import Kinu.Components
 
 // An SVG icon `size` across tinted with the theme's icon colour, and 8 to its
-// right `text`, in the large body style when `large`, else the medium one.
-Row {
+// right `text`, in the large body style when `large`, else the medium one,
+// both centred on one line. Given a width, the text wraps inside what the icon
+// leaves of it; without one, the label is as wide as icon and text need (the
+// text's own width does not follow the label's, so nothing loops).
+Item {
     id: root
 
     property string icon
@@ -11,7 +14,8 @@ Row {
     property real size: 24
     property bool large: false
 
-    spacing: 8
+    implicitWidth: label.x + label.implicitWidth
+    implicitHeight: Math.max(root.size, label.height)
 
     TintedIcon {
         anchors.verticalCenter: parent.verticalCenter
@@ -22,9 +26,12 @@ Row {
     }
 
     Text {
+        id: label
+
         objectName: "iconLabelText"
+        x: root.size + 8
         anchors.verticalCenter: parent.verticalCenter
-        width: root.width > 0 ? Math.max(0, root.width - root.size - root.spacing) : implicitWidth
+        width: Math.max(0, root.width - x)
         text: root.text
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap

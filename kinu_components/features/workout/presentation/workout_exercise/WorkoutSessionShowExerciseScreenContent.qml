@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtMultimedia
 import Kinu.Components
 
 // The move being played: the header (back, the block's name, the sound and
@@ -27,7 +26,7 @@ KinuScaffold {
         session: root.session
         generation: root.generation
         cachedFile: root.cachedFile
-        videoOutput: video
+        videoOutput: videoFrame.output
     }
 
     function closeAudioSettings() {
@@ -212,15 +211,14 @@ KinuScaffold {
                 width: Math.min(side, parent.width)
                 height: side
 
-                VideoOutput {
-                    id: video
+                VideoFrame {
+                    id: videoFrame
 
-                    objectName: "sessionExerciseVideo"
-                    anchors.centerIn: parent
-                    width: Math.min(parent.width, parent.height * player.aspectRatio)
-                    height: width / player.aspectRatio
-                    fillMode: VideoOutput.PreserveAspectFit
-                    visible: player.videoInitialized
+                    anchors.fill: parent
+                    videoObjectName: "sessionExerciseVideo"
+                    initialized: player.videoInitialized
+                    failed: player.videoFailed
+                    aspectRatio: player.aspectRatio
                 }
             }
 
