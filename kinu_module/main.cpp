@@ -3,8 +3,10 @@
 
 #include "desktop_platform.h"
 #include "first_frame_probe.h"
+#include "graphics_warm_up.h"
 #include "module_options.h"
 #include "startup_trace.h"
+#include "startup_trace_probe.h"
 
 #include <module/kinu_module.h>
 #include <module/module_startup.h>
@@ -14,12 +16,14 @@
 #include <QtCore/QFile>
 #include <QtGui/QGuiApplication>
 #include <QtQml/QQmlApplicationEngine>
+#include <QtQml/QQmlComponent>
 #include <QtQuick/QQuickWindow>
 
 #include <cstdio>
 #include <fcntl.h>
-#include <unistd.h>
 #include <memory>
+#include <unistd.h>
+#include <vector>
 
 // A configuration file the bridge refuses is reported, and the module runs on
 // with the keys it had.
@@ -57,6 +61,7 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 2;
     }
+    const kinu::GraphicsWarmUp graphics;
 
     kinu::prepareApplication();
     kinu::startupTrace::mark("application prepared (fonts registered)");
@@ -88,8 +93,16 @@ int main(int argc, char *argv[]) {
     }
 
     QQmlApplicationEngine engine;
+    kinu::StartupTraceProbe::installIfTracing(&engine);
     module.attach(&engine);
     kinu::startupTrace::mark("QML engine made, module attached");
+    // The navigation stack and the first page are compiled before the window is made, while
+    // the graphics driver loads; the load below finds them in the engine's type cache.
+    std::vector<std::unique_ptr<QQmlComponent>> firstPage;
+    for (const QUrl &url : module.firstPageFiles()) {
+        firstPage.push_back(std::make_unique<QQmlComponent>(&engine, url));
+    }
+    kinu::startupTrace::mark("navigation stack and first page compiled");
     engine.load(kinu::kMyAppUrl);
     kinu::startupTrace::mark("shell and first page loaded");
     if (engine.rootObjects().isEmpty()) {

@@ -2,6 +2,8 @@
 
 #include "common_widgets/kinu_images.h"
 #include "navigation/navigator.h"
+#include "navigation/start_page.h"
+#include "persistence/module_keys_manager.h"
 #include "services/host_channel_provider.h"
 #include "services/method_channel_service.h"
 #include "services/media/cached_network_access_manager_factory.h"
@@ -74,6 +76,17 @@ void KinuModule::attach(QQmlEngine *engine) {
     engine->setNetworkAccessManagerFactory(m_qmlNetwork.get());
 }
 
+QList<QUrl> KinuModule::firstPageFiles() {
+    const ModuleKeys keys = m_container->read(moduleKeysManagerProvider);
+    QList<QUrl> files{QUrl(QStringLiteral("qrc:/qt/qml/Kinu/Components/module/ShellStack.qml"))};
+    const QUrl page = RouteTable::pageUrl(
+        startPageRoute(keys.startingPage, keys.assessmentId, keys.reliefId).name);
+    if (!page.isEmpty()) {
+        files.append(page);
+    }
+    return files;
+}
+
 KinuModule *KinuModule::of(const QQmlEngine *engine) {
     if (engine == nullptr) {
         return nullptr;
@@ -81,6 +94,8 @@ KinuModule *KinuModule::of(const QQmlEngine *engine) {
     return qobject_cast<KinuModule *>(engine->property(kModuleProperty).value<QObject *>());
 }
 
-KinuModule *KinuModule::of(const QObject *qmlObject) { return of(qmlEngine(qmlObject)); }
+KinuModule *KinuModule::of(const QObject *qmlObject) {
+    return of(qmlEngine(qmlObject));
+}
 
 } // namespace kinu

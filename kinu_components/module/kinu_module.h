@@ -7,8 +7,10 @@
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <QCoro/QCoroTask>
 #endif
+#include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <QtCore/QUrl>
 #include <QtNetwork/QNetworkAccessManager>
 
 #include <memory>
@@ -46,6 +48,10 @@ public:
     // Makes this module the one the QML objects of `engine` belong to. Call
     // before loading any of the module's QML.
     void attach(QQmlEngine *engine);
+    // The QML files the shell's first frame builds beyond MyApp, from the keys as they are
+    // now: the navigation stack and the first page (none for a page not in this build). A
+    // start compiles them while the window is still to be made.
+    QList<QUrl> firstPageFiles();
     static KinuModule *of(const QQmlEngine *engine);
     static KinuModule *of(const QObject *qmlObject);
 
