@@ -16,14 +16,12 @@
 #include <QtCore/QFile>
 #include <QtGui/QGuiApplication>
 #include <QtQml/QQmlApplicationEngine>
-#include <QtQml/QQmlComponent>
 #include <QtQuick/QQuickWindow>
 
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
 #include <unistd.h>
-#include <vector>
 
 // A configuration file the bridge refuses is reported, and the module runs on
 // with the keys it had.
@@ -96,13 +94,9 @@ int main(int argc, char *argv[]) {
     kinu::StartupTraceProbe::installIfTracing(&engine);
     module.attach(&engine);
     kinu::startupTrace::mark("QML engine made, module attached");
-    // The navigation stack and the first page are compiled before the window is made, while
-    // the graphics driver loads; the load below finds them in the engine's type cache.
-    std::vector<std::unique_ptr<QQmlComponent>> firstPage;
-    for (const QUrl &url : module.firstPageFiles()) {
-        firstPage.push_back(std::make_unique<QQmlComponent>(&engine, url));
-    }
-    kinu::startupTrace::mark("navigation stack and first page compiled");
+    // While the graphics driver loads, before the window is made.
+    module.preloadFirstPage(&engine);
+    kinu::startupTrace::mark("navigation stack and first page compiled, pictures decoding");
     engine.load(kinu::kMyAppUrl);
     kinu::startupTrace::mark("shell and first page loaded");
     if (engine.rootObjects().isEmpty()) {

@@ -1,6 +1,7 @@
 #include "kinu_module.h"
 
 #include "common_widgets/kinu_images.h"
+#include "common_widgets/picture_image_provider.h"
 #include "navigation/navigator.h"
 #include "navigation/start_page.h"
 #include "persistence/module_keys_manager.h"
@@ -14,6 +15,7 @@
 #include <kinu_api/http/http_client.h>
 #include <kinu_api/json/json_read.h>
 
+#include <QtQml/QQmlComponent>
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
 
@@ -76,15 +78,25 @@ void KinuModule::attach(QQmlEngine *engine) {
     engine->setNetworkAccessManagerFactory(m_qmlNetwork.get());
 }
 
-QList<QUrl> KinuModule::firstPageFiles() {
+void KinuModule::preloadFirstPage(QQmlEngine *engine) {
     const ModuleKeys keys = m_container->read(moduleKeysManagerProvider);
+    const QString route =
+        startPageRoute(keys.startingPage, keys.assessmentId, keys.reliefId).name;
+    if (auto *pictures = dynamic_cast<PictureImageProvider *>(
+            engine->imageProvider(QLatin1String(PictureImageProvider::kId)))) {
+        for (const RouteTable::Picture &picture : RouteTable::firstFramePictures(route)) {
+            pictures->preload(picture.asset, picture.sourceSize);
+        }
+    }
     QList<QUrl> files{QUrl(QStringLiteral("qrc:/qt/qml/Kinu/Components/module/ShellStack.qml"))};
-    const QUrl page = RouteTable::pageUrl(
-        startPageRoute(keys.startingPage, keys.assessmentId, keys.reliefId).name);
+    const QUrl page = RouteTable::pageUrl(route);
     if (!page.isEmpty()) {
         files.append(page);
     }
-    return files;
+    // Kept with the engine, so that its type cache keeps them until they are built.
+    for (const QUrl &file : files) {
+        new QQmlComponent(engine, file, engine);
+    }
 }
 
 KinuModule *KinuModule::of(const QQmlEngine *engine) {

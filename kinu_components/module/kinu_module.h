@@ -48,10 +48,11 @@ public:
     // Makes this module the one the QML objects of `engine` belong to. Call
     // before loading any of the module's QML.
     void attach(QQmlEngine *engine);
-    // The QML files the shell's first frame builds beyond MyApp, from the keys as they are
-    // now: the navigation stack and the first page (none for a page not in this build). A
-    // start compiles them while the window is still to be made.
-    QList<QUrl> firstPageFiles();
+    // Readies what the shell's first frame builds beyond MyApp, from the keys as they are
+    // now, before the window is made: starts decoding the first page's pictures on worker
+    // threads and compiles the navigation stack and the first page. Call after `attach`;
+    // the shell's load then finds them done.
+    void preloadFirstPage(QQmlEngine *engine);
     static KinuModule *of(const QQmlEngine *engine);
     static KinuModule *of(const QObject *qmlObject);
 
