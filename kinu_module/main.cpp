@@ -3,8 +3,10 @@
 
 #include "desktop_platform.h"
 #include "first_frame_probe.h"
+#include "graphics_warm_up.h"
 #include "module_options.h"
 #include "startup_trace.h"
+#include "startup_trace_probe.h"
 
 #include <module/kinu_module.h>
 #include <module/module_startup.h>
@@ -18,8 +20,8 @@
 
 #include <cstdio>
 #include <fcntl.h>
-#include <unistd.h>
 #include <memory>
+#include <unistd.h>
 
 // A configuration file the bridge refuses is reported, and the module runs on
 // with the keys it had.
@@ -57,6 +59,7 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 2;
     }
+    const kinu::GraphicsWarmUp graphics;
 
     kinu::prepareApplication();
     kinu::startupTrace::mark("application prepared (fonts registered)");
@@ -88,8 +91,12 @@ int main(int argc, char *argv[]) {
     }
 
     QQmlApplicationEngine engine;
+    kinu::StartupTraceProbe::installIfTracing(&engine);
     module.attach(&engine);
     kinu::startupTrace::mark("QML engine made, module attached");
+    // While the graphics driver loads, before the window is made.
+    module.preloadFirstPage(&engine);
+    kinu::startupTrace::mark("navigation stack and first page compiled, pictures decoding");
     engine.load(kinu::kMyAppUrl);
     kinu::startupTrace::mark("shell and first page loaded");
     if (engine.rootObjects().isEmpty()) {

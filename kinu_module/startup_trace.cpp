@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <mutex>
 #include <unistd.h>
 
 namespace kinu::startupTrace {
@@ -47,6 +48,9 @@ void mark(const char *step) {
     if (!enabled()) {
         return;
     }
+    // Steps are marked from the QML loader's thread too.
+    static std::mutex lock;
+    const std::lock_guard<std::mutex> guard(lock);
     static const double start = processStartMs();
     static double last = start;
     const double now = nowMs();

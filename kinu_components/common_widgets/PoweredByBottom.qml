@@ -29,7 +29,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             height: 16
             width: implicitHeight > 0 ? implicitWidth * height / implicitHeight : 0
-            source: "qrc:/assets/kinu_logo_small.png"
+            source: "image://picture/assets/kinu_logo_small.png"
             fillMode: Image.PreserveAspectFit
             smooth: true
             Accessible.role: Accessible.Graphic

@@ -1,5 +1,6 @@
 #include "kinu_images.h"
 
+#include "picture_image_provider.h"
 #include "shadow_geometry.h"
 #include "shadow_image_provider.h"
 #include "tinted_svg_image_provider.h"
@@ -46,6 +47,10 @@ void installCommonWidgets(QQmlEngine *engine) {
     if (engine->imageProvider(QLatin1String(TintedSvgImageProvider::kId)) == nullptr) {
         engine->addImageProvider(QLatin1String(TintedSvgImageProvider::kId),
                                  new TintedSvgImageProvider);
+    }
+    if (engine->imageProvider(QLatin1String(PictureImageProvider::kId)) == nullptr) {
+        engine->addImageProvider(QLatin1String(PictureImageProvider::kId),
+                                 new PictureImageProvider);
     }
     if (engine->imageProvider(QLatin1String(ShadowImageProvider::kId)) == nullptr) {
         engine->addImageProvider(QLatin1String(ShadowImageProvider::kId), new ShadowImageProvider);

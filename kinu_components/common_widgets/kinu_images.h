@@ -33,7 +33,7 @@ public:
 };
 
 // What the common widgets need from an engine that shows the module: the
-// tinted-icon and shadow image providers, and the import path of the module's
+// tinted-icon, picture and shadow image providers, and the import path of the module's
 // own QML ("qrc:/qt/qml", which Qt 6.4 does not search by default; without it
 // `import Kinu.Components` finds only the C++ types).
 void installCommonWidgets(QQmlEngine *engine);

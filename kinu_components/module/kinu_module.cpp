@@ -1,7 +1,10 @@
 #include "kinu_module.h"
 
 #include "common_widgets/kinu_images.h"
+#include "common_widgets/picture_image_provider.h"
 #include "navigation/navigator.h"
+#include "navigation/start_page.h"
+#include "persistence/module_keys_manager.h"
 #include "services/host_channel_provider.h"
 #include "services/method_channel_service.h"
 #include "services/media/cached_network_access_manager_factory.h"
@@ -12,6 +15,7 @@
 #include <kinu_api/http/http_client.h>
 #include <kinu_api/json/json_read.h>
 
+#include <QtQml/QQmlComponent>
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
 
@@ -74,6 +78,27 @@ void KinuModule::attach(QQmlEngine *engine) {
     engine->setNetworkAccessManagerFactory(m_qmlNetwork.get());
 }
 
+void KinuModule::preloadFirstPage(QQmlEngine *engine) {
+    const ModuleKeys keys = m_container->read(moduleKeysManagerProvider);
+    const QString route =
+        startPageRoute(keys.startingPage, keys.assessmentId, keys.reliefId).name;
+    if (auto *pictures = dynamic_cast<PictureImageProvider *>(
+            engine->imageProvider(QLatin1String(PictureImageProvider::kId)))) {
+        for (const RouteTable::Picture &picture : RouteTable::firstFramePictures(route)) {
+            pictures->preload(picture.asset, picture.sourceSize);
+        }
+    }
+    QList<QUrl> files{QUrl(QStringLiteral("qrc:/qt/qml/Kinu/Components/module/ShellStack.qml"))};
+    const QUrl page = RouteTable::pageUrl(route);
+    if (!page.isEmpty()) {
+        files.append(page);
+    }
+    // Kept with the engine, so that its type cache keeps them until they are built.
+    for (const QUrl &file : files) {
+        new QQmlComponent(engine, file, engine);
+    }
+}
+
 KinuModule *KinuModule::of(const QQmlEngine *engine) {
     if (engine == nullptr) {
         return nullptr;
@@ -81,6 +106,8 @@ KinuModule *KinuModule::of(const QQmlEngine *engine) {
     return qobject_cast<KinuModule *>(engine->property(kModuleProperty).value<QObject *>());
 }
 
-KinuModule *KinuModule::of(const QObject *qmlObject) { return of(qmlEngine(qmlObject)); }
+KinuModule *KinuModule::of(const QObject *qmlObject) {
+    return of(qmlEngine(qmlObject));
+}
 
 } // namespace kinu

@@ -7,8 +7,10 @@
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <QCoro/QCoroTask>
 #endif
+#include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <QtCore/QUrl>
 #include <QtNetwork/QNetworkAccessManager>
 
 #include <memory>
@@ -46,6 +48,11 @@ public:
     // Makes this module the one the QML objects of `engine` belong to. Call
     // before loading any of the module's QML.
     void attach(QQmlEngine *engine);
+    // Readies what the shell's first frame builds beyond MyApp, from the keys as they are
+    // now, before the window is made: starts decoding the first page's pictures on worker
+    // threads and compiles the navigation stack and the first page. Call after `attach`;
+    // the shell's load then finds them done.
+    void preloadFirstPage(QQmlEngine *engine);
     static KinuModule *of(const QQmlEngine *engine);
     static KinuModule *of(const QObject *qmlObject);
 

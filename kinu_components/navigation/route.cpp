@@ -78,6 +78,18 @@ QUrl RouteTable::pageUrl(const QString &name) {
     return QUrl(kPages + file);
 }
 
+QList<RouteTable::Picture> RouteTable::firstFramePictures(const QString &name) {
+    // As the pages' Image elements ask for them: a picture that differs is decoded when
+    // asked, only without the head start.
+    if (name == QLatin1String("directory")) {
+        return {{QStringLiteral("assets/kinu_logo_white.svg"), QSize(-1, 32)},
+                {QStringLiteral("assets/assessments_thumbnail.png"), QSize(400, 400)},
+                {QStringLiteral("assets/prescriptions_thumbnail.png"), QSize(400, 400)},
+                {QStringLiteral("assets/kinu_logo_small.png"), QSize()}};
+    }
+    return {};
+}
+
 QVariantMap Route::toVariant() const {
     return {{QStringLiteral("name"), name},
             {QStringLiteral("url"), RouteTable::pageUrl(name)},

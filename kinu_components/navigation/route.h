@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QList>
+#include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 #include <QtCore/QVariantMap>
@@ -25,6 +27,14 @@ struct RouteTable {
     // The page component of a route, or an empty URL when that page is not part
     // of this build.
     static QUrl pageUrl(const QString &name);
+
+    // A bitmap a page shows in its first frame (an `image://picture/` asset), at its
+    // Image's sourceSize, so that a start can decode it ahead.
+    struct Picture {
+        QString asset;
+        QSize sourceSize;
+    };
+    static QList<Picture> firstFramePictures(const QString &name);
 };
 
 } // namespace kinu

@@ -37,7 +37,7 @@ KinuPage {
             anchors.centerIn: parent
             height: 16
             width: implicitHeight > 0 ? implicitWidth * height / implicitHeight : 0
-            source: "qrc:/assets/kinu_logo_white.svg"
+            source: "image://picture/assets/kinu_logo_white.svg"
             sourceSize.height: 32
             fillMode: Image.PreserveAspectFit
             Accessible.role: Accessible.Graphic
@@ -88,7 +88,7 @@ KinuPage {
                 objectName: "directoryAssessments"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Assessments"
-                source: "qrc:/assets/assessments_thumbnail.png"
+                source: "image://picture/assets/assessments_thumbnail.png"
                 highlightColor: Theme.colors.assessments
                 onClicked: Navigator.push(Routes.assessments())
             }
@@ -121,7 +121,7 @@ KinuPage {
                 objectName: "directoryPrescriptions"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Prescriptions"
-                source: "qrc:/assets/prescriptions_thumbnail.png"
+                source: "image://picture/assets/prescriptions_thumbnail.png"
                 highlightColor: Theme.colors.prescriptions
                 onClicked: Navigator.push(Routes.prescriptions())
             }
