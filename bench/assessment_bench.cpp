@@ -99,8 +99,10 @@ int main(int argc, char *argv[]) {
                        .as_object()
                        .size();
         });
+        // Read as the assessments resource reads it (its label a literal).
         const double records = bestMicros(rounds, [&] {
-            sink = readResultList<Assessment>("GET /assessments", response, &Assessment::fromJson)
+            sink = readResultList<Assessment>(QStringLiteral("GET /assessments"), response,
+                                              &Assessment::fromJson)
                        .size();
         });
         std::printf("assessment_reader_%d: %.1f us (%.2f x reference)\n", n, records,

@@ -94,6 +94,10 @@ double micros(const QElapsedTimer &t) {
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     const std::string text = generatedWorkout(20, 10);
+    http::HttpResponse response;
+    response.statusCode = 200;
+    response.contentType = "application/json; charset=utf-8";
+    response.body = QByteArray::fromStdString(text);
     // The two are timed in turns, so that a busy machine slows both alike;
     // each keeps its best round.
     const int rounds = 500;
@@ -108,15 +112,13 @@ int main(int argc, char *argv[]) {
 
         t.restart();
         {
-            // As the repository reads it: the document in one arena for the read.
-            unsigned char firstBlock[16 * 1024];
-            bj::monotonic_resource arena(firstBlock, sizeof firstBlock);
-            const bj::value doc = json::parse(text, QStringLiteral("response"), &arena);
-            const workout::Workout w =
-                readEnvelope<workout::Workout>(doc, QStringLiteral("getWorkoutFromAttributes"),
-                                               [](const bj::value &v, const json::Path &path) {
-                                                   return workout::Workout::fromJson(v, path);
-                                               });
+            // As the repository reads a fetched response: parsed into the thread's document
+            // arena and read from its envelope.
+            const workout::Workout w = readEnvelopeResponse<workout::Workout>(
+                response, QStringLiteral("getWorkoutFromAttributes"),
+                [](const bj::value &v, const json::Path &path) {
+                    return workout::Workout::fromJson(v, path);
+                });
             sink = static_cast<std::size_t>(w.workoutTemplateBody.workoutBlocks.size());
         }
         records = std::min(records, micros(t));

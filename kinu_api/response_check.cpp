@@ -17,20 +17,20 @@ QString invalidResponseMessage(const QString &label, const http::HttpResponse &r
     return label + QStringLiteral(" returned invalid response ") + quoted(response);
 }
 
-boost::json::value parseBody(const http::HttpResponse &response,
-                             boost::json::storage_ptr storage) {
+boost::json::value parseBody(const http::HttpResponse &response, boost::json::storage_ptr storage,
+                             const QString &what) {
     if (response.isUtf8()) {
         try {
             return json::parse(std::string_view(response.body.constData(),
                                                 static_cast<std::size_t>(response.body.size())),
-                               QStringLiteral("body"), storage);
+                               what, storage);
         } catch (const json::JsonReadError &) {
             // Fall through: decoding replaces invalid sequences first.
         }
     }
     const QByteArray utf8 = response.text().toUtf8();
     return json::parse(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
-                       QStringLiteral("body"), std::move(storage));
+                       what, std::move(storage));
 }
 
 void expectOk(const QString &label, const http::HttpResponse &response) {

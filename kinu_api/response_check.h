@@ -26,8 +26,9 @@ ApiClientError invalidResponse(const QString &label, const http::HttpResponse &r
 
 // The body as a JSON document. A UTF-8 body is parsed as it came; any other
 // (and a UTF-8 body with invalid sequences) is decoded by its charset first.
-// Throws json::JsonReadError.
-boost::json::value parseBody(const http::HttpResponse &response, boost::json::storage_ptr storage);
+// Throws json::JsonReadError, which names the document `what`.
+boost::json::value parseBody(const http::HttpResponse &response, boost::json::storage_ptr storage,
+                             const QString &what = QStringLiteral("body"));
 
 // Checks the status and reads the value under "result" with `read`; any
 // failure while reading raises the "returned invalid response" error.

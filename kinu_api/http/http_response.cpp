@@ -1,36 +1,63 @@
 #include "http_response.h"
 
-#include <QtCore/QByteArrayList>
+#include <QtCore/QByteArrayView>
 #include <QtCore/QStringDecoder>
 
 namespace kinu::http {
 
-static QByteArray charsetOf(const QByteArray &contentType) {
-    for (const QByteArray &part : contentType.split(';')) {
-        const QByteArray p = part.trimmed();
-        if (p.toLower().startsWith("charset=")) {
-            QByteArray value = p.mid(8).trimmed();
+// Whether `text` is `lower` in any ASCII case (`lower` given in lower case).
+static bool equalsIgnoringAsciiCase(QByteArrayView text, QByteArrayView lower) {
+    if (text.size() != lower.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if ((c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c) != lower[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The parameters of a content type are looked at where they stand: every
+// response is checked, so this takes no copy of the header.
+static QByteArrayView charsetOf(QByteArrayView contentType) {
+    qsizetype start = 0;
+    for (;;) {
+        qsizetype end = contentType.indexOf(';', start);
+        if (end < 0) {
+            end = contentType.size();
+        }
+        const QByteArrayView part = contentType.sliced(start, end - start).trimmed();
+        if (part.size() >= 8 && equalsIgnoringAsciiCase(part.first(8), "charset=")) {
+            QByteArrayView value = part.sliced(8).trimmed();
             if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"')) {
-                value = value.mid(1, value.size() - 2);
+                value = value.sliced(1, value.size() - 2);
             }
             return value;
         }
+        if (end == contentType.size()) {
+            return {};
+        }
+        start = end + 1;
     }
-    return {};
 }
 
 // JSON text is UTF-8 by definition (RFC 8259), so a JSON body that names no
 // charset is UTF-8, not Latin-1.
-static bool isJsonWithoutCharset(const QByteArray &contentType) {
-    const QByteArray mediaType = contentType.split(';').constFirst().trimmed().toLower();
-    return mediaType == "application/json" && charsetOf(contentType).isEmpty();
+static bool isJsonWithoutCharset(QByteArrayView contentType) {
+    const qsizetype end = contentType.indexOf(';');
+    const QByteArrayView mediaType =
+        contentType.first(end < 0 ? contentType.size() : end).trimmed();
+    return equalsIgnoringAsciiCase(mediaType, "application/json") &&
+           charsetOf(contentType).isEmpty();
 }
 
 QString decodeBody(const QByteArray &body, const QByteArray &contentType) {
     if (isJsonWithoutCharset(contentType)) {
         return QString::fromUtf8(body);
     }
-    const QByteArray charset = charsetOf(contentType);
+    const QByteArray charset = charsetOf(contentType).toByteArray();
     if (!charset.isEmpty()) {
         QStringDecoder decoder(charset.constData());
         if (decoder.isValid()) {
@@ -43,8 +70,9 @@ QString decodeBody(const QByteArray &body, const QByteArray &contentType) {
 QString HttpResponse::text() const { return decodeBody(body, contentType); }
 
 bool HttpResponse::isUtf8() const {
-    const QByteArray charset = charsetOf(contentType).toLower();
-    return charset == "utf-8" || charset == "utf8" || isJsonWithoutCharset(contentType);
+    const QByteArrayView charset = charsetOf(contentType);
+    return equalsIgnoringAsciiCase(charset, "utf-8") || equalsIgnoringAsciiCase(charset, "utf8") ||
+           isJsonWithoutCharset(contentType);
 }
 
 } // namespace kinu::http

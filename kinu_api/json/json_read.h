@@ -123,14 +123,19 @@ qint64 asInt(const bj::value &v, const Path &path);
 QString asString(const bj::value &v, const Path &path);
 QStringList asStringList(const bj::value &v, const Path &path);
 
-template <class T, class Read> QList<T> listOf(const bj::value &v, const Path &path, Read read) {
-    const bj::array &a = asArray(v, path);
+// The records of a list, each read by `read`. The list is read where it lies: given an array
+// (as `requiredArray` returns), it is not copied into a value first.
+template <class T, class Read> QList<T> listOf(const bj::array &a, const Path &path, Read read) {
     QList<T> out;
     out.reserve(static_cast<qsizetype>(a.size()));
     for (std::size_t i = 0; i < a.size(); ++i) {
         out.push_back(read(a[i], path.index(i)));
     }
     return out;
+}
+
+template <class T, class Read> QList<T> listOf(const bj::value &v, const Path &path, Read read) {
+    return listOf<T>(asArray(v, path), path, read);
 }
 
 } // namespace kinu::json

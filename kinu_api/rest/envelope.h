@@ -27,6 +27,17 @@ T readEnvelope(const boost::json::value &body, const QString &operationName, Rea
         (message ? *message : QStringLiteral("Error ") + operationName).toStdString());
 }
 
+// Reads the envelope of a response from RestClient::fetch. The document only
+// lives while it is read, in the thread's document arena (json_read.h), so a
+// `read` keeps no JSON value of it, only what it made from it.
+template <class T, class Read>
+T readEnvelopeResponse(const http::HttpResponse &response, const QString &operationName,
+                       Read read) {
+    json::DocumentArena arena(static_cast<std::size_t>(response.body.size()));
+    const boost::json::value body = RestClient::parseJson(response, arena.storage());
+    return readEnvelope<T>(body, operationName, read);
+}
+
 // One guarded GET through the second client: every error inside it (the
 // envelope's, a bad status, a transport failure, an unreadable body) comes out
 // as a plain std::runtime_error carrying the caught error's text.
@@ -35,8 +46,8 @@ QCoro::Task<T> envelopeGet(RestClient client, QString operationName, QString pat
                            QueryParameters query,
                            std::function<T(const boost::json::value &, const json::Path &)> read) {
     try {
-        const boost::json::value body = co_await client.get(path, query);
-        co_return readEnvelope<T>(body, operationName, read);
+        const http::HttpResponse response = co_await client.fetch(path, query);
+        co_return readEnvelopeResponse<T>(response, operationName, read);
     } catch (const std::exception &e) {
         throw std::runtime_error(e.what());
     }

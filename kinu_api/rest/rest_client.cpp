@@ -2,6 +2,7 @@
 
 #include "http/base_url_policy.h"
 #include "http/request_log.h"
+#include "response_check.h"
 #include "json/json_read.h"
 
 #include <QtCore/QRegularExpression>
@@ -37,25 +38,32 @@ QUrl RestClient::requestUrl(const QString &path, const QueryParameters &query) c
     return QUrl(text, QUrl::StrictMode);
 }
 
-QCoro::Task<boost::json::value> RestClient::get(QString path, QueryParameters query) const {
+QCoro::Task<http::HttpResponse> RestClient::fetch(QString path, QueryParameters query) const {
     const QUrl url = requestUrl(path, query);
-    const http::HttpResponse response = co_await m_http->get(url, m_headers);
+    http::HttpResponse response = co_await m_http->get(url, m_headers);
     if (response.statusCode < 200 || response.statusCode > 299) {
         http::logFailedRequest(response.method, response.path,
                                QStringLiteral("status %1").arg(response.statusCode));
         throw RestStatusError(response.statusCode, url.path());
     }
-    const QByteArray utf8 = response.text().toUtf8();
+    co_return response;
+}
+
+boost::json::value RestClient::parseJson(const http::HttpResponse &response,
+                                         boost::json::storage_ptr storage) {
     try {
-        co_return json::parse(
-            std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
-            QStringLiteral("response"));
+        return parseBody(response, std::move(storage), QStringLiteral("response"));
     } catch (const json::JsonReadError &) {
         http::logFailedRequest(
             response.method, response.path,
             QStringLiteral("status %1 with a body that is not JSON").arg(response.statusCode));
         throw;
     }
+}
+
+QCoro::Task<boost::json::value> RestClient::get(QString path, QueryParameters query) const {
+    const http::HttpResponse response = co_await fetch(std::move(path), std::move(query));
+    co_return parseJson(response);
 }
 
 } // namespace kinu

@@ -30,6 +30,15 @@ public:
     // GET; the body decoded as JSON. Throws std::runtime_error for a status
     // outside 200 to 299 and http::TransportError when no response came.
     QCoro::Task<boost::json::value> get(QString path, QueryParameters query = {}) const;
+    // GET; the response itself, once its status is within 200 to 299, for a
+    // caller that reads the body with parseJson. Throws as `get` does.
+    QCoro::Task<http::HttpResponse> fetch(QString path, QueryParameters query = {}) const;
+
+    // The body of a response as a JSON document in `storage` (the default
+    // resource when none is given), decoded by its charset as `get` does. A
+    // body that is not JSON is logged and throws json::JsonReadError.
+    static boost::json::value parseJson(const http::HttpResponse &response,
+                                        boost::json::storage_ptr storage = {});
 
     const QString &baseUrl() const { return m_baseUrl; }
     const http::Headers &defaultHeaders() const { return m_headers; }

@@ -161,6 +161,34 @@ TEST_F(KinuApiTest, BodyTextFollowsTheCharset) {
     }
 }
 
+// The charset parameter as the content type writes it: any case of its name and of UTF-8,
+// spaces around parts and values, quotes, several parameters, and the forms that name none.
+TEST(HttpResponse, UnicodeBodiesAreKnownByTheirContentType) {
+    const QByteArray body = "caf\xc3\xa9";
+    const std::pair<const char *, bool> rows[] = {
+        {"application/json", true},
+        {"Application/JSON ;", true},
+        {"application/json; charset=", true},
+        {"application/json;charset=\"UTF-8\"", true},
+        {"text/plain; format=flowed; Charset= utf8 ", true},
+        {"text/plain;charset=UTF-8;format=flowed", true},
+        {"", false},
+        {"text/plain", false},
+        {"application/json-seq", false},
+        {"application/json; charset=iso-8859-1", false},
+        {"text/plain; charset = utf-8", false},
+        {"text/plain; charset=\"", false},
+        {"text/plain; xcharset=utf-8", false},
+    };
+    for (const auto &[contentType, utf8] : rows) {
+        const http::HttpResponse response{
+            .statusCode = 200, .body = body, .contentType = contentType};
+        EXPECT_EQ(response.isUtf8(), utf8) << contentType;
+        EXPECT_EQ(response.text(), utf8 ? QString::fromUtf8(body) : QString::fromLatin1(body))
+            << contentType;
+    }
+}
+
 TEST_F(KinuApiTest, TransportFailuresComeAsTheyAreAndNeverCarryTheKey) {
     http::HttpLimits limits;
     limits.transferTimeout = std::chrono::milliseconds(300);

@@ -187,8 +187,8 @@ QStringList optionalStringList(const bj::object &o, std::string_view key, const 
     return v == nullptr ? QStringList() : json::asStringList(*v, path.key(key));
 }
 
-static QList<qint64> intList(const bj::value &v, const json::Path &path) {
-    const bj::array &a = json::asArray(v, path);
+// Read where it lies: a `requiredArray` result is not copied into a value first.
+static QList<qint64> intList(const bj::array &a, const json::Path &path) {
     QList<qint64> out;
     out.reserve(static_cast<qsizetype>(a.size()));
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -199,7 +199,8 @@ static QList<qint64> intList(const bj::value &v, const json::Path &path) {
 
 QList<qint64> optionalIntList(const bj::object &o, std::string_view key, const json::Path &path) {
     const bj::value *v = json::member(o, key);
-    return v == nullptr ? QList<qint64>() : intList(*v, path.key(key));
+    return v == nullptr ? QList<qint64>()
+                        : intList(json::asArray(*v, path.key(key)), path.key(key));
 }
 
 QList<qint64> requiredIntList(const bj::object &o, std::string_view key, const json::Path &path) {
