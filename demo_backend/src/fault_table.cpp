@@ -12,7 +12,7 @@ void FaultTable::clear() {
     faults_.clear();
 }
 
-Fault FaultTable::match(const std::string &path) const {
+FaultTable::Match FaultTable::match(const std::string &path) const {
     const std::lock_guard lock(mutex_);
     const Fault *best = nullptr;
     size_t bestLength = 0;
@@ -22,13 +22,12 @@ Fault FaultTable::match(const std::string &path) const {
             bestLength = prefix.size();
         }
     }
-    return best ? *best : Fault{};
+    return {best ? *best : Fault{}, releases_};
 }
 
-void FaultTable::waitForRelease() const {
+void FaultTable::waitForRelease(const Match &match) const {
     std::unique_lock lock(mutex_);
-    const std::uint64_t seen = releases_;
-    released_.wait(lock, [&] { return gateOpen_ || releases_ != seen; });
+    released_.wait(lock, [&] { return gateOpen_ || releases_ != match.releasesSeen; });
 }
 
 void FaultTable::release() {

@@ -216,10 +216,13 @@ void HttpFrontend::install(httplib::Server &server) {
 }
 
 void HttpFrontend::handle(const httplib::Request &request, httplib::Response &response) {
+    // Matched before it is recorded: a release that follows the request's
+    // appearance in the journal lets it go even if it has not begun to wait.
+    const FaultTable::Match match = faults_.match(request.path);
+    const Fault &fault = match.fault;
     journal_.record(recordOf(request));
-    const Fault fault = faults_.match(request.path);
     if (fault.hold) {
-        faults_.waitForRelease();
+        faults_.waitForRelease(match);
     }
     if (fault.delayMs > 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(fault.delayMs));

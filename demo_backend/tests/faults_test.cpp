@@ -104,6 +104,16 @@ TEST_F(BackendTest, AHoldKeepsTheAnswerUntilReleasedOrStopped) {
     ASSERT_TRUE(response);
     EXPECT_EQ(response->status, 200);
 
+    // A release as soon as the request shows in the journal lets it go too,
+    // though its worker may not have begun to wait yet.
+    backend->reset();
+    auto releasedAtOnce =
+        std::async(std::launch::async, [&] { return get(path + "?user_id=demo-user"); });
+    ASSERT_TRUE(waitUntilSeen(*backend, path));
+    backend->releaseHeld();
+    ASSERT_EQ(releasedAtOnce.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_TRUE(releasedAtOnce.get());
+
     // A request held when the backend stops is let go, so stopping ends.
     backend->reset();
     auto atStop = std::async(std::launch::async, [&] { return get(path + "?user_id=demo-user"); });

@@ -121,6 +121,22 @@ protected:
         });
     }
 
+    // Waits until an open drop-down panel has finished opening (200 ms after
+    // the tap): its body at the full height of its content, faded in.
+    bool waitForOpenedPanel() {
+        return ui().waitFor([&] {
+            for (QQuickItem *body : ui().findAll(QStringLiteral("expansionPanelBody"))) {
+                const QList<QQuickItem *> content = body->childItems();
+                if (!content.isEmpty() && content.first()->implicitHeight() > 0 &&
+                    body->height() == content.first()->implicitHeight() &&
+                    content.first()->opacity() == 1.0) {
+                    return true;
+                }
+            }
+            return false;
+        });
+    }
+
     // Waits for the information sheet to open by itself, then closes it with a
     // tap above it.
     bool closeInfoSheet() {

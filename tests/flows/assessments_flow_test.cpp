@@ -3,6 +3,7 @@
 // tap on an entry counts and opens.
 
 #include "assessment_flow_fixture.h"
+#include "held_answers.h"
 
 #include <navigation/navigator.h>
 
@@ -75,16 +76,18 @@ TEST_F(Assessments, CatchAllCategoryShowsItsEntriesWithoutAHeading) {
 // While the list loads the placeholder replaces the whole page (no count);
 // a failed load shows the common error screen, never the failure.
 TEST_F(Assessments, LoadingAndErrorLayoutsReplaceThePage) {
-    backend->setFault("/api/v1/assessments", {.delayMs = 2500});
+    // The assessments and their categories are held until the placeholder
+    // has been seen.
+    HeldAnswers held(*backend, "/api/v1/assessments");
     ASSERT_TRUE(open("assessments", "demo-user"));
     ASSERT_TRUE(ui().waitForItem(QStringLiteral("assessmentsLoading"), 5s));
     settle(h());
     EXPECT_FALSE(onScreen(QStringLiteral("assessmentCounter")));
     h().screenshot(QStringLiteral("assessments_loading"));
+    held.release();
     ASSERT_TRUE(ui().waitForItem(QStringLiteral("assessmentCounter"), 15s));
     EXPECT_FALSE(onScreen(QStringLiteral("assessmentsLoading")));
 
-    backend->clearFaults();
     backend->setFault("/api/v1/assessments_dimensions", {.status = 500});
     ASSERT_TRUE(open("movement-health-dashboard", "demo-user"));
     ASSERT_TRUE(open("assessments", "demo-user"));

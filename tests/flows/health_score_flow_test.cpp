@@ -4,6 +4,7 @@
 // layouts, and a new user id from the host; with screenshots of each.
 
 #include "component_mount.h"
+#include "held_answers.h"
 #include "module_harness.h"
 
 #include <demo_backend/demo_backend.h>
@@ -227,12 +228,13 @@ TEST_F(HealthScore, RingAtTheEndsOfTheScale) {
 }
 
 TEST_F(HealthScore, LoadingThenContent) {
-    backend.setFault(kScorePath, {.delayMs = 1500});
+    HeldAnswers held(backend, kScorePath);
     ASSERT_TRUE(openFromDashboard("demo-user"));
     ASSERT_TRUE(h.ui().waitForItem(QStringLiteral("healthScoreLoading")));
     settle(h);
     ASSERT_TRUE(h.ui().find(QStringLiteral("healthScoreLoading")) != nullptr);
     h.screenshot("health_score_loading");
+    held.release();
     EXPECT_TRUE(loaded());
 }
 

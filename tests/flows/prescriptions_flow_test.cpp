@@ -5,6 +5,7 @@
 // screen.
 
 #include "component_mount.h"
+#include "held_answers.h"
 #include "module_harness.h"
 #include "prescription_player_probe.h"
 
@@ -401,7 +402,7 @@ Item {
 }
 
 TEST_F(Prescriptions, TheListShowsItsPlaceholderWhileLoading) {
-    backend->setFault("/api/v1/body_segments/body_segment_exercises", {.delayMs = 3000});
+    HeldAnswers held(*backend, "/api/v1/body_segments/body_segment_exercises");
     ASSERT_TRUE(openList());
     ASSERT_TRUE(h().ui().waitForItem(QStringLiteral("prescriptionsLoading")));
     // The shimmer sweeps.
@@ -414,6 +415,7 @@ TEST_F(Prescriptions, TheListShowsItsPlaceholderWhileLoading) {
         [&] { return blocks.constFirst()->property("phase").toReal() != before; }, 1s));
     settle(h());
     h().screenshot(QStringLiteral("prescriptions_loading"));
+    held.release();
     EXPECT_TRUE(h().ui().waitForItem(QStringLiteral("prescriptionTile:0"), 15s));
 }
 

@@ -5,6 +5,7 @@
 // the module does not know; with screenshots of each screen.
 
 #include "assessment_flow_fixture.h"
+#include "held_answers.h"
 #include "prescription_player_probe.h"
 
 #include <services/media/fake_clock.h>
@@ -87,13 +88,12 @@ TEST_F(ReliefFlow, WalksItsStepsAndKeepsItsPlace) {
 
     // The first step: an assessment answered once.
     // Its answer is held until the loading page has been seen.
-    backend->setFault("/api/v1/relief", {.hold = true});
+    HeldAnswers held(*backend, "/api/v1/relief");
     ASSERT_TRUE(getStarted());
     ASSERT_TRUE(ui().waitForItem(QStringLiteral("reliefFlowLoading")));
     settle(h());
     h().screenshot(QStringLiteral("relief_loading"));
-    backend->clearFaults();
-    backend->releaseHeld();
+    held.release();
     ASSERT_TRUE(closeInfoSheet());
     EXPECT_EQ(newSteps(3),
               std::vector<std::string>{R"({"current_node":0,"assessment_values":{}})"});
@@ -101,6 +101,10 @@ TEST_F(ReliefFlow, WalksItsStepsAndKeepsItsPlace) {
     ASSERT_TRUE(ui().tap(QStringLiteral("Hands reach the shins"), 10s));
     ASSERT_TRUE(
         ui().waitFor([&] { return ui().findByObjectName("assessmentConfirm")->isEnabled(); }));
+    // The chosen value's panel opens onto its picture (the empty one: these
+    // values have none).
+    ASSERT_TRUE(waitForOpenedPanel());
+    EXPECT_TRUE(onScreen(QStringLiteral("No image found")));
     settle(h());
     h().screenshot(QStringLiteral("relief_assessment"));
     ASSERT_TRUE(ui().tap(QStringLiteral("assessmentConfirm")));

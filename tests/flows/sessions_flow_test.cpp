@@ -6,6 +6,7 @@
 // error screen. With screenshots of each layout.
 
 #include "component_mount.h"
+#include "held_answers.h"
 #include "module_harness.h"
 
 #include <demo_backend/demo_backend.h>
@@ -226,12 +227,14 @@ TEST_F(SessionsFlow, WithoutCategoriesEveryTemplateIsInTheGridAndANewUserFetches
 }
 
 TEST_F(SessionsFlow, ThePlaceholderWhileLoadingAndTheErrorScreenOnAFailure) {
-    backend->setFault("/api/v1/workout_templates/list", {.status = 500, .delayMs = 1500});
+    // The first list request fails, once the placeholder has been seen.
+    HeldAnswers held(*backend, "/api/v1/workout_templates/list", {.status = 500});
     ASSERT_TRUE(configure("minis", kCategories));
     ASSERT_TRUE(h().waitForRoute("minis"));
     ASSERT_TRUE(h().ui().waitForItem(QStringLiteral("sessionsLoading")));
     settle(h());
     h().screenshot(QStringLiteral("sessions_loading"));
+    held.release();
     EXPECT_TRUE(h().ui().waitForItem(QStringLiteral("Something went wrong."), 15s));
     EXPECT_EQ(listRequests().size(), 1u) << "the failed first request ends the load";
 }

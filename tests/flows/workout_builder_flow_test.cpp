@@ -5,6 +5,7 @@
 // the fetch's failure; with screenshots of each screen.
 
 #include "component_mount.h"
+#include "held_answers.h"
 #include "module_harness.h"
 
 #include <demo_backend/demo_backend.h>
@@ -281,7 +282,7 @@ TEST_F(WorkoutBuilder, AFailedQuestionLoadShowsTheErrorScreen) {
 }
 
 TEST_F(WorkoutBuilder, ThePlaceholderShowsWhileTheQuestionsLoad) {
-    backend->setFault("/api/v1/workout_templates/attributes", {.delayMs = 3000});
+    HeldAnswers held(*backend, "/api/v1/workout_templates/attributes");
     const std::string message = R"({"startingPage":"workout","apiKey":")" + kKey +
                                 R"(","userId":"demo-user","apiBaseUrl":")" + backend->baseUrl() +
                                 R"("})";
@@ -289,6 +290,7 @@ TEST_F(WorkoutBuilder, ThePlaceholderShowsWhileTheQuestionsLoad) {
     ASSERT_TRUE(h().ui().waitForItem(QStringLiteral("sessionBuilderLoading")));
     settle(h());
     h().screenshot(QStringLiteral("workout_builder_loading"));
+    held.release();
     EXPECT_TRUE(h().ui().waitForItem(QStringLiteral("question-0"), 15s));
 }
 

@@ -56,8 +56,9 @@ public:
     // longest matching prefix wins) until clearFaults().
     void setFault(const std::string &pathPrefix, Fault fault);
     void clearFaults();
-    // Lets every request held so far by a `hold` fault be answered; requests
-    // that arrive later are held again while the fault stays.
+    // Lets every request held so far by a `hold` fault be answered (every
+    // one that requests() already shows, even if it has not begun to wait);
+    // requests that arrive later are held again while the fault stays.
     void releaseHeld();
 
     std::vector<RecordedRequest> requests() const;
