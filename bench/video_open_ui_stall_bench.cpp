@@ -1,8 +1,8 @@
-// video_open_ui_stall: the longest gap between frames of an animated window while it opens a
-// first-visit video (the 5 MB benchmark clip, through the video player service and its file
-// cache, until the video's first frame is on screen) over a link with 40 ms before each answer
-// (a phone's round trip); its reference is the same window over the same time with no video
-// (median of the runs).
+// video_open_ui_stall: the longest gap between frames of an animated window while a page opens
+// in it with a first-visit video (the 5 MB benchmark clip, through the video player service and
+// its file cache, until the video's first frame is on screen) over a link with 40 ms before each
+// answer (a phone's round trip); its reference is the same page opening in the same window, for
+// the same time, with no video (median of the runs).
 
 #include "median.h"
 #include "services/media/cached_video_player_service.h"
@@ -18,6 +18,7 @@
 #include <QtMultimedia/QVideoSink>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtQml/QQmlApplicationEngine>
+#include <QtQml/QQmlComponent>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
@@ -85,7 +86,6 @@ int main(int argc, char *argv[]) {
     QQmlApplicationEngine engine;
     engine.loadData(R"(
         import QtQuick
-        import QtMultimedia
         Window {
             width: 390
             height: 844
@@ -95,15 +95,33 @@ int main(int argc, char *argv[]) {
                 width: 80; height: 80; x: 20; y: 20; color: "steelblue"
                 NumberAnimation on rotation { from: 0; to: 360; duration: 1000; loops: Animation.Infinite }
             }
-            VideoOutput { objectName: "video"; anchors.fill: parent; anchors.topMargin: 120 }
         })");
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (window == nullptr) {
         return 1;
     }
-    auto *sink = window->findChild<QObject *>(QStringLiteral("video"))
-                     ->property("videoSink")
-                     .value<QVideoSink *>();
+    // The page: a title and the video's place.
+    QQmlComponent page(&engine);
+    page.setData(R"(
+        import QtQuick
+        import QtMultimedia
+        Item {
+            anchors.fill: parent
+            anchors.topMargin: 120
+            Text { text: "Exercise"; font.pixelSize: 24 }
+            VideoOutput { objectName: "video"; anchors.fill: parent; anchors.topMargin: 40 }
+        })",
+                 QUrl());
+    if (!page.isReady()) {
+        std::fprintf(stderr, "%s\n", qPrintable(page.errorString()));
+        return 1;
+    }
+    // Opens the page in the window; the caller deletes it.
+    auto openPage = [&] {
+        auto *item = qobject_cast<QQuickItem *>(page.create());
+        item->setParentItem(window->contentItem());
+        return item;
+    };
     FrameGaps gaps(window);
     testing::waitUntil([] { return false; }, std::chrono::milliseconds(500));
 
@@ -124,6 +142,10 @@ int main(int argc, char *argv[]) {
         QElapsedTimer opening;
         opening.start();
         gaps.start();
+        QQuickItem *item = openPage();
+        auto *sink = item->findChild<QObject *>(QStringLiteral("video"))
+                         ->property("videoSink")
+                         .value<QVideoSink *>();
         auto controller = testing::await(service.getControllerForVideo(url));
         controller->addOutput(sink);
         controller->play();
@@ -132,13 +154,17 @@ int main(int argc, char *argv[]) {
         withVideo.push_back(gaps.stop());
         const auto took = std::chrono::milliseconds(opening.elapsed());
         controller.reset();
+        delete item;
         cache->clear();
         // The player's teardown settles before the reference is measured.
         testing::waitUntil([] { return false; }, std::chrono::milliseconds(300));
 
         gaps.start();
+        item = openPage();
         testing::waitUntil([] { return false; }, took);
         without.push_back(gaps.stop());
+        delete item;
+        testing::waitUntil([] { return false; }, std::chrono::milliseconds(100));
     }
     const double v = median(withVideo);
     const double r = median(without);

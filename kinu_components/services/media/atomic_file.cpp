@@ -40,11 +40,15 @@ bool syncFolder(const QString &path) {
 #endif
 }
 
-bool replaceFile(const QString &from, const QString &to) {
+bool renameFile(const QString &from, const QString &to) {
     std::error_code error;
     std::filesystem::rename(std::filesystem::path(QFile::encodeName(from).toStdString()),
                             std::filesystem::path(QFile::encodeName(to).toStdString()), error);
-    if (error) {
+    return !error;
+}
+
+bool replaceFile(const QString &from, const QString &to) {
+    if (!renameFile(from, to)) {
         return false;
     }
     syncFolder(QFileInfo(to).absolutePath());
@@ -52,8 +56,8 @@ bool replaceFile(const QString &from, const QString &to) {
 }
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes,
-                         const QString &temporaryFolder) {
-    QTemporaryFile temporary(temporaryFolder + QStringLiteral("/write-XXXXXX.part"));
+                         const QString &temporaryFolder, const QString &pattern) {
+    QTemporaryFile temporary(temporaryFolder + QLatin1Char('/') + pattern);
     if (!temporary.open()) {
         return false;
     }

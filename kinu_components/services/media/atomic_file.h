@@ -19,12 +19,17 @@ bool syncFile(QFile &file);
 // platform has no such notion.
 bool syncFolder(const QString &path);
 
+// Renames `from` to `to`, replacing `to` if it exists (the folder is not synced).
+bool renameFile(const QString &from, const QString &to);
+
 // Renames `from` to `to`, replacing `to` if it exists, and syncs the folder of `to`.
 bool replaceFile(const QString &from, const QString &to);
 
 // Writes `bytes` to `path` through a temporary file in `temporaryFolder` (which must be on the
-// same file system): a reader sees the old file or the new one, never a part.
+// same file system) named after `pattern` (a QTemporaryFile template without the folder): a
+// reader sees the old file or the new one, never a part. Any thread.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes,
-                         const QString &temporaryFolder);
+                         const QString &temporaryFolder,
+                         const QString &pattern = QStringLiteral("write-XXXXXX.part"));
 
 } // namespace kinu::media

@@ -2,6 +2,7 @@
 
 #include "services/media/atomic_file.h"
 #include "services/media/completion.h"
+#include "services/media/disk_queue.h"
 #include "services/media/file_download.h"
 
 #include <QtCore/QCoreApplication>
@@ -35,6 +36,9 @@ static const QString kIndexName = QStringLiteral("index.json");
 static const QString kFilesFolder = QStringLiteral("files");
 static const QString kTemporaryFolder = QStringLiteral("tmp");
 static const QString kLockName = QStringLiteral("lock");
+// The index is written through a temporary file next to it.
+static const QString kIndexWritePrefix = QStringLiteral("write-");
+static const QString kIndexWriteSuffix = QStringLiteral(".part");
 
 static qint64 nowMs() {
     return QDateTime::currentMSecsSinceEpoch();
@@ -66,7 +70,8 @@ QString FileCache::defaultFolder() {
 FileCache::FileCache(Settings settings, QNetworkAccessManager *network, QObject *parent)
     : QObject(parent)
     , m_settings(std::move(settings))
-    , m_network(network) {
+    , m_network(network)
+    , m_disk(std::make_unique<DiskQueue>()) {
     if (m_settings.folder.isEmpty()) {
         m_settings.folder = defaultFolder();
     }
@@ -110,6 +115,11 @@ void FileCache::open() {
     if (owner) {
         for (const QString &name : fileNamesIn(temporaryFolder())) {
             QFile::remove(temporaryFolder() + QLatin1Char('/') + name);
+        }
+        for (const QString &name : fileNamesIn(m_settings.folder)) {
+            if (name.startsWith(kIndexWritePrefix) && name.endsWith(kIndexWriteSuffix)) {
+                QFile::remove(root.filePath(name));
+            }
         }
     }
 
@@ -256,12 +266,14 @@ void FileCache::onDownloadFinished(const QString &url, bool ok, const QString &r
     }
     const QString fileName = fileNameFor(url);
     const QString path = pathOf(fileName);
-    if (!replaceFile(download.temporaryPath(), path)) {
+    if (!renameFile(download.temporaryPath(), path)) {
         pending->done.fail(std::make_exception_ptr(
             std::runtime_error("cannot move the downloaded file into the cache")));
         pending->download.release()->deleteLater();
         return;
     }
+    // The rename made durable; the index written below comes after it on the same queue.
+    m_disk->post([folder = QFileInfo(path).absolutePath()] { syncFolder(folder); });
     download.releaseFile();
     m_index.insert(FileCacheEntry{url, fileName, download.size(), nowMs()});
     evictToFit();
@@ -335,12 +347,18 @@ void FileCache::flush() {
     if (!m_dirty || !m_owner) {
         return;
     }
-    if (writeFileAtomically(QDir(m_settings.folder).filePath(kIndexName), m_index.toJson(),
-                            temporaryFolder())) {
-        m_dirty = false;
-    } else {
-        qWarning("The file cache could not write its index in %s", qPrintable(m_settings.folder));
-    }
+    m_dirty = false;
+    // The index as it is now, written on the disk queue (after every earlier write).
+    m_disk->post([this, bytes = m_index.toJson(), folder = m_settings.folder] {
+        if (!writeFileAtomically(QDir(folder).filePath(kIndexName), bytes, folder,
+                                 kIndexWritePrefix + QStringLiteral("XXXXXX") +
+                                     kIndexWriteSuffix)) {
+            qWarning("The file cache could not write its index in %s", qPrintable(folder));
+            // Written again with the next flush. The queue ends before this cache does.
+            QMetaObject::invokeMethod(
+                this, [this] { m_dirty = true; }, Qt::QueuedConnection);
+        }
+    });
 }
 
 QString FileCache::pathOf(const QString &fileName) const {

@@ -22,6 +22,7 @@ class QNetworkAccessManager;
 
 namespace kinu::media {
 
+class DiskQueue;
 class FileDownload;
 
 // The module's disk cache of fetched files (videos, and the images of the QML image provider).
@@ -35,7 +36,10 @@ class FileDownload;
 // - One download per URL at a time: every caller of download() for a URL being fetched waits
 //   for the same transfer.
 // - The index (URL, size, last access per entry) is a small JSON file replaced atomically; it is
-//   written at once after a download or a removal, and a little after lookups.
+//   written at once after a download or a removal, and a little after lookups. Syncing to disk
+//   (the index, and the folder after a download's file was renamed into it) is done in order on
+//   a thread of its own, so that the UI thread never waits for the disk; closing the cache waits
+//   for it.
 // - Least recently used entries are removed when the files would take more than `maxBytes`.
 // - The cache checks itself: an entry whose file is missing or not of the size in the index
 //   (the platform may empty a cache folder when storage runs low; a file may be cut short or
@@ -46,7 +50,7 @@ class FileDownload;
 //   used, not when it is made, so that making the module costs no disk work.
 //
 // A lookup reads no file: it is one hash lookup plus one look at the file's size. Everything
-// runs on the thread that made the cache; the network manager must outlive it.
+// but the disk syncs runs on the thread that made the cache; the network manager must outlive it.
 //
 // One cache owns a folder at a time (a lock file in it, freed when its process ends, also by a
 // crash). Another cache opened on a folder that is in use keeps out of the owner's way: it
@@ -142,6 +146,8 @@ private:
     bool m_dirty = false;
     bool m_owner = false;
     bool m_opened = false;
+    // Last: destroyed first, once what it was given is done.
+    std::unique_ptr<DiskQueue> m_disk;
 };
 
 } // namespace kinu::media

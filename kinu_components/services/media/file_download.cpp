@@ -1,13 +1,49 @@
 #include "file_download.h"
 
-#include "services/media/atomic_file.h"
-
 #include <QtCore/QMetaEnum>
+#include <QtCore/QThread>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
 
+#include <atomic>
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace kinu::media {
+
+namespace {
+
+// Another descriptor of the file `file` has open (-1 where descriptors are not used).
+int duplicateHandle(QFile &file) {
+#ifdef Q_OS_UNIX
+    return ::fcntl(file.handle(), F_DUPFD_CLOEXEC, 0);
+#else
+    Q_UNUSED(file);
+    return -1;
+#endif
+}
+
+// Syncs the file of `handle` to disk and closes the descriptor.
+bool syncAndClose(int handle) {
+#ifdef Q_OS_UNIX
+    if (handle < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(handle) == 0;
+    ::close(handle);
+    return synced;
+#else
+    Q_UNUSED(handle);
+    return true;
+#endif
+}
+
+} // namespace
 
 FileDownload::FileDownload(QNetworkAccessManager *network, QUrl url, QString temporaryPath,
                            Limits limits, QObject *parent)
@@ -59,13 +95,36 @@ void FileDownload::abort() {
 }
 
 void FileDownload::onReadyRead() {
+    if (!m_writeQueued) {
+        writeSlice();
+    }
+}
+
+void FileDownload::onFinished() {
+    if (m_done) {
+        return;
+    }
+    m_replyFinished = true;
+    if (!m_writeQueued) {
+        writeSlice();
+    }
+}
+
+// Writes at most kWriteSlice bytes of what has arrived and comes back for the rest a turn later:
+// over a fast link a whole video is there at once, and writing it in one go would hold the UI
+// thread (and the window's frames) for tens of milliseconds.
+void FileDownload::writeSlice() {
+    m_writeQueued = false;
     if (m_done) {
         return;
     }
     const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
-        // An error page is not the file; finished() reports it.
+        // An error page is not the file; complete() reports it.
         m_reply->readAll();
+        if (m_replyFinished) {
+            complete();
+        }
         return;
     }
     if (!m_announced) {
@@ -75,7 +134,7 @@ void FileDownload::onReadyRead() {
             m_feed->setExpectedSize(length.toLongLong());
         }
     }
-    const QByteArray chunk = m_reply->readAll();
+    const QByteArray chunk = m_reply->read(kWriteSlice);
     if (m_limits.maxBytes > 0 && m_written + chunk.size() > m_limits.maxBytes) {
         fail(QStringLiteral("larger than the cache (%1 bytes)").arg(m_limits.maxBytes));
         return;
@@ -85,19 +144,30 @@ void FileDownload::onReadyRead() {
         return;
     }
     m_written += chunk.size();
+    if (m_reply->bytesAvailable() > 0 || m_replyFinished) {
+        // The rest, or the end, a turn later (dropped if this download is deleted first).
+        m_writeQueued = true;
+        QMetaObject::invokeMethod(this, &FileDownload::writeNext, Qt::QueuedConnection);
+    }
+    // Last: a reader told of the bytes may stop this download.
     if (!chunk.isEmpty()) {
         m_feed->addBytes(chunk.size());
     }
 }
 
-void FileDownload::onFinished() {
+void FileDownload::writeNext() {
     if (m_done) {
         return;
     }
-    onReadyRead();
-    if (m_done) {
-        return;
+    if (m_reply->bytesAvailable() > 0 || !m_replyFinished) {
+        writeSlice();
+    } else {
+        m_writeQueued = false;
+        complete();
     }
+}
+
+void FileDownload::complete() {
     const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
         fail(QStringLiteral("download failed (%1): HTTP %2").arg(m_url.path()).arg(status.toInt()));
@@ -119,8 +189,26 @@ void FileDownload::onFinished() {
                  .arg(length.toLongLong()));
         return;
     }
-    if (!syncFile(m_file)) {
+    if (!m_file.flush()) {
         fail(QStringLiteral("cannot write the cache file: %1").arg(m_file.errorString()));
+        return;
+    }
+    // Synced on a thread of its own, through a descriptor of its own: on a busy disk syncing
+    // megabytes takes tens of milliseconds, which the UI thread does not wait for.
+    const int handle = duplicateHandle(m_file);
+    auto synced = std::make_shared<std::atomic<bool>>(false);
+    QThread *sync = QThread::create([handle, synced] { *synced = syncAndClose(handle); });
+    connect(sync, &QThread::finished, sync, &QObject::deleteLater);
+    connect(sync, &QThread::finished, this, [this, synced] { onSynced(*synced); });
+    sync->start();
+}
+
+void FileDownload::onSynced(bool synced) {
+    if (m_done) {
+        return;
+    }
+    if (!synced) {
+        fail(QStringLiteral("cannot write the cache file: the file could not be synced"));
         return;
     }
     m_file.close();

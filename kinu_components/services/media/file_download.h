@@ -50,8 +50,16 @@ signals:
     void finished(bool ok, const QString &reason);
 
 private:
+    // The most written to the file in one turn of the event loop.
+    static constexpr qint64 kWriteSlice = 256 * 1024;
+
     void onReadyRead();
     void onFinished();
+    void writeSlice();
+    void writeNext();
+    // Once the whole reply is written: checks it and has the file synced, or fails.
+    void complete();
+    void onSynced(bool synced);
     void fail(const QString &reason);
     void cleanUp();
 
@@ -65,6 +73,9 @@ private:
     qint64 m_written = 0;
     bool m_done = false;
     bool m_announced = false;
+    bool m_replyFinished = false;
+    // A writeNext() is on its way.
+    bool m_writeQueued = false;
     bool m_keepFile = false;
 };
 
