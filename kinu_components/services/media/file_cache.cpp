@@ -2,6 +2,7 @@
 
 #include "services/media/atomic_file.h"
 #include "services/media/completion.h"
+#include "services/media/deferred_work.h"
 #include "services/media/file_download.h"
 
 #include <QtCore/QCoreApplication>
@@ -251,7 +252,7 @@ void FileCache::onDownloadFinished(const QString &url, bool ok, const QString &r
     if (!ok) {
         qWarning("The file cache could not fetch a file: %s", qPrintable(reason));
         pending->done.fail(std::make_exception_ptr(std::runtime_error(reason.toStdString())));
-        pending->download.release()->deleteLater();
+        media::deleteLater(pending->download.release());
         return;
     }
     const QString fileName = fileNameFor(url);
@@ -259,7 +260,7 @@ void FileCache::onDownloadFinished(const QString &url, bool ok, const QString &r
     if (!replaceFile(download.temporaryPath(), path)) {
         pending->done.fail(std::make_exception_ptr(
             std::runtime_error("cannot move the downloaded file into the cache")));
-        pending->download.release()->deleteLater();
+        media::deleteLater(pending->download.release());
         return;
     }
     download.releaseFile();
@@ -268,7 +269,7 @@ void FileCache::onDownloadFinished(const QString &url, bool ok, const QString &r
     markDirty(true);
     pending->path = path;
     pending->done.complete();
-    pending->download.release()->deleteLater();
+    media::deleteLater(pending->download.release());
     emit downloaded(url);
 }
 

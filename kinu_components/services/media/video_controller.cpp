@@ -1,6 +1,7 @@
 #include "video_controller.h"
 
 #include "services/media/audio_devices.h"
+#include "services/media/deferred_work.h"
 #include "services/media/download_feed_device.h"
 
 #include <QtCore/QTimer>
@@ -19,7 +20,7 @@ static constexpr int kMaxShortRuns = 5;
 
 static void release(VideoController *controller) {
     controller->dispose();
-    controller->deleteLater();
+    media::deleteLater(controller);
 }
 
 std::shared_ptr<VideoController> VideoController::fromFile(const QString &path,
