@@ -5,13 +5,13 @@
 #include "services/host_channel_provider.h"
 #include "services/method_channel_service.h"
 #include "services/media/cached_network_access_manager_factory.h"
-#include "services/media/deferred_work.h"
 #include "services/media/file_cache_provider.h"
 #include "services/network_provider.h"
 #include "services/platform.h"
 
 #include <kinu_api/http/http_client.h>
 #include <kinu_api/json/json_read.h>
+#include <kinu_state/deferred_work.h>
 
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
@@ -51,13 +51,13 @@ KinuModule::~KinuModule() {
     // them resume now and unwind instead of staying suspended (and allocated) after the module
     // is gone.
     http::abandonRequests(m_network);
-    media::finishDeferredWork();
+    state::finishDeferredWork();
     // Then the state goes: its videos are released (one being opened fails its waiters, a run
     // waiting for its video among them) and its file cache closes; what waited for them
     // unwinds, and what was let go is deleted, before the module returns.
     m_bridge.cancel();
     m_container.reset();
-    media::finishDeferredWork();
+    state::finishDeferredWork();
 }
 
 QCoro::Task<QString> KinuModule::receiveConfiguration(QString json) {

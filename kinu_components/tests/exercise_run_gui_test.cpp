@@ -7,13 +7,13 @@
 #include "services/media/app_lifecycle.h"
 #include "services/media/audio_playlist_player.h"
 #include "services/media/audio_session.h"
-#include "services/media/deferred_work.h"
 #include "services/media/download_feed.h"
 #include "services/media/fake_clock.h"
 #include "services/media/stop_watch_timer.h"
 #include "services/media/video_controller.h"
 
 #include <event_loop.h>
+#include <kinu_state/deferred_work.h>
 
 #include <gtest/gtest.h>
 
@@ -253,7 +253,7 @@ TEST_F(Run, ARunGoneWhileItsVideoIsBeingOpenedLetsTheVideoGo) {
         run.reset();
     }
     video.reset();
-    media::finishDeferredWork();
+    kinu::state::finishDeferredWork();
     EXPECT_TRUE(watched.isNull());
 }
 

@@ -2,8 +2,9 @@
 
 #include "services/media/atomic_file.h"
 #include "services/media/completion.h"
-#include "services/media/deferred_work.h"
 #include "services/media/file_download.h"
+
+#include <kinu_state/deferred_work.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QCryptographicHash>
@@ -252,7 +253,7 @@ void FileCache::onDownloadFinished(const QString &url, bool ok, const QString &r
     if (!ok) {
         qWarning("The file cache could not fetch a file: %s", qPrintable(reason));
         pending->done.fail(std::make_exception_ptr(std::runtime_error(reason.toStdString())));
-        media::deleteLater(pending->download.release());
+        state::deleteLater(pending->download.release());
         return;
     }
     const QString fileName = fileNameFor(url);
@@ -260,7 +261,7 @@ void FileCache::onDownloadFinished(const QString &url, bool ok, const QString &r
     if (!replaceFile(download.temporaryPath(), path)) {
         pending->done.fail(std::make_exception_ptr(
             std::runtime_error("cannot move the downloaded file into the cache")));
-        media::deleteLater(pending->download.release());
+        state::deleteLater(pending->download.release());
         return;
     }
     download.releaseFile();
@@ -269,7 +270,7 @@ void FileCache::onDownloadFinished(const QString &url, bool ok, const QString &r
     markDirty(true);
     pending->path = path;
     pending->done.complete();
-    media::deleteLater(pending->download.release());
+    state::deleteLater(pending->download.release());
     emit downloaded(url);
 }
 

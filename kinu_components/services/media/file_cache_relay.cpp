@@ -1,8 +1,8 @@
 #include "file_cache_relay.h"
 
-#include "services/media/deferred_work.h"
 #include "services/media/file_cache.h"
 
+#include <kinu_state/deferred_work.h>
 #include <kinu_state/fire_and_forget.h>
 
 #include <QtCore/QCoreApplication>
@@ -26,7 +26,7 @@ QCoro::Task<> locate(QPointer<FileCache> cache, QString url, FileCacheRelay *rel
         error = QString::fromUtf8(e.what());
     }
     emit relay->located(path, error);
-    media::deleteLater(relay);
+    state::deleteLater(relay);
 }
 
 } // namespace

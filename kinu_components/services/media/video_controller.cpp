@@ -1,8 +1,9 @@
 #include "video_controller.h"
 
 #include "services/media/audio_devices.h"
-#include "services/media/deferred_work.h"
 #include "services/media/download_feed_device.h"
+
+#include <kinu_state/deferred_work.h>
 
 #include <QtCore/QTimer>
 #include <QtMultimedia/QAudioOutput>
@@ -20,7 +21,7 @@ static constexpr int kMaxShortRuns = 5;
 
 static void release(VideoController *controller) {
     controller->dispose();
-    media::deleteLater(controller);
+    state::deleteLater(controller);
 }
 
 std::shared_ptr<VideoController> VideoController::fromFile(const QString &path,

@@ -1,4 +1,4 @@
-#include "deferred_work.h"
+#include "kinu_state/deferred_work.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QList>
@@ -6,7 +6,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 
-namespace kinu::media {
+namespace kinu::state {
 
 namespace {
 
@@ -75,4 +75,4 @@ void finishDeferredWork() {
     }
 }
 
-} // namespace kinu::media
+} // namespace kinu::state
