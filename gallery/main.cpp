@@ -6,6 +6,7 @@
 
 #include <first_frame_probe.h>
 #include <module/kinu_module.h>
+#include <module/loaded_libraries.h>
 #include <module/module_startup.h>
 #include <services/in_process_host_channel.h>
 
@@ -30,5 +31,7 @@ int main(int argc, char *argv[]) {
     }
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     kinu::FirstFrameProbe::installIfRequested(window);
-    return QGuiApplication::exec();
+    const int status = QGuiApplication::exec();
+    kinu::keepLoadedLibraries();
+    return status;
 }

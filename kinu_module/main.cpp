@@ -9,6 +9,7 @@
 #include "startup_trace_probe.h"
 
 #include <module/kinu_module.h>
+#include <module/loaded_libraries.h>
 #include <module/module_startup.h>
 #include <services/in_process_host_channel.h>
 #include <services/stdio_host_channel.h>
@@ -105,5 +106,7 @@ int main(int argc, char *argv[]) {
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     platform.setWindow(window);
     kinu::FirstFrameProbe::installIfRequested(window);
-    return QGuiApplication::exec();
+    const int status = QGuiApplication::exec();
+    kinu::keepLoadedLibraries();
+    return status;
 }

@@ -14,6 +14,7 @@
 
 #include <kinu_api/http/http_client.h>
 #include <kinu_api/json/json_read.h>
+#include <kinu_state/deferred_work.h>
 
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlContext>
@@ -49,10 +50,18 @@ KinuModule::KinuModule(HostChannel *channel, Platform *platform,
 }
 
 KinuModule::~KinuModule() {
-    // Requests still in flight are ended first, while the state they report
-    // to exists: their awaiting coroutines unwind now instead of staying
-    // suspended (and allocated) after the module is gone.
+    // Work still in flight is ended first, while the state it reports to exists: requests and
+    // downloads (both are replies of the module's manager) fail, and the coroutines awaiting
+    // them resume now and unwind instead of staying suspended (and allocated) after the module
+    // is gone.
     http::abandonRequests(m_network);
+    state::finishDeferredWork();
+    // Then the state goes: its videos are released (one being opened fails its waiters, a run
+    // waiting for its video among them) and its file cache closes; what waited for them
+    // unwinds, and what was let go is deleted, before the module returns.
+    m_bridge.cancel();
+    m_container.reset();
+    state::finishDeferredWork();
 }
 
 QCoro::Task<QString> KinuModule::receiveConfiguration(QString json) {

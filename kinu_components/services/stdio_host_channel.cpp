@@ -12,6 +12,8 @@
 #include <boost/json/serialize.hpp>
 #include <boost/json/string.hpp>
 
+#include <kinu_state/deferred_work.h>
+
 #include <cerrno>
 #include <cmath>
 #include <coroutine>
@@ -215,11 +217,11 @@ struct StdioHostChannel::PendingCall {
             return;
         }
         // Resumed from the event loop, never from inside the channel that
-        // settles it: the awaiting code may well destroy the channel.
+        // settles it: the awaiting code may well destroy the channel. (Work
+        // deferred for the module: a closing channel does it at once.)
         const std::coroutine_handle<> handle = std::exchange(waiter, {});
-        if (QCoreApplication *app = QCoreApplication::instance()) {
-            QMetaObject::invokeMethod(
-                app, [handle] { handle.resume(); }, Qt::QueuedConnection);
+        if (QCoreApplication::instance() != nullptr) {
+            state::runLater([handle] { handle.resume(); });
         } else {
             handle.resume();
         }
@@ -296,6 +298,9 @@ StdioHostChannel::~StdioHostChannel() {
                                             "answered ") +
                              call->method)));
     }
+    // The callers of answered or abandoned calls (the usage counters sent as
+    // the module closes) unwind now: the process may end before another turn.
+    state::finishDeferredWork();
 }
 
 void StdioHostChannel::setMethodCallHandler(Handler handler) {

@@ -1,20 +1,25 @@
 // The exercise run with a fake clock: which items the playlist holds and
 // which one it jumps to at which displayed second, when the end action
-// fires, the settings, restart, pause, the background, and a video that
-// never becomes ready.
+// fires, the settings, restart, pause, the background, a video that
+// never becomes ready, and a run that goes while its video is being opened.
 
 #include "features/prescription/run/exercise_run.h"
 #include "services/media/app_lifecycle.h"
 #include "services/media/audio_playlist_player.h"
 #include "services/media/audio_session.h"
+#include "services/media/download_feed.h"
 #include "services/media/fake_clock.h"
 #include "services/media/stop_watch_timer.h"
 #include "services/media/video_controller.h"
 
 #include <event_loop.h>
+#include <kinu_state/deferred_work.h>
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
+#include <QtCore/QPointer>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
 
 using namespace kinu;
@@ -219,6 +224,37 @@ TEST_F(Run, AVideoThatNeverBecomesReadyStartsNothing) {
     EXPECT_EQ(run->timer()->seconds(), 10);
     EXPECT_EQ(run->audio()->count(), 0);
     EXPECT_EQ(ended, 0);
+}
+
+// A run waiting for its video holds no reference of its own to it: once the
+// run and its page let go, the video is released (its wait fails) and freed.
+TEST_F(Run, ARunGoneWhileItsVideoIsBeingOpenedLetsTheVideoGo) {
+    QTemporaryDir folder;
+    // The download of the video has its file but nothing in it yet: it is
+    // being opened until the index arrives, which it never does here.
+    const QString partial = folder.filePath("clip.part");
+    QFile file(partial);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    media::VideoPlayerOptions options;
+    options.withSound = false;
+    auto video = media::VideoController::fromDownload(
+        QUrl(QStringLiteral("http://127.0.0.1:9/clip.mp4")),
+        std::make_shared<media::DownloadFeed>(partial), options);
+    const QPointer<media::VideoController> watched = video.get();
+    for (bool workout : {false, true}) {
+        SCOPED_TRACE(workout ? "workout" : "prescription");
+        ExerciseRun::Config config{.durationSeconds = 10};
+        config.startBeforeVideoReady = workout;
+        auto run = std::make_unique<ExerciseRun>(config, video, clock, &session, &lifecycle);
+        run->initState();
+        kinu::testing::nextTurn();
+        EXPECT_FALSE(video->isInitialized());
+        EXPECT_FALSE(video->hasError());
+        run.reset();
+    }
+    video.reset();
+    kinu::state::finishDeferredWork();
+    EXPECT_TRUE(watched.isNull());
 }
 
 // The workout's run: a timer one second longer, counting from the start

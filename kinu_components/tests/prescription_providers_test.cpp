@@ -63,12 +63,18 @@ TEST(PrescriptionNeighbours, Table) {
 }
 
 TEST(PrescriptionNeighbours, AbsentWhileTheListLoadsOrFailed) {
+    // The list is still loading when it is read; the load ends before the test does, so
+    // that nothing is left waiting.
+    auto loaded = std::make_shared<bool>(false);
     state::Container loading({state::overrideWith(
-        prescriptionsProvider, [](state::Ref) -> QCoro::Task<QList<BodySegmentExercise>> {
-            co_await QCoro::sleepFor(std::chrono::seconds(30));
+        prescriptionsProvider, [loaded](state::Ref) -> QCoro::Task<QList<BodySegmentExercise>> {
+            const std::shared_ptr<bool> done = loaded;
+            co_await QCoro::sleepFor(std::chrono::milliseconds(100));
+            *done = true;
             co_return QList<BodySegmentExercise>{};
         })});
     EXPECT_EQ(loading.read(nextPrescriptionProvider({1, 0})), PrescriptionNeighbour{});
+    ASSERT_TRUE(kinu::testing::waitUntil([&] { return *loaded; }));
     state::Container failed({state::overrideWith(
         prescriptionsProvider, [](state::Ref) -> QCoro::Task<QList<BodySegmentExercise>> {
             throw std::runtime_error("down");

@@ -1,5 +1,7 @@
-// The count-down stopwatch of an exercise, on a fake clock moved by hand.
+// The count-down stopwatch of an exercise, on a fake clock moved by hand, and
+// the clock's delays.
 
+#include "services/media/clock_delay.h"
 #include "services/media/fake_clock.h"
 #include "services/media/real_clock.h"
 #include "services/media/stop_watch_timer.h"
@@ -8,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <kinu_state/deferred_work.h>
+
 #include <memory>
+#include <string>
 #include <vector>
 
 using kinu::media::FakeClock;
@@ -149,6 +154,37 @@ TEST(StopWatchTimer, RunsOnTheRealClock) {
     EXPECT_TRUE(kinu::testing::waitUntil([&] { return recorder.ends == 1; }, 5s));
     EXPECT_EQ(recorder.seconds, (std::vector<int>{0}));
     EXPECT_FALSE(clock->ticking());
+}
+
+// A delay ends when its moment comes; it keeps no reference to its clock, so
+// a clock whose owner lets go first (the module went) ends it with an error.
+TEST(ClockDelay, EndsAtItsMomentOrWithAnErrorWhenItsClockGoes) {
+    for (bool clockGoes : {false, true}) {
+        SCOPED_TRACE(clockGoes ? "the clock goes" : "the moment comes");
+        auto clock = std::make_shared<FakeClock>();
+        auto outcome = std::make_shared<std::string>();
+        auto wait = [](std::shared_ptr<FakeClock> on,
+                       std::shared_ptr<std::string> out) -> QCoro::Task<> {
+            try {
+                co_await kinu::media::clockDelay(std::move(on), 5s);
+                *out = "done";
+            } catch (const std::exception &error) {
+                *out = error.what();
+            }
+        };
+        QCoro::Task<> waiting = wait(clock, outcome);
+        clock->advance(4s, 1s);
+        EXPECT_TRUE(outcome->empty());
+        if (clockGoes) {
+            clock.reset();
+            kinu::state::finishDeferredWork();
+            EXPECT_EQ(*outcome, "the clock stopped before the moment came");
+        } else {
+            clock->advance(1s, 1s);
+            EXPECT_EQ(*outcome, "done");
+        }
+        EXPECT_TRUE(waiting.isReady());
+    }
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include <module/loaded_libraries.h>
+
 #include <QtGui/QGuiApplication>
 
 #include <gtest/gtest.h>
@@ -8,5 +10,7 @@ int main(int argc, char **argv) {
     }
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    kinu::keepLoadedLibraries();
+    return status;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QMetaObject>
+#include <kinu_state/deferred_work.h>
 
 #include <coroutine>
 #include <exception>
@@ -16,7 +15,8 @@ namespace kinu::media {
 // once complete() was called, or rethrows what fail() was given. Waiters are resumed on a later
 // event-loop turn, never from inside complete()/fail(), so the code that completes it may go on
 // (or be destroyed) first. Destroying an unfinished Completion fails its waiters, so nobody
-// waits forever for an owner that is gone.
+// waits forever for an owner that is gone. The resumptions are deferred work
+// (kinu_state/deferred_work.h): the module does them at once as it goes.
 class Completion {
 public:
     struct State {
@@ -68,8 +68,7 @@ private:
         m_state->done = true;
         m_state->error = std::move(error);
         for (std::coroutine_handle<> handle : std::exchange(m_state->waiters, {})) {
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
+            state::runLater([handle] { handle.resume(); });
         }
     }
 

@@ -5,6 +5,8 @@
 #include "services/media/disk_queue.h"
 #include "services/media/file_download.h"
 
+#include <kinu_state/deferred_work.h>
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDateTime>
@@ -261,7 +263,7 @@ void FileCache::onDownloadFinished(const QString &url, bool ok, const QString &r
     if (!ok) {
         qWarning("The file cache could not fetch a file: %s", qPrintable(reason));
         pending->done.fail(std::make_exception_ptr(std::runtime_error(reason.toStdString())));
-        pending->download.release()->deleteLater();
+        state::deleteLater(pending->download.release());
         return;
     }
     const QString fileName = fileNameFor(url);
@@ -269,7 +271,7 @@ void FileCache::onDownloadFinished(const QString &url, bool ok, const QString &r
     if (!renameFile(download.temporaryPath(), path)) {
         pending->done.fail(std::make_exception_ptr(
             std::runtime_error("cannot move the downloaded file into the cache")));
-        pending->download.release()->deleteLater();
+        state::deleteLater(pending->download.release());
         return;
     }
     // The rename made durable; the index written below comes after it on the same queue.
@@ -280,7 +282,7 @@ void FileCache::onDownloadFinished(const QString &url, bool ok, const QString &r
     markDirty(true);
     pending->path = path;
     pending->done.complete();
-    pending->download.release()->deleteLater();
+    state::deleteLater(pending->download.release());
     emit downloaded(url);
 }
 

@@ -2,6 +2,7 @@
 
 #include "services/media/file_cache.h"
 
+#include <kinu_state/deferred_work.h>
 #include <kinu_state/fire_and_forget.h>
 
 #include <QtCore/QCoreApplication>
@@ -25,7 +26,7 @@ QCoro::Task<> locate(QPointer<FileCache> cache, QString url, FileCacheRelay *rel
         error = QString::fromUtf8(e.what());
     }
     emit relay->located(path, error);
-    relay->deleteLater();
+    state::deleteLater(relay);
 }
 
 } // namespace

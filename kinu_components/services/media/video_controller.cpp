@@ -4,6 +4,8 @@
 #include "services/media/download_feed_device.h"
 #include "services/media/threaded_media_player.h"
 
+#include <kinu_state/deferred_work.h>
+
 #include <QtCore/QTimer>
 #include <QtMultimedia/QVideoSink>
 
@@ -18,7 +20,7 @@ static constexpr int kMaxShortRuns = 5;
 
 static void release(VideoController *controller) {
     controller->dispose();
-    controller->deleteLater();
+    state::deleteLater(controller);
 }
 
 std::shared_ptr<VideoController> VideoController::fromFile(const QString &path,

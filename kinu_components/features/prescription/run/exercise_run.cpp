@@ -63,7 +63,9 @@ void ExerciseRun::initState() {
 
 QCoro::Task<> ExerciseRun::startWhenVideoReady() {
     QPointer<ExerciseRun> self(this);
-    const std::shared_ptr<media::VideoController> video = m_video;
+    // Not a reference of its own: the wait would keep the video (and so itself) alive after
+    // the run and its page let go of it. A video released during the wait fails it.
+    const QPointer<media::VideoController> video = m_video.get();
     if (!video) {
         co_return;
     }
