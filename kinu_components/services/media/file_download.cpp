@@ -105,6 +105,12 @@ void FileDownload::onFinished() {
         return;
     }
     m_replyFinished = true;
+    if (m_reply->error() != QNetworkReply::NoError) {
+        // A failed transfer ends now: what it still holds is not the file, and an aborted reply
+        // can no longer be read.
+        complete();
+        return;
+    }
     if (!m_writeQueued) {
         writeSlice();
     }
