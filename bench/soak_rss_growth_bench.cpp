@@ -10,6 +10,7 @@
 // dashboard) visits only those, to find which one a growth comes from.
 
 #include <demo_backend/demo_backend.h>
+#include <module/module_startup.h>
 #include <module_harness.h>
 #include <navigation/navigator.h>
 #include <navigation/routes.h>
@@ -101,7 +102,9 @@ bool visit(ModuleHarness &h, const Page &page) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    // As a host prepares its process for the module: the media backend and
+    // the malloc arenas.
+    prepareProcess();
     QGuiApplication app(argc, argv);
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 200;
     QStringList only;
