@@ -143,6 +143,10 @@ int main(int argc, char *argv[]) {
         };
         for (int round = 0; round < rounds; ++round) {
             const RoundFault &fault = faults[round % std::size(faults)];
+            // The backend runs in this process and records every request it
+            // gets (for tests to read): forgotten each round, so that its
+            // journal is not counted as the module's memory.
+            backend.reset();
             backend.clearFaults();
             if (fault.pathPrefix[0] != '\0') {
                 backend.setFault(fault.pathPrefix, fault.fault);
