@@ -10,6 +10,7 @@
 // dashboard) visits only those, to find which one a growth comes from.
 
 #include <demo_backend/demo_backend.h>
+#include <module/module_startup.h>
 #include <module_harness.h>
 #include <navigation/navigator.h>
 #include <navigation/routes.h>
@@ -101,7 +102,9 @@ bool visit(ModuleHarness &h, const Page &page) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    // As a host prepares its process for the module: the media backend and
+    // the malloc arenas.
+    prepareProcess();
     QGuiApplication app(argc, argv);
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 200;
     QStringList only;
@@ -140,6 +143,10 @@ int main(int argc, char *argv[]) {
         };
         for (int round = 0; round < rounds; ++round) {
             const RoundFault &fault = faults[round % std::size(faults)];
+            // The backend runs in this process and records every request it
+            // gets (for tests to read): forgotten each round, so that its
+            // journal is not counted as the module's memory.
+            backend.reset();
             backend.clearFaults();
             if (fault.pathPrefix[0] != '\0') {
                 backend.setFault(fault.pathPrefix, fault.fault);

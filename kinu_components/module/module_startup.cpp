@@ -1,5 +1,7 @@
 #include "module_startup.h"
 
+#include "allocator_arenas.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
 #if __has_include(<register_fonts.h>)
@@ -13,6 +15,9 @@ void prepareProcess() {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) {
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     }
+    // Before any thread has allocated: glibc takes a cap set later only
+    // while it has made few arenas.
+    limitAllocatorArenas();
 }
 
 void prepareApplication() {

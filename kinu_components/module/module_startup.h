@@ -7,7 +7,8 @@ namespace kinu {
 inline const QUrl kMyAppUrl{QStringLiteral("qrc:/qt/qml/Kinu/Components/module/MyApp.qml")};
 
 // Before the application object exists: the media backend the module is
-// built for (unless the user chose one).
+// built for (unless the user chose one), and the malloc arenas its decoders'
+// threads share (limitAllocatorArenas).
 void prepareProcess();
 
 // After it exists: names, the module's locale (English, United States) and

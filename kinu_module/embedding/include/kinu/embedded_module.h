@@ -48,8 +48,11 @@ public:
     explicit EmbeddedModule(QObject *parent = nullptr);
     ~EmbeddedModule() override;
 
-    // Before the application object exists: the media backend the module is
-    // built for, unless the user chose one (QT_MEDIA_BACKEND).
+    // Before the application object exists (first thing in main): the media
+    // backend the module is built for, unless the user chose one
+    // (QT_MEDIA_BACKEND), and on glibc a cap on the process's malloc arenas,
+    // unless the host chose one (MALLOC_ARENA_MAX): the video decoders'
+    // threads then share one arena instead of each keeping what it freed.
     static void prepareProcess();
     // After it exists: the application and organisation names (a host that
     // keeps its own sets them again afterwards; they name the folder of the
