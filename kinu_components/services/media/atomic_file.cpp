@@ -25,15 +25,32 @@ bool syncFile(QFile &file) {
 #endif
 }
 
-bool syncFolder(const QString &path) {
+int duplicateHandle(QFile &file) {
 #ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) {
+    return ::fcntl(file.handle(), F_DUPFD_CLOEXEC, 0);
+#else
+    Q_UNUSED(file);
+    return -1;
+#endif
+}
+
+bool syncAndClose(int handle) {
+#ifdef Q_OS_UNIX
+    if (handle < 0) {
         return false;
     }
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
+    const bool synced = ::fsync(handle) == 0;
+    ::close(handle);
     return synced;
+#else
+    Q_UNUSED(handle);
+    return true;
+#endif
+}
+
+bool syncFolder(const QString &path) {
+#ifdef Q_OS_UNIX
+    return syncAndClose(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY));
 #else
     Q_UNUSED(path);
     return true;

@@ -15,6 +15,14 @@ namespace kinu::media {
 // Flushes `file` (open for writing) and syncs its data to the disk.
 bool syncFile(QFile &file);
 
+// Another descriptor of the open `file`, for syncing it on another thread with
+// syncAndClose (-1 where the platform has no descriptors).
+int duplicateHandle(QFile &file);
+
+// Syncs the file of descriptor `handle` to the disk and closes the descriptor (true where the
+// platform has no descriptors).
+bool syncAndClose(int handle);
+
 // Syncs the folder `path` so that a rename or delete inside it is durable. A no-op where the
 // platform has no such notion.
 bool syncFolder(const QString &path);

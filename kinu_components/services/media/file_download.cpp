@@ -1,5 +1,7 @@
 #include "file_download.h"
 
+#include "services/media/atomic_file.h"
+
 #include <QtCore/QMetaEnum>
 #include <QtCore/QThread>
 #include <QtNetwork/QNetworkAccessManager>
@@ -9,41 +11,7 @@
 #include <atomic>
 #include <memory>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
 namespace kinu::media {
-
-namespace {
-
-// Another descriptor of the file `file` has open (-1 where descriptors are not used).
-int duplicateHandle(QFile &file) {
-#ifdef Q_OS_UNIX
-    return ::fcntl(file.handle(), F_DUPFD_CLOEXEC, 0);
-#else
-    Q_UNUSED(file);
-    return -1;
-#endif
-}
-
-// Syncs the file of `handle` to disk and closes the descriptor.
-bool syncAndClose(int handle) {
-#ifdef Q_OS_UNIX
-    if (handle < 0) {
-        return false;
-    }
-    const bool synced = ::fsync(handle) == 0;
-    ::close(handle);
-    return synced;
-#else
-    Q_UNUSED(handle);
-    return true;
-#endif
-}
-
-} // namespace
 
 FileDownload::FileDownload(QNetworkAccessManager *network, QUrl url, QString temporaryPath,
                            Limits limits, QObject *parent)
