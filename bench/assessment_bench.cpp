@@ -63,13 +63,17 @@ bj::array generateAssessments(int n) {
     return list;
 }
 
+template <class F> double micros(F f) {
+    QElapsedTimer t;
+    t.start();
+    f();
+    return static_cast<double>(t.nsecsElapsed()) / 1e3;
+}
+
 template <class F> double bestMicros(int rounds, F f) {
     double best = 1e300;
     for (int r = 0; r < rounds; ++r) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, static_cast<double>(t.nsecsElapsed()) / 1e3);
+        best = std::min(best, micros(f));
     }
     return best;
 }
@@ -92,19 +96,27 @@ int main(int argc, char *argv[]) {
         response.contentType = "application/json; charset=utf-8";
         response.body = QByteArray::fromStdString(
             bj::serialize(bj::object{{"result", generateAssessments(n)}}));
-        const int rounds = n >= 10000 ? 7 : 40;
+        // Many rounds, the two sides taking turns, so that both meet the same machine and the
+        // best of each is the cost of the work itself (a small response takes microseconds).
+        const int rounds = n >= 10000 ? 9 : (n >= 1000 ? 100 : 2000);
         volatile std::size_t sink = 0;
-        const double raw = bestMicros(rounds, [&] {
-            sink = bj::parse(bj::string_view(response.body.constData(), response.body.size()))
-                       .as_object()
-                       .size();
-        });
-        // Read as the assessments resource reads it (its label a literal).
-        const double records = bestMicros(rounds, [&] {
-            sink = readResultList<Assessment>(QStringLiteral("GET /assessments"), response,
-                                              &Assessment::fromJson)
-                       .size();
-        });
+        double raw = 1e300;
+        double records = 1e300;
+        for (int round = 0; round < rounds; ++round) {
+            raw = std::min(raw, micros([&] {
+                               sink = bj::parse(bj::string_view(response.body.constData(),
+                                                                response.body.size()))
+                                          .as_object()
+                                          .size();
+                           }));
+            // Read as the assessments resource reads it (its label a literal).
+            records =
+                std::min(records, micros([&] {
+                             sink = readResultList<Assessment>(QStringLiteral("GET /assessments"),
+                                                               response, &Assessment::fromJson)
+                                        .size();
+                         }));
+        }
         std::printf("assessment_reader_%d: %.1f us (%.2f x reference)\n", n, records,
                     records / raw);
     }
