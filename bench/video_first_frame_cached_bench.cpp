@@ -40,8 +40,8 @@ double timeToFirstFrame(const QUrl &source) {
     testing::waitUntil([&] { return controller->framesShown() > 0; }, std::chrono::seconds(20));
     const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     controller.reset();
-    // The player is torn down on its own thread: that settles before the next run is timed, as
-    // it did when the teardown ran inside reset().
+    // A released player is deleted a turn later (with the module's deferred work): that settles
+    // before the next run is timed.
     testing::waitUntil([] { return false; }, std::chrono::milliseconds(200));
     return ms;
 }
