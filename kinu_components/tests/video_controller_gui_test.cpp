@@ -12,7 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtMultimedia/QVideoSink>
 #include <QtQuick/QQuickItem>
@@ -110,6 +114,39 @@ TEST_F(VideoControllerTest, StreamsFromTheNetworkAndAReleaseDuringInitialisation
     released->dispose();
     EXPECT_THROW(await(std::move(waiting)), std::runtime_error);
     EXPECT_THROW(await(released->initialize()), std::runtime_error);
+}
+
+TEST_F(VideoControllerTest, ANetworkOpenLeavesTheEventLoopRunning) {
+    kinu::testing::MediaTestServer server;
+    // Every answer comes a second late: a player that opened on the UI thread would hold the
+    // event loop that long.
+    server.serve("/late.mp4", {kinu::testing::fileBytes(s_clip), 200, "video/mp4", 1000});
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer ticks;
+    ticks.setInterval(20);
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    clock.start();
+    ticks.start();
+    auto controller = VideoController::fromNetwork(QUrl(server.url("/late.mp4")), {});
+    await(controller->initialize());
+    EXPECT_GE(clock.elapsed(), 1000);
+    EXPECT_LT(longest, 500);
+
+    // Released while its player waits for the server: it fails at once and the player goes on
+    // its own thread.
+    auto released = VideoController::fromNetwork(QUrl(server.url("/late.mp4")), {});
+    auto waiting = released->initialize();
+    waitUntil([] { return false; }, 100ms);
+    clock.restart();
+    released->dispose();
+    released.reset();
+    EXPECT_THROW(await(std::move(waiting)), std::runtime_error);
+    EXPECT_LT(clock.elapsed(), 500);
 }
 
 TEST_F(VideoControllerTest, PausesInTheBackgroundAndPlaysOnInTheForeground) {

@@ -114,8 +114,8 @@ bool DownloadFeedDevice::indexReady() {
 
 qint64 DownloadFeedDevice::readData(char *data, qint64 maxSize) {
     const qint64 offset = pos();
-    // The UI thread runs the download: waiting there for bytes would never see them come.
-    const bool mayWait = QThread::currentThread() != thread();
+    // Waiting for bytes on the thread that runs the download would never see them come.
+    const bool mayWait = QThread::currentThread() != m_feed->thread();
     for (;;) {
         const DownloadFeed::Progress progress =
             mayWait ? m_feed->waitBeyond(offset, m_interrupted) : m_feed->progress();

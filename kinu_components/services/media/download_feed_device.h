@@ -13,8 +13,8 @@ namespace kinu::media {
 // a first visit, so that the one download both fills the cache and feeds the player.
 //
 // - Its size is the size the server announced; a read beyond the bytes on disk waits for them
-//   on the player's own thread. On the thread that made the device (the UI thread, which also
-//   runs the download) a read never waits: it gives what is there.
+//   on the player's own thread. On the thread of the download (the UI thread) a read never
+//   waits: it gives what is there.
 // - The file is opened when the device is made, so it stays readable after the download renamed
 //   it into the cache (or removed it after a failure).
 // - interrupt() ends every read for good (a read then fails), so that a player can let go of
@@ -31,7 +31,7 @@ public:
     ~DownloadFeedDevice() override;
 
     // Another reader of the same file, from its start (the file may have been renamed since).
-    DownloadFeedDevice *reopened(QObject *parent) const;
+    DownloadFeedDevice *reopened(QObject *parent = nullptr) const;
 
     bool isSequential() const override { return false; }
     qint64 size() const override;

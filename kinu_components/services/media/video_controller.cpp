@@ -2,12 +2,11 @@
 
 #include "services/media/audio_devices.h"
 #include "services/media/download_feed_device.h"
+#include "services/media/threaded_media_player.h"
 
 #include <kinu_state/deferred_work.h>
 
 #include <QtCore/QTimer>
-#include <QtMultimedia/QAudioOutput>
-#include <QtMultimedia/QMediaMetaData>
 #include <QtMultimedia/QVideoSink>
 
 #include <algorithm>
@@ -42,7 +41,9 @@ std::shared_ptr<VideoController> VideoController::fromDownload(const QUrl &url,
                                                 release);
     controller->m_feed = std::move(feed);
     // Opened now, while the download surely has its file.
-    controller->m_devices.append(new DownloadFeedDevice(controller->m_feed, controller.get()));
+    auto *device = new DownloadFeedDevice(controller->m_feed);
+    controller->m_player->adopt(device);
+    controller->m_devices.append(device);
     return controller;
 }
 
@@ -50,19 +51,16 @@ VideoController::VideoController(QUrl source, VideoPlayerOptions options, QObjec
     : QObject(parent)
     , m_source(std::move(source))
     , m_options(std::move(options))
-    , m_player(new QMediaPlayer(this))
-    , m_sink(new QVideoSink(this)) {
+    , m_player(new ThreadedMediaPlayer(m_options.withSound && audioOutputAvailable(), this)) {
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
-    m_player->setVideoSink(m_sink);
-    if (m_options.withSound && audioOutputAvailable()) {
-        m_audio = new QAudioOutput(this);
-        m_player->setAudioOutput(m_audio);
-    }
-    connect(m_sink, &QVideoSink::videoFrameChanged, this, &VideoController::onFrame);
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &VideoController::onMediaStatus);
-    connect(m_player, &QMediaPlayer::errorOccurred, this, &VideoController::onError);
-    connect(m_player, &QMediaPlayer::positionChanged, this, &VideoController::positionChanged);
-    connect(m_player, &QMediaPlayer::durationChanged, this, &VideoController::durationChanged);
+    connect(m_player, &ThreadedMediaPlayer::videoFrameChanged, this, &VideoController::onFrame);
+    connect(m_player, &ThreadedMediaPlayer::mediaStatusChanged, this,
+            &VideoController::onMediaStatus);
+    connect(m_player, &ThreadedMediaPlayer::errorOccurred, this, &VideoController::onError);
+    connect(m_player, &ThreadedMediaPlayer::positionChanged, this,
+            &VideoController::positionChanged);
+    connect(m_player, &ThreadedMediaPlayer::durationChanged, this,
+            &VideoController::durationChanged);
     if (!m_options.allowBackgroundPlayback && m_options.lifecycle) {
         connect(m_options.lifecycle.data(), &AppLifecycle::background, this,
                 &VideoController::onBackground);
@@ -196,9 +194,7 @@ void VideoController::seekTo(qint64 positionMs) {
 
 void VideoController::setVolume(qreal volume) {
     volume = std::clamp<qreal>(volume, 0.0, 1.0);
-    if (m_audio != nullptr) {
-        m_audio->setVolume(static_cast<float>(volume));
-    }
+    m_player->setVolume(static_cast<float>(volume));
     if (!qFuzzyCompare(volume + 1.0, m_volume + 1.0)) {
         m_volume = volume;
         emit volumeChanged();
@@ -219,7 +215,6 @@ void VideoController::dispose() {
     m_disposed = true;
     m_playRequested = false;
     m_player->disconnect(this);
-    m_sink->disconnect(this);
     if (m_feed) {
         m_feed->disconnect(this);
     }
@@ -256,6 +251,10 @@ void VideoController::removeOutput(QVideoSink *sink) {
     m_outputs.removeAll(nullptr);
 }
 
+bool VideoController::hasSound() const {
+    return m_player->hasAudio();
+}
+
 qint64 VideoController::position() const {
     return m_disposed ? 0 : m_player->position();
 }
@@ -281,7 +280,7 @@ void VideoController::onMediaStatus(QMediaPlayer::MediaStatus status) {
         }
         if (!m_initialized && !m_ready.isDone()) {
             m_initialized = true;
-            setAspectRatio(m_player->metaData().value(QMediaMetaData::Resolution).toSize());
+            setAspectRatio(m_player->resolution());
             if (m_pendingSeek) {
                 m_player->setPosition(*std::exchange(m_pendingSeek, std::nullopt));
             }
@@ -331,7 +330,9 @@ void VideoController::restart(bool reopen) {
         if (m_feed) {
             // A reader of its own for the new opening: the one let go may still be in use.
             m_devices.constLast()->interrupt();
-            m_devices.append(m_devices.constLast()->reopened(this));
+            DownloadFeedDevice *device = m_devices.constLast()->reopened();
+            m_player->adopt(device);
+            m_devices.append(device);
         }
         m_player->setSource(QUrl());
         m_reopening = true;

@@ -19,10 +19,11 @@
 #include <memory>
 #include <optional>
 
-class QAudioOutput;
 class QVideoSink;
 
 namespace kinu::media {
+
+class ThreadedMediaPlayer;
 
 // One video, from a local file or a network URL, on a QMediaPlayer: initialise (awaitable),
 // play, pause, seek, volume, looping, aspect ratio. Views show it by handing it the video sinks
@@ -44,9 +45,10 @@ namespace kinu::media {
 //   local bytes, and the video is fetched once. Should the download fail, the video goes on
 //   from the network at the position it had reached.
 //
-// Note: Qt 6.4's FFmpeg backend opens a network source inside setSource, so initialize() of a
-// network source holds the event loop while the connection to the server is made and the
-// header is read.
+// - The QMediaPlayer runs on a thread of its own (ThreadedMediaPlayer): Qt 6.4's FFmpeg backend
+//   opens and probes a source inside setSource (for a network source, connecting to the server
+//   and reading the header) and sets up the decoding inside play(), which on the UI thread would
+//   hold the window's frames while a video opens.
 class VideoController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -111,7 +113,7 @@ public:
     qint64 duration() const;
     int loopCount() const { return m_loopCount; }
     int framesShown() const { return m_framesShown; }
-    bool hasSound() const { return m_audio != nullptr; }
+    bool hasSound() const;
 
 signals:
     void initializedChanged();
@@ -143,12 +145,11 @@ private:
 
     QUrl m_source;
     VideoPlayerOptions m_options;
-    QMediaPlayer *m_player = nullptr;
-    QAudioOutput *m_audio = nullptr;
-    QVideoSink *m_sink = nullptr;
+    ThreadedMediaPlayer *m_player = nullptr;
     std::shared_ptr<DownloadFeed> m_feed;
     // The readers of the growing file given to the player, the current one last. One per
-    // opening, kept until the controller goes: the player may still hold the one it let go.
+    // opening, owned by the player (deleted after it on its thread): it may still hold the one
+    // it let go.
     QList<class DownloadFeedDevice *> m_devices;
     bool m_feedOpened = false;
     QList<QPointer<QVideoSink>> m_outputs;
