@@ -1,21 +1,24 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Window
+import Kinu.Components
 
-// Rounds the corners of what lies beneath (a picture) by painting the area
-// outside a `radius` quarter circle in each corner in `color`, the colour
-// around it. Painted once, unlike a live mask.
+// Rounds the corners of what lies beneath (a picture or a video) by drawing the area outside a
+// `radius` quarter circle in each corner in `color`, the colour of the surface around it. One
+// generated picture (image://corner), turned for each corner.
 Item {
     id: root
 
     property real radius: 10
     property color color: "white"
 
+    readonly property url cornerSource: KinuImages.corner(root.color)
+    readonly property int cornerPixels: Math.ceil(root.radius * Screen.devicePixelRatio)
+
     Repeater {
-        model: 4
+        model: root.radius > 0 ? 4 : 0
 
-        delegate: Canvas {
-            id: corner
-
+        delegate: Image {
             required property int index
 
             x: index % 2 === 0 ? 0 : root.width - width
@@ -23,18 +26,10 @@ Item {
             width: root.radius
             height: root.radius
             rotation: [0, 90, 270, 180][index]
-
-            onPaint: {
-                const ctx = getContext("2d")
-                ctx.reset()
-                ctx.fillStyle = root.color
-                ctx.beginPath()
-                ctx.moveTo(0, 0)
-                ctx.lineTo(width, 0)
-                ctx.arc(width, height, width, 1.5 * Math.PI, Math.PI, true)
-                ctx.closePath()
-                ctx.fill()
-            }
+            source: root.cornerSource
+            sourceSize.width: root.cornerPixels
+            sourceSize.height: root.cornerPixels
+            smooth: true
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "kinu_images.h"
 
+#include "corner_image_provider.h"
 #include "picture_image_provider.h"
 #include "shadow_geometry.h"
 #include "shadow_image_provider.h"
@@ -15,6 +16,12 @@ QUrl KinuImages::tinted(const QString &asset, const QColor &color) const {
                 QLatin1Char('/') +
                 QString::number(color.rgba(), 16).rightJustified(8, QLatin1Char('0')) +
                 QLatin1Char('/') + asset);
+}
+
+QUrl KinuImages::corner(const QColor &color) const {
+    return QUrl(QStringLiteral("image://") + QLatin1String(CornerImageProvider::kId) +
+                QLatin1Char('/') +
+                QString::number(color.rgba(), 16).rightJustified(8, QLatin1Char('0')));
 }
 
 QVariantMap KinuImages::shadow(qreal width, qreal height, qreal radius, qreal blur,
@@ -51,6 +58,9 @@ void installCommonWidgets(QQmlEngine *engine) {
     if (engine->imageProvider(QLatin1String(PictureImageProvider::kId)) == nullptr) {
         engine->addImageProvider(QLatin1String(PictureImageProvider::kId),
                                  new PictureImageProvider);
+    }
+    if (engine->imageProvider(QLatin1String(CornerImageProvider::kId)) == nullptr) {
+        engine->addImageProvider(QLatin1String(CornerImageProvider::kId), new CornerImageProvider);
     }
     if (engine->imageProvider(QLatin1String(ShadowImageProvider::kId)) == nullptr) {
         engine->addImageProvider(QLatin1String(ShadowImageProvider::kId), new ShadowImageProvider);

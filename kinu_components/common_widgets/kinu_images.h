@@ -21,6 +21,9 @@ public:
     // image://tinted/<aarrggbb>/<asset> for an asset name ("assets/icon_close.svg").
     Q_INVOKABLE QUrl tinted(const QString &asset, const QColor &color) const;
 
+    // image://corner/<aarrggbb>: the outside of a rounded corner in `color` (CornerMask).
+    Q_INVOKABLE QUrl corner(const QColor &color) const;
+
     // The pre-rendered shadow of a shape `width` by `height` with corner
     // `radius`, cast `offsetX`, `offsetY` away, with the shape's `surface`
     // drawn over it unless transparent: { source, border, margin } for a
@@ -33,7 +36,7 @@ public:
 };
 
 // What the common widgets need from an engine that shows the module: the
-// tinted-icon, picture and shadow image providers, and the import path of the module's
+// tinted-icon, picture, corner and shadow image providers, and the import path of the module's
 // own QML ("qrc:/qt/qml", which Qt 6.4 does not search by default; without it
 // `import Kinu.Components` finds only the C++ types).
 void installCommonWidgets(QQmlEngine *engine);
