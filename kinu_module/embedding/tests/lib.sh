@@ -10,14 +10,16 @@
 # remove its socket; a numbered server keeps its number to itself. Numbers
 # start at 300, clear of xvfb-run's (from 99) and of self-numbering servers
 # (from 0), at an offset taken from the test's process id so that tests
-# started together seldom meet on one number.
+# started together seldom meet on one number. The server does not reset when
+# its last client leaves (-noreset): the readiness probe below is such a
+# client, and a host connecting while the server resets can be turned away.
 private_display() {
   xvfb_log=${work:-$(mktemp -d)}/xvfb.log
   local first=$((300 + $$ % 200)) number lock
   for number in $(seq "$first" $((first + 50))); do
     lock=/tmp/.X$number-lock
     [ -e "$lock" ] && kill -0 "$(tr -d ' ' 2>/dev/null <"$lock")" 2>/dev/null && continue
-    Xvfb ":$number" -screen 0 1024x1024x24 -nolisten tcp >"$xvfb_log" 2>&1 &
+    Xvfb ":$number" -screen 0 1024x1024x24 -nolisten tcp -noreset >"$xvfb_log" 2>&1 &
     xvfb_pid=$!
     if display_is_ours "$number" "$lock"; then
       export DISPLAY=":$number"
