@@ -1,12 +1,15 @@
 // A first visit to a video plays the file cache's one download of it while it arrives: the file
 // is fetched once (also for two views of it), a partial file is never an entry, a download cut
 // half-way leaves nothing and the video plays on from the network, and a cached file the player
-// cannot open is dropped so that the next visit fetches it again.
+// cannot open is dropped so that the next visit fetches it again; the download's feed is
+// let go on its own thread.
 
 #include "media_clips.h"
 #include "media_test_server.h"
 
 #include "services/media/cached_video_player_service.h"
+#include "services/media/download_feed.h"
+#include "services/media/download_feed_device.h"
 #include "services/media/file_cache.h"
 
 #include "await_task.h"
@@ -15,7 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 #include <QtNetwork/QNetworkAccessManager>
 
 #include <memory>
@@ -168,6 +173,35 @@ TEST_F(VideoDownloadTest, ACachedFileThePlayerCannotOpenIsDroppedAndFetchedAgain
     EXPECT_TRUE(again->readsDownload());
     EXPECT_TRUE(showsFrames(again));
     EXPECT_EQ(m_server.requests("/clip.mp4"), 2);
+}
+
+} // namespace
+
+namespace {
+
+// A player's reader is let go on the player's thread; the download's feed it shares goes on the
+// download's thread, never on the player's.
+TEST(DownloadFeedDevice, AReaderLetGoOnAPlayersThreadLeavesTheFeedToItsOwnThread) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("clip.part"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("part");
+    file.close();
+    auto feed = std::make_shared<kinu::media::DownloadFeed>(path);
+    QThread *deletedOn = nullptr;
+    QObject::connect(feed.get(), &QObject::destroyed,
+                     [&deletedOn] { deletedOn = QThread::currentThread(); });
+    auto *device = new kinu::media::DownloadFeedDevice(feed);
+    // The reader holds the last share.
+    feed.reset();
+    std::unique_ptr<QThread> player(QThread::create([device] { delete device; }));
+    device->moveToThread(player.get());
+    player->start();
+    ASSERT_TRUE(player->wait(5000));
+    EXPECT_EQ(deletedOn, nullptr);
+    EXPECT_TRUE(waitUntil([&deletedOn] { return deletedOn != nullptr; }));
+    EXPECT_EQ(deletedOn, QThread::currentThread());
 }
 
 } // namespace

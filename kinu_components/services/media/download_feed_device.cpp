@@ -1,5 +1,6 @@
 #include "download_feed_device.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QThread>
 
@@ -50,6 +51,14 @@ DownloadFeedDevice::~DownloadFeedDevice() {
     interrupt();
     if (m_fd >= 0) {
         ::close(m_fd);
+    }
+    // The feed belongs to the download's thread. A reader let go on a player's thread hands its
+    // share back there, so that the feed is never deleted on a thread not its own.
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app != nullptr && QThread::currentThread() != m_feed->thread() &&
+        m_feed->thread() == app->thread()) {
+        QMetaObject::invokeMethod(
+            app, [feed = std::move(m_feed)]() mutable { feed.reset(); }, Qt::QueuedConnection);
     }
 }
 
