@@ -8,20 +8,21 @@
 
 namespace kinu {
 
+// image://<provider>/<aarrggbb>: the start of a generated picture's address for a colour.
+static QString colourAddress(const char *provider, const QColor &color) {
+    return QStringLiteral("image://") + QLatin1String(provider) + QLatin1Char('/') +
+           QString::number(color.rgba(), 16).rightJustified(8, QLatin1Char('0'));
+}
+
 QUrl KinuImages::tinted(const QString &asset, const QColor &color) const {
     if (asset.isEmpty()) {
         return {};
     }
-    return QUrl(QStringLiteral("image://") + QLatin1String(TintedSvgImageProvider::kId) +
-                QLatin1Char('/') +
-                QString::number(color.rgba(), 16).rightJustified(8, QLatin1Char('0')) +
-                QLatin1Char('/') + asset);
+    return QUrl(colourAddress(TintedSvgImageProvider::kId, color) + QLatin1Char('/') + asset);
 }
 
 QUrl KinuImages::corner(const QColor &color) const {
-    return QUrl(QStringLiteral("image://") + QLatin1String(CornerImageProvider::kId) +
-                QLatin1Char('/') +
-                QString::number(color.rgba(), 16).rightJustified(8, QLatin1Char('0')));
+    return QUrl(colourAddress(CornerImageProvider::kId, color));
 }
 
 QVariantMap KinuImages::shadow(qreal width, qreal height, qreal radius, qreal blur,
