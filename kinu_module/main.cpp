@@ -15,8 +15,10 @@
 #include <services/stdio_host_channel.h>
 
 #include <QtCore/QFile>
+#include <QtGui/QAccessible>
 #include <QtGui/QGuiApplication>
 #include <QtQml/QQmlApplicationEngine>
+#include <QtQml/QQmlComponent>
 #include <QtQuick/QQuickWindow>
 
 #include <cstdio>
@@ -60,7 +62,11 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 2;
     }
-    const kinu::GraphicsWarmUp graphics;
+    // The accessibility bridge starts a thread of its own, which the first page's controls
+    // would otherwise start while the driver loads (see GraphicsWarmUp).
+    QAccessible::isActive();
+    kinu::startupTrace::mark("accessibility bridge up");
+    kinu::GraphicsWarmUp graphics;
 
     kinu::prepareApplication();
     kinu::startupTrace::mark("application prepared (fonts registered)");
@@ -98,6 +104,19 @@ int main(int argc, char *argv[]) {
     // While the graphics driver loads, before the window is made.
     module.preloadFirstPage(&engine);
     kinu::startupTrace::mark("navigation stack and first page compiled, pictures decoding");
+    // The view (the navigation stack on its first page) is built before the window too: making
+    // the window waits for the driver.
+    QQmlComponent viewComponent(&engine, kinu::kModuleViewUrl);
+    const std::unique_ptr<QObject> view(viewComponent.create());
+    QQmlEngine::setObjectOwnership(view.get(), QQmlEngine::CppOwnership);
+    if (!view) {
+        std::fprintf(stderr, "kinu_module: %s\n", qPrintable(viewComponent.errorString()));
+        return 1;
+    }
+    kinu::startupTrace::mark("view built");
+    graphics.finish();
+    kinu::startupTrace::mark("graphics driver ready");
+    engine.setInitialProperties({{QStringLiteral("view"), QVariant::fromValue(view.get())}});
     engine.load(kinu::kMyAppUrl);
     kinu::startupTrace::mark("shell and first page loaded");
     if (engine.rootObjects().isEmpty()) {

@@ -5,6 +5,9 @@
 namespace kinu {
 
 inline const QUrl kMyAppUrl{QStringLiteral("qrc:/qt/qml/Kinu/Components/module/MyApp.qml")};
+// The module's view alone: the shell as an item, which a host (or MyApp) places.
+inline const QUrl kModuleViewUrl{
+    QStringLiteral("qrc:/qt/qml/Kinu/Components/module/ModuleView.qml")};
 
 // Before the application object exists: the media backend the module is
 // built for (unless the user chose one), and the malloc arenas its decoders'

@@ -25,8 +25,6 @@ namespace kinu {
 
 namespace {
 
-const QUrl kModuleViewUrl{QStringLiteral("qrc:/qt/qml/Kinu/Components/module/ModuleView.qml")};
-
 // The platform of an embedded module: dismissing its view is the host's
 // business, told from the event loop so that the host may delete the view
 // whose close button is still handling its press.
