@@ -57,15 +57,26 @@ GraphicsWarmUp::GraphicsWarmUp() {
     if (QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL) {
         return;
     }
-    m_worker = std::jthread([] {
+    m_worker = std::jthread([this] {
         preloadQmlPlugins(firstPageQmlModules());
         startupTrace::mark("  controls' QML plugins loaded (worker thread)");
+        m_driverAllowed.wait(false);
         QOpenGLContext::supportsThreadedOpenGL();
         startupTrace::mark("  graphics driver loaded (worker thread)");
     });
 }
 
+GraphicsWarmUp::~GraphicsWarmUp() {
+    finish();
+}
+
+void GraphicsWarmUp::allowDriver() {
+    m_driverAllowed.store(true);
+    m_driverAllowed.notify_one();
+}
+
 void GraphicsWarmUp::finish() {
+    allowDriver();
     if (m_worker.joinable()) {
         m_worker.join();
     }

@@ -2,6 +2,7 @@
 
 #include <QtCore/QStringList>
 
+#include <atomic>
 #include <thread>
 
 namespace kinu {
@@ -16,17 +17,26 @@ QStringList firstPageQmlModules();
 // probe context, which loads and sets up the driver; the window's scene graph asks the same and
 // then finds the answer cached). A software driver takes tens of milliseconds to load, as long as
 // the rest of the start together, and while the dynamic loader maps it no other thread can load a
-// library or start a thread; so the plugins go first, and the main thread meanwhile registers the
-// fonts and builds the first page. Does nothing when the scene graph does not draw with OpenGL.
+// library or start a thread. So the plugins go first, and the driver waits until the main thread
+// has started the threads it needs (`allowDriver`); meanwhile the main thread registers the fonts
+// and builds the first page. Does nothing when the scene graph does not draw with OpenGL.
 class GraphicsWarmUp {
 public:
     GraphicsWarmUp();
+    ~GraphicsWarmUp();
 
-    // Waits for the worker. Call before the first window is made: the window asks the toolkit's
-    // question itself, which must not run on two threads at once.
+    GraphicsWarmUp(const GraphicsWarmUp &) = delete;
+    GraphicsWarmUp &operator=(const GraphicsWarmUp &) = delete;
+
+    // Lets the worker go on from the plugins to the driver. Calling it again does nothing.
+    void allowDriver();
+
+    // Waits for the worker (allowing the driver first). Call before the first window is made:
+    // the window asks the toolkit's question itself, which must not run on two threads at once.
     void finish();
 
 private:
+    std::atomic<bool> m_driverAllowed{false};
     // Joined on destruction at the latest, before the application it uses goes.
     std::jthread m_worker;
 };

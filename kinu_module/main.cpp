@@ -62,11 +62,12 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 2;
     }
+    kinu::GraphicsWarmUp graphics;
     // The accessibility bridge starts a thread of its own, which the first page's controls
     // would otherwise start while the driver loads (see GraphicsWarmUp).
     QAccessible::isActive();
+    graphics.allowDriver();
     kinu::startupTrace::mark("accessibility bridge up");
-    kinu::GraphicsWarmUp graphics;
 
     kinu::prepareApplication();
     kinu::startupTrace::mark("application prepared (fonts registered)");
