@@ -62,15 +62,14 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 2;
     }
+    // Until the worker moves on to the graphics driver, the main thread does what starts a
+    // thread (see GraphicsWarmUp); then, while the driver loads, what needs none.
     kinu::GraphicsWarmUp graphics;
-    // The accessibility bridge starts a thread of its own, which the first page's controls
-    // would otherwise start while the driver loads (see GraphicsWarmUp).
+    // The accessibility bridge talks to the session bus from a thread of its own, which the
+    // first page's controls would otherwise start.
     QAccessible::isActive();
-    graphics.allowDriver();
     kinu::startupTrace::mark("accessibility bridge up");
-
-    kinu::prepareApplication();
-    kinu::startupTrace::mark("application prepared (fonts registered)");
+    kinu::nameApplication();
 
     std::unique_ptr<kinu::HostChannel> channel;
     kinu::StdioHostChannel *stdioHost = nullptr;
@@ -98,22 +97,27 @@ int main(int argc, char *argv[]) {
         kinu::startupTrace::mark("configuration applied");
     }
 
+    // The engine's loader thread and the pool threads decoding the first page's pictures.
     QQmlApplicationEngine engine;
     kinu::StartupTraceProbe::installIfTracing(&engine);
     module.attach(&engine);
-    kinu::startupTrace::mark("QML engine made, module attached");
-    // While the graphics driver loads, before the window is made.
-    module.preloadFirstPage(&engine);
-    kinu::startupTrace::mark("navigation stack and first page compiled, pictures decoding");
+    module.preloadFirstPagePictures(&engine);
+    kinu::startupTrace::mark("QML engine made, module attached, pictures decoding");
+    graphics.allowDriver();
+
+    kinu::registerApplicationFonts();
+    kinu::startupTrace::mark("fonts registered");
+    module.compileFirstPage(&engine);
+    kinu::startupTrace::mark("navigation stack and first page compiled");
     // The view (the navigation stack on its first page) is built before the window too: making
     // the window waits for the driver.
     QQmlComponent viewComponent(&engine, kinu::kModuleViewUrl);
     const std::unique_ptr<QObject> view(viewComponent.create());
-    QQmlEngine::setObjectOwnership(view.get(), QQmlEngine::CppOwnership);
     if (!view) {
         std::fprintf(stderr, "kinu_module: %s\n", qPrintable(viewComponent.errorString()));
         return 1;
     }
+    QQmlEngine::setObjectOwnership(view.get(), QQmlEngine::CppOwnership);
     kinu::startupTrace::mark("view built");
     graphics.finish();
     kinu::startupTrace::mark("graphics driver ready");

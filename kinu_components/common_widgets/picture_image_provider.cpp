@@ -3,9 +3,11 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMutexLocker>
+#include <QtCore/QThreadPool>
 #include <QtGui/QImageReader>
 
 #include <algorithm>
+#include <memory>
 
 namespace kinu {
 
@@ -65,12 +67,15 @@ void PictureImageProvider::preload(const QString &asset, QSize requestedSize) {
     if (m_preloaded.contains(key)) {
         return;
     }
-    m_preloaded.insert(
-        key, std::shared_future<Decoded>(std::async(std::launch::async, [asset, requestedSize] {
-            Decoded decoded;
-            decoded.image = decode(asset, requestedSize, &decoded.size);
-            return decoded;
-        })));
+    auto task = std::make_shared<std::packaged_task<Decoded()>>([asset, requestedSize] {
+        Decoded decoded;
+        decoded.image = decode(asset, requestedSize, &decoded.size);
+        return decoded;
+    });
+    m_preloaded.insert(key, task->get_future().share());
+    // On the global pool, whose threads then stay for the painting the first page does
+    // (large fills spread over them), instead of being started for it later.
+    QThreadPool::globalInstance()->start([task] { (*task)(); });
 }
 
 QImage PictureImageProvider::requestImage(const QString &id, QSize *size,

@@ -13,8 +13,8 @@ namespace kinu {
 // decoded by the reader its file suffix names with format detection off, so that no other
 // image-format plugin is loaded to probe it. It is scaled to the requested size as an Image with a
 // file source scales it (the same reader, the same scaled read), so the pixels are the same. A
-// picture the first frame shows can be decoded ahead on a worker thread (`preload`); the Image's
-// request then takes that result, waiting for it if it is not done.
+// picture the first frame shows can be decoded ahead on the global thread pool (`preload`); the
+// Image's request then takes that result, waiting for it if it is not done.
 class PictureImageProvider : public QQuickImageProvider {
 public:
     static constexpr const char *kId = "picture";
@@ -25,7 +25,7 @@ public:
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
 
     // Starts decoding `asset` ("assets/directory.png") at `requestedSize` (the Image's
-    // sourceSize; invalid for its own size) on a worker thread.
+    // sourceSize; invalid for its own size) on the global thread pool.
     void preload(const QString &asset, QSize requestedSize);
 
     // `asset` decoded at `requestedSize`; `size` is set to the picture's own size. Null when

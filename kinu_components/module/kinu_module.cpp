@@ -6,9 +6,9 @@
 #include "navigation/start_page.h"
 #include "persistence/module_keys_manager.h"
 #include "services/host_channel_provider.h"
-#include "services/method_channel_service.h"
 #include "services/media/cached_network_access_manager_factory.h"
 #include "services/media/file_cache_provider.h"
+#include "services/method_channel_service.h"
 #include "services/network_provider.h"
 #include "services/platform.h"
 
@@ -66,7 +66,8 @@ KinuModule::~KinuModule() {
 
 QCoro::Task<QString> KinuModule::receiveConfiguration(QString json) {
     try {
-        std::shared_ptr<MethodChannelService> bridge = m_container->read(invokeMethodChannelProvider);
+        std::shared_ptr<MethodChannelService> bridge =
+            m_container->read(invokeMethodChannelProvider);
         // Built before the co_await: g++ 12 destroys temporaries of a co_await
         // expression twice.
         MethodCall call{QStringLiteral("getResult"), boost::json::value(json::fromQString(json))};
@@ -88,17 +89,29 @@ void KinuModule::attach(QQmlEngine *engine) {
 }
 
 void KinuModule::preloadFirstPage(QQmlEngine *engine) {
-    const ModuleKeys keys = m_container->read(moduleKeysManagerProvider);
-    const QString route =
-        startPageRoute(keys.startingPage, keys.assessmentId, keys.reliefId).name;
+    preloadFirstPagePictures(engine);
+    compileFirstPage(engine);
+}
+
+// The route of the first page, from the keys as they are now.
+static QString firstPageRoute(state::Container &container) {
+    const ModuleKeys keys = container.read(moduleKeysManagerProvider);
+    return startPageRoute(keys.startingPage, keys.assessmentId, keys.reliefId).name;
+}
+
+void KinuModule::preloadFirstPagePictures(QQmlEngine *engine) {
     if (auto *pictures = dynamic_cast<PictureImageProvider *>(
             engine->imageProvider(QLatin1String(PictureImageProvider::kId)))) {
-        for (const RouteTable::Picture &picture : RouteTable::firstFramePictures(route)) {
+        for (const RouteTable::Picture &picture :
+             RouteTable::firstFramePictures(firstPageRoute(*m_container))) {
             pictures->preload(picture.asset, picture.sourceSize);
         }
     }
+}
+
+void KinuModule::compileFirstPage(QQmlEngine *engine) {
     QList<QUrl> files{QUrl(QStringLiteral("qrc:/qt/qml/Kinu/Components/module/ShellStack.qml"))};
-    const QUrl page = RouteTable::pageUrl(route);
+    const QUrl page = RouteTable::pageUrl(firstPageRoute(*m_container));
     if (!page.isEmpty()) {
         files.append(page);
     }

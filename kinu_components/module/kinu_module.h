@@ -49,10 +49,13 @@ public:
     // before loading any of the module's QML.
     void attach(QQmlEngine *engine);
     // Readies what the shell's first frame builds beyond MyApp, from the keys as they are
-    // now, before the window is made: starts decoding the first page's pictures on worker
-    // threads and compiles the navigation stack and the first page. Call after `attach`;
-    // the shell's load then finds them done.
+    // now, before the window is made: starts decoding the first page's pictures on the
+    // global thread pool (`preloadFirstPagePictures`) and compiles the navigation stack and
+    // the first page (`compileFirstPage`). Call after `attach`; the shell's load then finds
+    // them done.
     void preloadFirstPage(QQmlEngine *engine);
+    void preloadFirstPagePictures(QQmlEngine *engine);
+    void compileFirstPage(QQmlEngine *engine);
     static KinuModule *of(const QQmlEngine *engine);
     static KinuModule *of(const QObject *qmlObject);
 

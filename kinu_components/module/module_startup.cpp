@@ -20,13 +20,21 @@ void prepareProcess() {
     limitAllocatorArenas();
 }
 
-void prepareApplication() {
+void nameApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("KINU SDK Module"));
     QCoreApplication::setOrganizationName(QStringLiteral("KINU"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void registerApplicationFonts() {
 #ifdef KINU_HAVE_MODULE_FONTS
     registerModuleFonts();
 #endif
+}
+
+void prepareApplication() {
+    nameApplication();
+    registerApplicationFonts();
 }
 
 } // namespace kinu

@@ -17,5 +17,9 @@ void prepareProcess();
 // After it exists: names, the module's locale (English, United States) and
 // the module's own fonts.
 void prepareApplication();
+// The same in two steps, for a start that registers the fonts later: the
+// names (which place the module's files) and the locale, then the fonts.
+void nameApplication();
+void registerApplicationFonts();
 
 } // namespace kinu
