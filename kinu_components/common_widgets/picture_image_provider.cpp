@@ -78,6 +78,11 @@ void PictureImageProvider::preload(const QString &asset, QSize requestedSize) {
     QThreadPool::globalInstance()->start([task] { (*task)(); });
 }
 
+int PictureImageProvider::pendingPreloads() {
+    const QMutexLocker lock(&m_mutex);
+    return static_cast<int>(m_preloaded.size());
+}
+
 QImage PictureImageProvider::requestImage(const QString &id, QSize *size,
                                           const QSize &requestedSize) {
     std::shared_future<Decoded> pending;

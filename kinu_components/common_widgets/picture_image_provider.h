@@ -28,6 +28,9 @@ public:
     // sourceSize; invalid for its own size) on the global thread pool.
     void preload(const QString &asset, QSize requestedSize);
 
+    // How many preloads no request has taken yet.
+    int pendingPreloads();
+
     // `asset` decoded at `requestedSize`; `size` is set to the picture's own size. Null when
     // the asset is missing or not a picture this build reads.
     static QImage decode(const QString &asset, QSize requestedSize, QSize *size);

@@ -16,6 +16,7 @@
 #include <kinu_api/json/json_read.h>
 #include <kinu_state/deferred_work.h>
 
+#include <QtGui/QGuiApplication>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
@@ -102,9 +103,12 @@ static QString firstPageRoute(state::Container &container) {
 void KinuModule::preloadFirstPagePictures(QQmlEngine *engine) {
     if (auto *pictures = dynamic_cast<PictureImageProvider *>(
             engine->imageProvider(QLatin1String(PictureImageProvider::kId)))) {
+        // As the page's Images ask: their sourceSize in device pixels, by the application's
+        // ratio while the view is not yet in a window.
+        const qreal ratio = qApp->devicePixelRatio();
         for (const RouteTable::Picture &picture :
              RouteTable::firstFramePictures(firstPageRoute(*m_container))) {
-            pictures->preload(picture.asset, picture.sourceSize);
+            pictures->preload(picture.asset, picture.sourceSize * ratio);
         }
     }
 }

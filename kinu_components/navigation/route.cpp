@@ -83,8 +83,8 @@ QList<RouteTable::Picture> RouteTable::firstFramePictures(const QString &name) {
     // asked, only without the head start.
     if (name == QLatin1String("directory")) {
         return {{QStringLiteral("assets/kinu_logo_white.svg"), QSize(-1, 32)},
-                {QStringLiteral("assets/assessments_thumbnail.png"), QSize(400, 400)},
-                {QStringLiteral("assets/prescriptions_thumbnail.png"), QSize(400, 400)},
+                {QStringLiteral("assets/assessments_thumbnail.png"), QSize(200, 200)},
+                {QStringLiteral("assets/prescriptions_thumbnail.png"), QSize(200, 200)},
                 {QStringLiteral("assets/kinu_logo_small.png"), QSize()}};
     }
     return {};

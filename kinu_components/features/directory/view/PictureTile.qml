@@ -56,8 +56,8 @@ AbstractButton {
             width: 200
             height: 200
             source: root.source
-            sourceSize.width: 400
-            sourceSize.height: 400
+            sourceSize.width: 200
+            sourceSize.height: 200
             fillMode: Image.PreserveAspectCrop
             smooth: true
             Accessible.role: Accessible.Graphic
