@@ -28,7 +28,11 @@ protected:
             return ::testing::AssertionFailure() << "no tap on " << entry.toStdString();
         }
         if (!h().waitForRoute(QStringLiteral("assessment"))) {
-            return ::testing::AssertionFailure() << "the assessment page did not open";
+            // What was showing instead, for the record.
+            return ::testing::AssertionFailure()
+                   << "the assessment page did not open (showing \""
+                   << h().currentRouteName().toStdString() << "\", screenshot "
+                   << h().screenshot(QStringLiteral("assessment_open_failed")).toStdString() << ")";
         }
         if (!closeInfoSheet()) {
             return ::testing::AssertionFailure() << "the information sheet did not come and go";
