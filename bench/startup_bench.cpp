@@ -64,7 +64,10 @@ template <class T> T median(std::vector<T> v) {
 
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
-    const int runs = std::max(10, qEnvironmentVariableIntValue("KINU_BENCH_RUNS"));
+    // Odd, so that the median is one run; and enough of them that a start slowed by the
+    // machine (a start takes well under a second, and varies by a tenth between runs) moves
+    // the median little.
+    const int runs = std::max(31, qEnvironmentVariableIntValue("KINU_BENCH_RUNS"));
     const QString bin = QStringLiteral(KINU_BIN_DIR);
     const QString config = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
