@@ -5,12 +5,16 @@
 #include "media_test_server.h"
 
 #include "services/media/audio_playlist_player.h"
+#include "services/media/audio_settle.h"
 
 #include "event_loop.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
+#include <QtMultimedia/QMediaPlayer>
 
 #include <vector>
 
@@ -157,3 +161,27 @@ TEST_F(AudioPlaylistPlayerTest, ClearAndDispose) {
 }
 
 } // namespace
+
+// A media player that has sounded is not given the next item: it is set aside, paused, and
+// deleted only once its sound has settled (its audio sink may still be draining).
+TEST_F(AudioPlaylistPlayerTest, APlayerThatSoundedIsSetAsideUntilItsSoundHasSettled) {
+    if (!m_player.hasSound()) {
+        GTEST_SKIP() << "no audio device";
+    }
+    m_player.append(s_short);
+    m_player.append(s_short);
+    // (A media player disconnects everything as it goes, its `destroyed` too: it is watched.)
+    const QPointer<QMediaPlayer> first = m_player.mediaPlayer();
+    QElapsedTimer sinceMovedOn;
+    QObject::connect(&m_player, &AudioPlaylistPlayer::currentIndexChanged, [&] {
+        if (m_player.currentIndex() == 1) {
+            sinceMovedOn.start();
+        }
+    });
+    m_player.play();
+    ASSERT_TRUE(waitForStarts(2));
+    EXPECT_NE(m_player.mediaPlayer(), first.data());
+    ASSERT_TRUE(waitUntil([&] { return first.isNull(); }, 5s));
+    EXPECT_GE(sinceMovedOn.elapsed(), kinu::media::kAudioSettleMs);
+    ASSERT_TRUE(waitUntil([&] { return m_player.completed(); }, 10s));
+}

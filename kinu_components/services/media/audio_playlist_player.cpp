@@ -1,7 +1,9 @@
 #include "audio_playlist_player.h"
 
 #include "services/media/audio_devices.h"
+#include "services/media/audio_settle.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <QtMultimedia/QAudioOutput>
 #include <QtMultimedia/QMediaPlayer>
@@ -10,20 +12,26 @@ namespace kinu::media {
 
 AudioPlaylistPlayer::AudioPlaylistPlayer(QObject *parent, bool withSound)
     : QObject(parent)
-    , m_player(new QMediaPlayer(this)) {
-    if (withSound && audioOutputAvailable()) {
-        m_output = new QAudioOutput(this);
-        m_player->setAudioOutput(m_output);
-    }
-    // The backend's end and error reports are acted on a turn later: it does not take a new
-    // source or a restart well from inside its own notification.
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
-            [this](QMediaPlayer::MediaStatus status) { onStatus(status); });
+    , m_withSound(withSound && audioOutputAvailable()) {
+    makePlayer();
     connect(&m_silent, &SilentTrack::started, this, [this] {
         m_started = true;
         emit itemStarted(m_index);
     });
     connect(&m_silent, &SilentTrack::ended, this, [this] { advance(m_generation); });
+}
+
+void AudioPlaylistPlayer::makePlayer() {
+    m_player = new QMediaPlayer(this);
+    m_sounded = false;
+    if (m_withSound) {
+        // Its own output, so that a player set aside keeps its sink until it goes.
+        m_player->setAudioOutput(new QAudioOutput(m_player));
+    }
+    // The backend's end and error reports are acted on a turn later: it does not take a new
+    // source or a restart well from inside its own notification.
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
+            [this](QMediaPlayer::MediaStatus status) { onStatus(status); });
     connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
         if (error != QMediaPlayer::NoError && m_failedGeneration != m_generation) {
             m_failedGeneration = m_generation;
@@ -33,12 +41,32 @@ AudioPlaylistPlayer::AudioPlaylistPlayer(QObject *parent, bool withSound)
     });
     connect(m_player, &QMediaPlayer::playbackStateChanged, this,
             [this](QMediaPlayer::PlaybackState state) {
-                if (state == QMediaPlayer::PlayingState && !m_started && m_loaded == m_index &&
-                    m_failedGeneration != m_generation && hasSound()) {
+                if (state != QMediaPlayer::PlayingState || !hasSound()) {
+                    return;
+                }
+                m_sounded = true;
+                if (!m_started && m_loaded == m_index && m_failedGeneration != m_generation) {
                     m_started = true;
                     emit itemStarted(m_index);
                 }
             });
+}
+
+void AudioPlaylistPlayer::dropSource() {
+    if (!m_sounded) {
+        m_player->stop();
+        m_player->setSource(QUrl());
+        return;
+    }
+    // Kept by the application, paused, until its sound has settled; it reports nothing more.
+    QMediaPlayer *used = m_player;
+    disconnect(used, nullptr, this, nullptr);
+    if (used->playbackState() == QMediaPlayer::PlayingState) {
+        used->pause();
+    }
+    used->setParent(QCoreApplication::instance());
+    QTimer::singleShot(kAudioSettleMs, used, &QObject::deleteLater);
+    makePlayer();
 }
 
 AudioPlaylistPlayer::~AudioPlaylistPlayer() {
@@ -99,8 +127,7 @@ void AudioPlaylistPlayer::clear() {
     const bool wasCompleted = completed();
     ++m_generation;
     m_loaded = -1;
-    m_player->stop();
-    m_player->setSource(QUrl());
+    dropSource();
     m_silent.unload();
     m_items.clear();
     m_index = 0;
@@ -119,8 +146,7 @@ void AudioPlaylistPlayer::seekToItem(int index) {
     // with Qt 6.4's FFmpeg backend, a new load is.
     ++m_generation;
     m_loaded = -1;
-    m_player->stop();
-    m_player->setSource(QUrl());
+    dropSource();
     m_silent.unload();
     setIndex(index);
     sync();
@@ -152,8 +178,7 @@ void AudioPlaylistPlayer::dispose() {
     m_disposed = true;
     ++m_generation;
     m_playing = false;
-    m_player->stop();
-    m_player->setSource(QUrl());
+    dropSource();
     m_silent.unload();
     m_items.clear();
     m_index = 0;
@@ -199,7 +224,11 @@ void AudioPlaylistPlayer::sync() {
         if (m_loaded >= 0) {
             ++m_generation;
             m_loaded = -1;
-            m_player->stop();
+            if (m_sounded) {
+                dropSource();
+            } else {
+                m_player->stop();
+            }
             m_silent.unload();
         }
         return;
@@ -209,6 +238,9 @@ void AudioPlaylistPlayer::sync() {
         m_loaded = m_index;
         m_started = false;
         m_silent.unload();
+        if (m_sounded) {
+            dropSource();
+        }
         // May report an error at once (an address that cannot be opened); advance() then runs
         // on the next turn.
         m_player->setSource(m_items.at(m_index));

@@ -6,7 +6,6 @@
 #include <QtCore/QObject>
 #include <QtCore/QUrl>
 
-class QAudioOutput;
 class QMediaPlayer;
 
 namespace kinu::media {
@@ -22,6 +21,10 @@ namespace kinu::media {
 // Without an audio device the player plays silently (Qt 6.4's FFmpeg backend crashes on an
 // audio output without a device): each item is still opened (so failures are seen and its
 // duration known) and then takes its time on a SilentTrack.
+//
+// A media player that has sounded is never given a new source, stopped or deleted in place
+// (see kAudioSettleMs): it is paused and set aside, deleted once its sound has settled, and a
+// fresh one takes over.
 class AudioPlaylistPlayer : public QObject {
     Q_OBJECT
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)
@@ -58,7 +61,9 @@ public:
     const QList<QUrl> &items() const { return m_items; }
     // Milliseconds into the current item.
     qint64 position() const;
-    bool hasSound() const { return m_output != nullptr; }
+    bool hasSound() const { return m_withSound; }
+    // The media player now in use.
+    QMediaPlayer *mediaPlayer() const { return m_player; }
 
 signals:
     // The item at `index` began to sound (after a load or a seek; not again on resume).
@@ -71,6 +76,9 @@ signals:
     void completedChanged();
 
 private:
+    void makePlayer();
+    // Lets go of the loaded source: stopped in place, or, after sound, set aside for a new player.
+    void dropSource();
     void sync();
     void onStatus(int status);
     void advance(int generation);
@@ -78,7 +86,9 @@ private:
     bool playable(int index) const;
 
     QMediaPlayer *m_player = nullptr;
-    QAudioOutput *m_output = nullptr;
+    bool m_withSound = false;
+    // The media player in use has played sound.
+    bool m_sounded = false;
     SilentTrack m_silent;
     QList<QUrl> m_items;
     int m_index = 0;

@@ -1,5 +1,7 @@
 #include "media_player_worker.h"
 
+#include "services/media/audio_settle.h"
+
 #include <QtCore/QIODevice>
 #include <QtCore/QTimer>
 #include <QtMultimedia/QAudioOutput>
@@ -9,10 +11,6 @@
 #include <algorithm>
 
 namespace kinu::media {
-
-// The sink's buffer (100 ms in the backend) plays out, an underrun is reported and the drain it
-// asks for is answered, with room for a loaded machine.
-static constexpr qint64 kAudioSettleMs = 300;
 
 MediaPlayerWorker::MediaPlayerWorker(bool withAudio)
     : m_withAudio(withAudio) {}
