@@ -89,11 +89,6 @@ void KinuModule::attach(QQmlEngine *engine) {
     engine->setNetworkAccessManagerFactory(m_qmlNetwork.get());
 }
 
-void KinuModule::preloadFirstPage(QQmlEngine *engine) {
-    preloadFirstPagePictures(engine);
-    compileFirstPage(engine);
-}
-
 // The route of the first page, from the keys as they are now.
 static QString firstPageRoute(state::Container &container) {
     const ModuleKeys keys = container.read(moduleKeysManagerProvider);

@@ -48,12 +48,10 @@ public:
     // Makes this module the one the QML objects of `engine` belong to. Call
     // before loading any of the module's QML.
     void attach(QQmlEngine *engine);
-    // Readies what the shell's first frame builds beyond MyApp, from the keys as they are
-    // now, before the window is made: starts decoding the first page's pictures on the
-    // global thread pool (`preloadFirstPagePictures`) and compiles the navigation stack and
-    // the first page (`compileFirstPage`). Call after `attach`; the shell's load then finds
-    // them done.
-    void preloadFirstPage(QQmlEngine *engine);
+    // Ready what the shell's first frame builds beyond MyApp, from the keys as they are now,
+    // before the window is made: the first page's pictures start decoding on the global thread
+    // pool, and the navigation stack and the first page are compiled into the engine's type
+    // cache. Call after `attach`; the shell's load then finds them done.
     void preloadFirstPagePictures(QQmlEngine *engine);
     void compileFirstPage(QQmlEngine *engine);
     static KinuModule *of(const QQmlEngine *engine);
