@@ -2,11 +2,10 @@
 // first page asks for, at the sizes it asks for them (in device pixels, so the
 // test also runs at a device pixel ratio of 2): the page takes every one.
 
+#include "test_module.h"
+
 #include "common_widgets/picture_image_provider.h"
-#include "module/kinu_module.h"
 #include "navigation/route.h"
-#include "services/in_process_host_channel.h"
-#include "services/platform.h"
 
 #include <gtest/gtest.h>
 
@@ -17,22 +16,14 @@
 
 namespace {
 
-class NoPlatform : public kinu::Platform {
-public:
-    void dismiss() override {}
-};
-
 TEST(FirstFramePictures, TheDirectoryTakesEveryPictureDecodedAhead) {
-    kinu::InProcessHostChannel channel(QStringLiteral("test"));
-    NoPlatform platform;
-    kinu::KinuModule module(&channel, &platform);
-    QQmlEngine engine;
-    module.attach(&engine);
+    kinu::testing::AttachedModule attached;
+    QQmlEngine &engine = attached.engine;
     auto *pictures = dynamic_cast<kinu::PictureImageProvider *>(
         engine.imageProvider(QLatin1String(kinu::PictureImageProvider::kId)));
     ASSERT_NE(pictures, nullptr);
 
-    module.preloadFirstPagePictures(&engine);
+    attached.module.preloadFirstPagePictures(&engine);
     EXPECT_EQ(pictures->pendingPreloads(),
               kinu::RouteTable::firstFramePictures(QStringLiteral("directory")).size());
     ASSERT_GT(pictures->pendingPreloads(), 0);

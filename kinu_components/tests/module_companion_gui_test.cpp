@@ -2,9 +2,7 @@
 // engine without one, each says so once, naming its class, and stays without it; in a module's
 // engine it is handed over and nothing is said.
 
-#include "module/kinu_module.h"
-#include "services/in_process_host_channel.h"
-#include "services/platform.h"
+#include "test_module.h"
 
 #include <message_log.h>
 
@@ -23,11 +21,6 @@ const char *const kNoModule = ": no module is attached to this QML engine";
 QStringList noModuleWarnings() {
     return kinu::testing::MessageLog::ofType(QtWarningMsg).filter(QLatin1String(kNoModule));
 }
-
-class NoPlatform : public kinu::Platform {
-public:
-    void dismiss() override {}
-};
 
 // An instance of the Kinu.Components type `type`, made in `engine`.
 std::unique_ptr<QObject> make(QQmlEngine &engine, const QString &type) {
@@ -58,13 +51,9 @@ TEST(ModuleCompanionTest, WithoutAModuleEachCompanionSaysSoOnceByItsClassName) {
 }
 
 TEST(ModuleCompanionTest, InAModulesEngineTheCompanionIsAttachedSilently) {
-    kinu::InProcessHostChannel channel(QStringLiteral("test"));
-    NoPlatform platform;
-    kinu::KinuModule module(&channel, &platform);
-    QQmlEngine engine;
-    module.attach(&engine);
+    kinu::testing::AttachedModule attached;
     kinu::testing::MessageLog log;
-    const std::unique_ptr<QObject> shell = make(engine, QStringLiteral("ShellModel"));
+    const std::unique_ptr<QObject> shell = make(attached.engine, QStringLiteral("ShellModel"));
     ASSERT_NE(shell, nullptr);
     EXPECT_TRUE(shell->property("ready").toBool());
     EXPECT_TRUE(noModuleWarnings().isEmpty());
@@ -74,12 +63,8 @@ TEST(ModuleCompanionTest, InAModulesEngineTheCompanionIsAttachedSilently) {
 // at start the key and the first page are settled before it reports ready, so the first stack
 // (and its page) is built once.
 TEST(ModuleCompanionTest, TheShellIsReadyWithItsKeyAndFirstPageSoTheFirstStackIsBuiltOnce) {
-    kinu::InProcessHostChannel channel(QStringLiteral("test"));
-    NoPlatform platform;
-    kinu::KinuModule module(&channel, &platform);
-    QQmlEngine engine;
-    module.attach(&engine);
-    QQmlComponent component(&engine);
+    kinu::testing::AttachedModule attached;
+    QQmlComponent component(&attached.engine);
     component.setData(R"(
         import Kinu.Components
         ShellModel {

@@ -6,6 +6,8 @@
 #include "media_clips.h"
 #include "media_test_server.h"
 
+#include "test_module.h"
+
 #include "module/kinu_module.h"
 #include "services/in_process_host_channel.h"
 #include "services/media/cached_video_player_service.h"
@@ -24,11 +26,6 @@
 #include <string>
 
 namespace {
-
-class NoPlatform : public kinu::Platform {
-public:
-    void dismiss() override {}
-};
 
 // What became of a wait: empty while it waits, then "done" or the failure's message.
 using Outcome = std::shared_ptr<std::string>;
@@ -66,7 +63,7 @@ TEST(ModuleShutdown, EndsItsDownloadsAndTheVideosBeingOpenedBeforeItReturns) {
     kinu::media::FileCacheSettings settings;
     settings.folder = folder.filePath("cache");
     kinu::InProcessHostChannel channel(QStringLiteral("test"));
-    NoPlatform platform;
+    kinu::testing::NoPlatform platform;
     auto module = std::make_unique<kinu::KinuModule>(
         &channel, &platform,
         std::vector<kinu::state::Override>{

@@ -7,6 +7,8 @@
 #include "media_test_server.h"
 
 #include "common_widgets/video/cached_video_player_widget_model.h"
+#include "test_module.h"
+
 #include "module/kinu_module.h"
 #include "services/in_process_host_channel.h"
 #include "services/media/file_cache_provider.h"
@@ -34,11 +36,6 @@ using kinu::testing::waitUntil;
 using namespace std::chrono_literals;
 
 namespace {
-
-class NoPlatform : public kinu::Platform {
-public:
-    void dismiss() override {}
-};
 
 QQuickItem *findItem(QQuickItem *root, const QString &name) {
     if (root == nullptr) {
@@ -146,7 +143,7 @@ protected:
     QTemporaryDir m_cacheFolder;
     MediaTestServer m_server;
     kinu::InProcessHostChannel m_channel;
-    NoPlatform m_platform;
+    kinu::testing::NoPlatform m_platform;
     std::unique_ptr<kinu::KinuModule> m_module;
     QQuickView m_view;
     QQuickItem *m_root = nullptr;
