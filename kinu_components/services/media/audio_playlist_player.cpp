@@ -53,11 +53,15 @@ void AudioPlaylistPlayer::makePlayer() {
 }
 
 void AudioPlaylistPlayer::dropSource() {
-    if (!m_sounded) {
+    if (m_sounded) {
+        setPlayerAside();
+    } else {
         m_player->stop();
         m_player->setSource(QUrl());
-        return;
     }
+}
+
+void AudioPlaylistPlayer::setPlayerAside() {
     // Kept by the application, paused, until its sound has settled; it reports nothing more.
     QMediaPlayer *used = m_player;
     disconnect(used, nullptr, this, nullptr);
@@ -225,7 +229,7 @@ void AudioPlaylistPlayer::sync() {
             ++m_generation;
             m_loaded = -1;
             if (m_sounded) {
-                dropSource();
+                setPlayerAside();
             } else {
                 m_player->stop();
             }
@@ -239,7 +243,7 @@ void AudioPlaylistPlayer::sync() {
         m_started = false;
         m_silent.unload();
         if (m_sounded) {
-            dropSource();
+            setPlayerAside();
         }
         // May report an error at once (an address that cannot be opened); advance() then runs
         // on the next turn.

@@ -77,8 +77,11 @@ signals:
 
 private:
     void makePlayer();
-    // Lets go of the loaded source: stopped in place, or, after sound, set aside for a new player.
+    // Lets go of the loaded source: stopped in place, or, after sound, set aside.
     void dropSource();
+    // Sets the media player that has sounded aside until its sound has settled; a new one
+    // takes its place.
+    void setPlayerAside();
     void sync();
     void onStatus(int status);
     void advance(int generation);
