@@ -11,6 +11,7 @@
 
 #include <demo_backend/demo_backend.h>
 #include <module/module_startup.h>
+#include <module/process_end.h>
 #include <module_harness.h>
 #include <navigation/navigator.h>
 #include <navigation/routes.h>
@@ -101,7 +102,7 @@ bool visit(ModuleHarness &h, const Page &page) {
 
 } // namespace
 
-int main(int argc, char *argv[]) {
+static int run(int argc, char *argv[]) {
     // As a host prepares its process for the module: the media backend and
     // the malloc arenas.
     prepareProcess();
@@ -191,4 +192,9 @@ int main(int argc, char *argv[]) {
     }
     std::printf("\n");
     return last <= first * 1.10 && qmlWarnings == 0 && stalls == 0 ? 0 : 1;
+}
+
+// Everything of the run is gone before the process ends (see endProcess).
+int main(int argc, char *argv[]) {
+    kinu::endProcess(run(argc, argv));
 }

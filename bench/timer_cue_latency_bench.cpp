@@ -15,6 +15,7 @@
 
 #include <demo_backend/demo_backend.h>
 #include <event_loop.h>
+#include <module/process_end.h>
 
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QGuiApplication>
@@ -123,7 +124,7 @@ std::vector<double> secondTurnLags(const std::shared_ptr<media::Clock> &clock) {
 
 } // namespace
 
-int main(int argc, char *argv[]) {
+static int run(int argc, char *argv[]) {
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QGuiApplication app(argc, argv);
     demo::DemoBackend backend(demo::Options{"bench-key"});
@@ -167,4 +168,9 @@ int main(int argc, char *argv[]) {
     std::printf("timer_second_turn_lag: %.2f ms (%.3f x reference)\n", w, w / p);
     std::printf("timer_second_turn_lag_polling_each_frame: %.2f ms (1.00 x reference)\n", p);
     return 0;
+}
+
+// Everything of the run is gone before the process ends (see endProcess).
+int main(int argc, char *argv[]) {
+    kinu::endProcess(run(argc, argv));
 }

@@ -10,6 +10,7 @@
 #include <await_task.h>
 #include <demo_backend/demo_backend.h>
 #include <event_loop.h>
+#include <module/process_end.h>
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
@@ -48,7 +49,7 @@ double timeToFirstFrame(const QUrl &source) {
 
 } // namespace
 
-int main(int argc, char *argv[]) {
+static int run(int argc, char *argv[]) {
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QGuiApplication app(argc, argv);
     demo::DemoBackend backend(demo::Options{"bench-key"});
@@ -83,4 +84,9 @@ int main(int argc, char *argv[]) {
     std::printf("video_first_frame_streamed: %.1f ms (1.00 x reference)\n", s);
     std::printf("video_first_frame_streamed_slow_network: %.1f ms (1.00 x reference)\n", w);
     return 0;
+}
+
+// Everything of the run is gone before the process ends (see endProcess).
+int main(int argc, char *argv[]) {
+    kinu::endProcess(run(argc, argv));
 }

@@ -8,6 +8,7 @@
 #include <await_task.h>
 #include <demo_backend/demo_backend.h>
 #include <event_loop.h>
+#include <module/process_end.h>
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
@@ -33,7 +34,7 @@ void visit(media::CachedVideoPlayerService &service, media::FileCache &cache, co
 
 } // namespace
 
-int main(int argc, char *argv[]) {
+static int run(int argc, char *argv[]) {
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QGuiApplication app(argc, argv);
     demo::DemoBackend backend(demo::Options{"bench-key"});
@@ -59,4 +60,9 @@ int main(int argc, char *argv[]) {
     std::printf("video_first_visit_bytes: %.0f bytes (%.2f x reference)\n", first, first / size);
     std::printf("video_second_visit_bytes: %.0f bytes (%.2f x reference)\n", second, second / size);
     return 0;
+}
+
+// Everything of the run is gone before the process ends (see endProcess).
+int main(int argc, char *argv[]) {
+    kinu::endProcess(run(argc, argv));
 }

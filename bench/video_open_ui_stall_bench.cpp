@@ -11,6 +11,7 @@
 #include <await_task.h>
 #include <demo_backend/demo_backend.h>
 #include <event_loop.h>
+#include <module/process_end.h>
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
@@ -74,7 +75,7 @@ private:
 
 } // namespace
 
-int main(int argc, char *argv[]) {
+static int run(int argc, char *argv[]) {
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QGuiApplication app(argc, argv);
     demo::DemoBackend backend(demo::Options{"bench-key"});
@@ -171,4 +172,9 @@ int main(int argc, char *argv[]) {
     std::printf("video_open_ui_stall: %.1f ms (%.2f x reference; goal 33 ms)\n", v, v / r);
     std::printf("video_open_ui_stall_no_video: %.1f ms (1.00 x reference)\n", r);
     return 0;
+}
+
+// Everything of the run is gone before the process ends (see endProcess).
+int main(int argc, char *argv[]) {
+    kinu::endProcess(run(argc, argv));
 }

@@ -8,13 +8,14 @@
 #include <module/kinu_module.h>
 #include <module/loaded_libraries.h>
 #include <module/module_startup.h>
+#include <module/process_end.h>
 #include <services/in_process_host_channel.h>
 
 #include <QtGui/QGuiApplication>
 #include <QtQml/QQmlApplicationEngine>
 #include <QtQuick/QQuickWindow>
 
-int main(int argc, char *argv[]) {
+static int run(int argc, char *argv[]) {
     kinu::prepareProcess();
     QGuiApplication app(argc, argv);
     kinu::prepareApplication();
@@ -34,4 +35,9 @@ int main(int argc, char *argv[]) {
     const int status = QGuiApplication::exec();
     kinu::keepLoadedLibraries();
     return status;
+}
+
+// Everything of the run is gone before the process ends (see endProcess).
+int main(int argc, char *argv[]) {
+    kinu::endProcess(run(argc, argv));
 }

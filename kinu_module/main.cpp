@@ -11,6 +11,7 @@
 #include <module/kinu_module.h>
 #include <module/loaded_libraries.h>
 #include <module/module_startup.h>
+#include <module/process_end.h>
 #include <services/in_process_host_channel.h>
 #include <services/stdio_host_channel.h>
 
@@ -49,7 +50,7 @@ static void ensureStandardStreams() {
     }
 }
 
-int main(int argc, char *argv[]) {
+static int run(int argc, char *argv[]) {
     kinu::startupTrace::mark("main entered (libraries loaded)");
     ensureStandardStreams();
     kinu::prepareProcess();
@@ -133,4 +134,9 @@ int main(int argc, char *argv[]) {
     const int status = QGuiApplication::exec();
     kinu::keepLoadedLibraries();
     return status;
+}
+
+// Everything of the run is gone before the process ends (see endProcess).
+int main(int argc, char *argv[]) {
+    kinu::endProcess(run(argc, argv));
 }

@@ -13,7 +13,7 @@
 
 #include <cstdio>
 
-int main(int argc, char *argv[]) {
+static int run(int argc, char *argv[]) {
     kinu::EmbeddedModule::prepareProcess();
     QGuiApplication app(argc, argv);
     kinu::EmbeddedModule::prepareApplication();
@@ -50,4 +50,9 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     return QGuiApplication::exec();
+}
+
+// The module, the engine and the application are gone before the process ends.
+int main(int argc, char *argv[]) {
+    kinu::EmbeddedModule::endProcess(run(argc, argv));
 }

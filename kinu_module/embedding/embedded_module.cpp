@@ -2,6 +2,7 @@
 
 #include <module/kinu_module.h>
 #include <module/module_startup.h>
+#include <module/process_end.h>
 #include <services/in_process_host_channel.h>
 #include <services/platform.h>
 
@@ -127,6 +128,10 @@ void EmbeddedModule::prepareProcess() {
 
 void EmbeddedModule::prepareApplication() {
     kinu::prepareApplication();
+}
+
+void EmbeddedModule::endProcess(int status) {
+    kinu::endProcess(status);
 }
 
 QString EmbeddedModule::channelName() {

@@ -1,10 +1,11 @@
 #include <module/loaded_libraries.h>
+#include <module/process_end.h>
 
 #include <QtGui/QGuiApplication>
 
 #include <gtest/gtest.h>
 
-int main(int argc, char **argv) {
+static int run(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) {
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     }
@@ -13,4 +14,9 @@ int main(int argc, char **argv) {
     const int status = RUN_ALL_TESTS();
     kinu::keepLoadedLibraries();
     return status;
+}
+
+// The application and every test's objects are gone before the process ends (see endProcess).
+int main(int argc, char **argv) {
+    kinu::endProcess(run(argc, argv));
 }

@@ -37,6 +37,8 @@ namespace kinu {
 //   engine.load(...);                        // the host's own scene
 //   QQuickItem *view = module.createView(parentItem);
 //   module.getResult(configurationJson);
+//   ...                                      // the event loop, then all of the above goes
+//   EmbeddedModule::endProcess(status);      // last, in main
 class KINU_EMBEDDING_API EmbeddedModule : public QObject {
     Q_OBJECT
 
@@ -59,6 +61,12 @@ public:
     // module's video cache), the default locale (English, United States, which
     // the module's texts are formatted in) and the module's fonts.
     static void prepareApplication();
+    // Last in main, once the application object and everything made after it
+    // are gone: flushes stdio and ends the process with `status`, without the
+    // libraries' exit-time destructors. Qt 6.4's PulseAudio engine closes its
+    // server connection from one of those without holding its mainloop's lock,
+    // which now and then takes a process that played sound down as it exits.
+    [[noreturn]] static void endProcess(int status);
 
     // The channel name, "<prefix>test_kinu_module/result"; a phone host's
     // platform channel carries the same name.
