@@ -19,6 +19,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <QtNetwork/QNetworkAccessManager>
@@ -38,6 +39,8 @@ namespace {
 class VideoDownloadTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        // Each video's steps, in the output of a failing run.
+        QLoggingCategory::setFilterRules(QStringLiteral("kinu.video.debug=true"));
         s_clipFolder = std::make_unique<QTemporaryDir>();
         // About 1 MB, its index first, as the backend's clips are made.
         s_clip = kinu::testing::fileBytes(kinu::testing::makeVideoClip(
@@ -61,9 +64,18 @@ protected:
         await(controller->initialize());
         return controller;
     }
-    static bool showsFrames(const std::shared_ptr<VideoController> &controller, int beyond = 0) {
-        return waitUntil([&] { return controller->framesShown() > beyond; },
-                         std::chrono::seconds(20));
+    static ::testing::AssertionResult
+    showsFrames(const std::shared_ptr<VideoController> &controller, int beyond = 0) {
+        if (waitUntil([&] { return controller->framesShown() > beyond; },
+                      std::chrono::seconds(20))) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure()
+               << controller.get() << " showed " << controller->framesShown()
+               << " frames; playing: " << controller->isPlaying()
+               << ", error: " << controller->hasError() << ", at " << controller->position()
+               << " of " << controller->duration()
+               << " ms, reads the download: " << controller->readsDownload();
     }
     QStringList filesIn(const char *folder) const {
         return QDir(m_folder.filePath(QLatin1String(folder))).entryList(QDir::Files);

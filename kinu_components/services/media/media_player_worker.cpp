@@ -1,6 +1,7 @@
 #include "media_player_worker.h"
 
 #include "services/media/audio_settle.h"
+#include "services/media/video_log.h"
 
 #include <QtCore/QIODevice>
 #include <QtCore/QTimer>
@@ -42,6 +43,7 @@ void MediaPlayerWorker::create() {
             });
     connect(m_player, &QMediaPlayer::playbackStateChanged, this,
             [this](QMediaPlayer::PlaybackState state) {
+                qCDebug(lcVideo) << this << "player" << state;
                 if (state == QMediaPlayer::PlayingState) {
                     m_soundPlayed = m_player->hasAudio();
                     m_quietFor.invalidate();
@@ -103,11 +105,16 @@ qint64 MediaPlayerWorker::audioSettleRemaining() {
 void MediaPlayerWorker::setSource(int generation, const QUrl &url, QIODevice *device) {
     m_generation = generation;
     m_soundPlayed = false;
+    qCDebug(lcVideo) << this << "player opens source" << generation
+                     << (device != nullptr ? "from a reader"
+                         : url.isEmpty()   ? "(none)"
+                                           : "");
     if (device != nullptr) {
         m_player->setSourceDevice(device, url);
     } else {
         m_player->setSource(url);
     }
+    qCDebug(lcVideo) << this << "player opened source" << generation;
 }
 
 void MediaPlayerWorker::setPosition(int seek, qint64 positionMs) {

@@ -3,6 +3,7 @@
 #include "services/media/audio_devices.h"
 #include "services/media/download_feed_device.h"
 #include "services/media/threaded_media_player.h"
+#include "services/media/video_log.h"
 
 #include <kinu_state/deferred_work.h>
 
@@ -17,6 +18,8 @@ namespace kinu::media {
 // Consecutive restarts cut short before looping is given up (a clip that cannot be restarted
 // even when opened afresh would otherwise spin).
 static constexpr int kMaxShortRuns = 5;
+
+Q_LOGGING_CATEGORY(lcVideo, "kinu.video", QtInfoMsg)
 
 static void release(VideoController *controller) {
     controller->dispose();
@@ -107,6 +110,8 @@ void VideoController::open() {
 void VideoController::setPlayerSource() {
     if (m_feed) {
         DownloadFeedDevice *device = m_devices.constLast();
+        qCDebug(lcVideo) << this << "opens the download at" << m_feed->progress().available << "of"
+                         << device->size() << "bytes";
         m_player->setSourceDevice(device, m_source);
     } else {
         m_player->setSource(m_source);
@@ -146,6 +151,7 @@ void VideoController::leaveFeed() {
         return;
     }
     qWarning("A video's download broke off; it goes on from the network");
+    qCDebug(lcVideo) << this << "goes on from the network at" << reached << "ms";
     m_player->setSource(QUrl());
     m_pendingSeek = reached;
     m_reopening = m_initialized;
@@ -264,6 +270,9 @@ qint64 VideoController::duration() const {
 }
 
 void VideoController::onMediaStatus(QMediaPlayer::MediaStatus status) {
+    qCDebug(lcVideo) << this << status << "at" << m_player->position() << "of"
+                     << m_player->duration() << "ms, play asked:" << m_playRequested
+                     << "frames:" << m_framesShown;
     switch (status) {
     case QMediaPlayer::LoadedMedia:
     case QMediaPlayer::BufferingMedia:
@@ -324,6 +333,7 @@ void VideoController::restart(bool reopen) {
     if (m_disposed || !m_playRequested) {
         return;
     }
+    qCDebug(lcVideo) << this << (reopen ? "opens afresh after a cut-short run" : "restarts");
     if (reopen) {
         // Played once the source is loaded again (onMediaStatus); what the backend reports
         // while letting go of the old one is not that.
@@ -369,7 +379,9 @@ void VideoController::onFrame(const QVideoFrame &frame) {
         return;
     }
     m_lastFrame = frame;
-    ++m_framesShown;
+    if (++m_framesShown == 1) {
+        qCDebug(lcVideo) << this << "first frame at" << m_player->position() << "ms";
+    }
     setAspectRatio(frame.size());
     m_outputs.removeAll(nullptr);
     for (const QPointer<QVideoSink> &output : std::as_const(m_outputs)) {
