@@ -35,7 +35,11 @@ public:
         std::optional<qint64> stallAfter;
         // Only the first this many requests are dropped or stalled (all when negative).
         int faultyRequests = -1;
+        // When set, the body goes out in pieces of kPacedPiece bytes this many milliseconds
+        // apart (a slow link).
+        int paceMs = 0;
     };
+    static constexpr qint64 kPacedPiece = 16 * 1024;
 
     MediaTestServer() {
         m_thread.start();
@@ -91,6 +95,8 @@ private:
         qint64 bodySent = 0;
         bool close = false;
         bool active = false;
+        int paceMs = 0;
+        bool pacing = false;
     };
     struct Connection {
         QByteArray buffer;
@@ -211,13 +217,36 @@ private:
                           answer.stallAfter,
                           0,
                           close,
-                          true};
+                          true,
+                          answer.paceMs};
         socket->write(header);
         pump(socket, connection);
     }
 
     void pump(QTcpSocket *socket, Connection &connection) {
         Sending &sending = connection.sending;
+        if (sending.paceMs > 0) {
+            if (sending.pacing || !sending.active || sending.next >= sending.end) {
+                return;
+            }
+            qint64 length = std::min(kPacedPiece, sending.end - sending.next);
+            for (const std::optional<qint64> &limit : {sending.dropAfter, sending.stallAfter}) {
+                if (limit) {
+                    length = std::min(length, *limit - (sending.next - sending.start));
+                }
+            }
+            if (length <= 0) {
+                return;
+            }
+            socket->write(sending.body.constData() + sending.next, length);
+            sending.next += length;
+            sending.pacing = true;
+            QTimer::singleShot(sending.paceMs, socket, [this, socket, &connection] {
+                connection.sending.pacing = false;
+                pump(socket, connection);
+            });
+            return;
+        }
         constexpr qint64 kChunk = 64 * 1024;
         while (sending.active && sending.next < sending.end && socket->bytesToWrite() < kChunk) {
             qint64 length = std::min(kChunk, sending.end - sending.next);

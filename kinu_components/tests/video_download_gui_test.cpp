@@ -121,6 +121,19 @@ TEST_F(VideoDownloadTest, AFirstVisitFetchesTheFileOnceForTwoViewsAndTheSecondVi
     EXPECT_EQ(m_server.bytesSent("/clip.mp4"), s_clip.size());
 }
 
+TEST_F(VideoDownloadTest, TwoViewsOpenedWhileTheFileArrivesBothPlay) {
+    // About 2.6 s for the whole file: both views open and play from the growing file.
+    m_server.serve("/clip.mp4", {.body = s_clip, .contentType = "video/mp4", .paceMs = 30});
+    const QString url = m_server.url("/clip.mp4");
+    auto first = open(url);
+    auto second = open(url);
+    EXPECT_FALSE(m_cache->contains(url));
+    EXPECT_TRUE(showsFrames(first));
+    EXPECT_TRUE(showsFrames(second));
+    EXPECT_TRUE(waitUntil([&] { return m_cache->contains(url); }, std::chrono::seconds(20)));
+    EXPECT_EQ(m_server.requests("/clip.mp4"), 1);
+}
+
 TEST_F(VideoDownloadTest, PlaysWhileTheFileArrivesAndAPartialFileIsNoEntry) {
     // The transfer hangs after 60% of the file.
     m_server.serve(

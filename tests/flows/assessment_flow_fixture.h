@@ -20,6 +20,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QTemporaryDir>
 #include <QtQuick/QQuickItem>
 #include <QtTest/QTest>
@@ -58,7 +59,11 @@ inline bool writeFixtures(const QTemporaryDir &folder, const QString &file,
 
 class AssessmentFlow : public ::testing::Test {
 protected:
-    void SetUp() override { start({kDemoKey}); }
+    void SetUp() override {
+        // The list's states and the entries it opens, in the output of a failing run.
+        QLoggingCategory::setFilterRules(QStringLiteral("kinu.assessments.debug=true"));
+        start({kDemoKey});
+    }
 
     // `overrides` come on top of the fixture's own file cache.
     void start(demo::Options options, std::vector<state::Override> overrides = {}) {

@@ -6,7 +6,13 @@
 #include "navigation/routes.h"
 #include "persistence/usage_data_manager.h"
 
+#include <QtCore/QLoggingCategory>
+
 namespace kinu {
+
+// The list's states and the entries opened from it (off unless asked for, as with
+// QT_LOGGING_RULES="kinu.assessments.debug=true").
+Q_LOGGING_CATEGORY(lcAssessments, "kinu.assessments", QtInfoMsg)
 
 AssessmentsPageModel::AssessmentsPageModel(QObject *parent)
     : ModuleCompanion(parent)
@@ -26,6 +32,11 @@ void AssessmentsPageModel::show(const state::AsyncValue<QList<AssessmentCategory
     if (hasList) {
         m_rows.setCategories(value.value());
     }
+    qCDebug(lcAssessments) << "list"
+                           << (failed    ? "failed"
+                               : hasList ? "ready"
+                                         : "loading")
+                           << "with" << m_rows.rowCount() << "rows";
     if (failed != m_failed || hasList != m_hasList) {
         m_failed = failed;
         m_hasList = hasList;
@@ -41,6 +52,7 @@ void AssessmentsPageModel::openEntry(int row) {
     if (!entry) {
         return;
     }
+    qCDebug(lcAssessments) << "opens row" << row << entry->name;
     module()->container().read(usageDataManagerProvider.notifier()).incrementAssessmentsStarted();
     if (entry->assessmentId) {
         module()->navigator()->push(Routes::assessmentRoute(*entry->assessmentId));
