@@ -223,33 +223,15 @@ private:
         pump(socket, connection);
     }
 
+    // Writes the next piece of the body: up to 64 KiB while little is waiting to go out, or on a
+    // paced link one piece of kPacedPiece bytes, the next one paceMs later.
     void pump(QTcpSocket *socket, Connection &connection) {
         Sending &sending = connection.sending;
-        if (sending.paceMs > 0) {
-            if (sending.pacing || !sending.active || sending.next >= sending.end) {
-                return;
-            }
-            qint64 length = std::min(kPacedPiece, sending.end - sending.next);
-            for (const std::optional<qint64> &limit : {sending.dropAfter, sending.stallAfter}) {
-                if (limit) {
-                    length = std::min(length, *limit - (sending.next - sending.start));
-                }
-            }
-            if (length <= 0) {
-                return;
-            }
-            socket->write(sending.body.constData() + sending.next, length);
-            sending.next += length;
-            sending.pacing = true;
-            QTimer::singleShot(sending.paceMs, socket, [this, socket, &connection] {
-                connection.sending.pacing = false;
-                pump(socket, connection);
-            });
-            return;
-        }
-        constexpr qint64 kChunk = 64 * 1024;
-        while (sending.active && sending.next < sending.end && socket->bytesToWrite() < kChunk) {
-            qint64 length = std::min(kChunk, sending.end - sending.next);
+        const bool paced = sending.paceMs > 0;
+        const qint64 piece = paced ? kPacedPiece : 64 * 1024;
+        while (sending.active && !sending.pacing && sending.next < sending.end &&
+               socket->bytesToWrite() < piece) {
+            qint64 length = std::min(piece, sending.end - sending.next);
             for (const std::optional<qint64> &limit : {sending.dropAfter, sending.stallAfter}) {
                 if (limit) {
                     length = std::min(length, *limit - (sending.next - sending.start));
@@ -260,6 +242,13 @@ private:
             }
             socket->write(sending.body.constData() + sending.next, length);
             sending.next += length;
+            if (paced) {
+                sending.pacing = true;
+                QTimer::singleShot(sending.paceMs, socket, [this, socket, &connection] {
+                    connection.sending.pacing = false;
+                    pump(socket, connection);
+                });
+            }
         }
     }
 

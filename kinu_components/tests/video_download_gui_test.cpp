@@ -19,7 +19,6 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QLoggingCategory>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <QtNetwork/QNetworkAccessManager>
@@ -39,8 +38,6 @@ namespace {
 class VideoDownloadTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        // Each video's steps, in the output of a failing run.
-        QLoggingCategory::setFilterRules(QStringLiteral("kinu.video.debug=true"));
         s_clipFolder = std::make_unique<QTemporaryDir>();
         // About 1 MB, its index first, as the backend's clips are made.
         s_clip = kinu::testing::fileBytes(kinu::testing::makeVideoClip(

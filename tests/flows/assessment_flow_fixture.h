@@ -20,7 +20,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QLoggingCategory>
 #include <QtCore/QTemporaryDir>
 #include <QtQuick/QQuickItem>
 #include <QtTest/QTest>
@@ -59,11 +58,7 @@ inline bool writeFixtures(const QTemporaryDir &folder, const QString &file,
 
 class AssessmentFlow : public ::testing::Test {
 protected:
-    void SetUp() override {
-        // The list's states and the entries it opens, in the output of a failing run.
-        QLoggingCategory::setFilterRules(QStringLiteral("kinu.assessments.debug=true"));
-        start({kDemoKey});
-    }
+    void SetUp() override { start({kDemoKey}); }
 
     // `overrides` come on top of the fixture's own file cache.
     void start(demo::Options options, std::vector<state::Override> overrides = {}) {
@@ -207,10 +202,17 @@ protected:
         for (int i = 0; i < 12; ++i) {
             waitUntil([&] { return !list->property("moving").toBool(); }, 3s);
             const int side = where();
+            QQuickItem *e = ui().findByObjectName(key);
+            fprintf(stderr, "DBG where=%d contentY=%.0f entry=%p y=%.0f list=%p moving=%d\n", side,
+                    list->property("contentY").toReal(), (void *)e,
+                    e ? e->mapToScene(QPointF(0, 0)).y() : -1.0, (void *)list,
+                    list->property("moving").toBool());
             if (side == 0) {
                 return true;
             }
             ui().fling(list, QPointF(0, side > 0 ? -250 : 250));
+            fprintf(stderr, "DBG flung contentY=%.0f moving=%d\n",
+                    list->property("contentY").toReal(), list->property("moving").toBool());
         }
         return false;
     }

@@ -1,6 +1,7 @@
 #include <module/loaded_libraries.h>
 #include <module/process_end.h>
 
+#include <QtCore/QLoggingCategory>
 #include <QtGui/QGuiApplication>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,9 @@ static int run(int argc, char **argv) {
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     }
     QGuiApplication app(argc, argv);
+    // Each video's steps and the assessments list's states, in the output of a failing test.
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("kinu.video.debug=true\nkinu.assessments.debug=true"));
     ::testing::InitGoogleTest(&argc, argv);
     const int status = RUN_ALL_TESTS();
     kinu::keepLoadedLibraries();
