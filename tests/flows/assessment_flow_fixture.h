@@ -202,17 +202,10 @@ protected:
         for (int i = 0; i < 12; ++i) {
             waitUntil([&] { return !list->property("moving").toBool(); }, 3s);
             const int side = where();
-            QQuickItem *e = ui().findByObjectName(key);
-            fprintf(stderr, "DBG where=%d contentY=%.0f entry=%p y=%.0f list=%p moving=%d\n", side,
-                    list->property("contentY").toReal(), (void *)e,
-                    e ? e->mapToScene(QPointF(0, 0)).y() : -1.0, (void *)list,
-                    list->property("moving").toBool());
             if (side == 0) {
                 return true;
             }
             ui().fling(list, QPointF(0, side > 0 ? -250 : 250));
-            fprintf(stderr, "DBG flung contentY=%.0f moving=%d\n",
-                    list->property("contentY").toReal(), list->property("moving").toBool());
         }
         return false;
     }

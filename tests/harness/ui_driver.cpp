@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
+#include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QThread>
@@ -285,12 +286,23 @@ bool UiDriver::click(QQuickItem *item, bool twice) {
         if (m_window == nullptr || target == nullptr) {
             return false;
         }
+        // The press comes in the same turn as this look: an item that moved meanwhile is aimed
+        // at again, not pressed where it was.
+        const auto now = visiblePart(target);
+        if (!now || !now->contains(point)) {
+            continue;
+        }
         if (twice) {
             QTest::mouseDClick(m_window, Qt::LeftButton, Qt::NoModifier, point);
             QCoreApplication::processEvents();
             return true;
         }
         QQuickItem *grabber = pressAndRelease(point);
+        if (grabber != nullptr && target != nullptr && grabber != target &&
+            !target->isAncestorOf(grabber) && !grabber->isAncestorOf(target)) {
+            qWarning() << "ui driver: a tap meant for" << target << "at" << point << "went to"
+                       << grabber;
+        }
         const bool stopped = grabber != nullptr && target != nullptr && grabber != target &&
                              grabber->inherits("QQuickFlickable") && grabber->isAncestorOf(target);
         if (!stopped) {
