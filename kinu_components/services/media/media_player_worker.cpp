@@ -108,7 +108,7 @@ void MediaPlayerWorker::setSource(int generation, const QUrl &url, QIODevice *de
     qCDebug(lcVideo) << this << "player opens source" << generation
                      << (device != nullptr ? "from a reader"
                          : url.isEmpty()   ? "(none)"
-                                           : "");
+                                           : "from its address");
     if (device != nullptr) {
         m_player->setSourceDevice(device, url);
     } else {
