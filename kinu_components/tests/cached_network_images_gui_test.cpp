@@ -1,16 +1,19 @@
 // Network images of the module's QML come through the file cache: fetched once, then read from
-// the local file, also by another engine; a failed fetch is the Image's error state.
+// the local file, also by another engine; a cached file damaged in place is fetched again; a
+// failed fetch is the Image's error state.
 
 #include "media_test_server.h"
 
 #include "services/media/cached_network_access_manager_factory.h"
 #include "services/media/file_cache.h"
 
+#include "await_task.h"
 #include "event_loop.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QBuffer>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtNetwork/QNetworkAccessManager>
@@ -79,6 +82,19 @@ TEST(CachedNetworkImages, AreFetchedOnceThenReadFromTheCache) {
     ImageView later(&factory, url);
     ASSERT_TRUE(waitUntil([&] { return later.status() == kReady; }));
     EXPECT_EQ(server.requests("/pic.png"), 1);
+
+    // Damaged in place, at its own size: its checksum tells, and the picture is fetched again.
+    server.serve("/damaged.png", {pngOf(20, 10, Qt::blue), 200, "image/png"});
+    const QString damaged = server.url("/damaged.png");
+    {
+        QFile file(kinu::testing::await(cache.download(damaged)));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.write(QByteArray(8, '\0'));
+    }
+    ImageView again(&factory, damaged);
+    ASSERT_TRUE(waitUntil([&] { return again.status() == kReady; }));
+    EXPECT_EQ(again.item->implicitWidth(), 20);
+    EXPECT_EQ(server.requests("/damaged.png"), 2);
 
     struct Case {
         const char *path;

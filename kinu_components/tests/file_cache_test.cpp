@@ -1,5 +1,6 @@
 // The module's disk cache: naming, atomic completion, crash recovery, joined downloads, the
-// index across restarts and least-recently-used eviction, against a real loopback server.
+// index across restarts, checksums and least-recently-used eviction, against a real loopback
+// server.
 
 #include "media_test_server.h"
 
@@ -13,6 +14,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtNetwork/QNetworkAccessManager>
@@ -366,6 +370,64 @@ TEST_F(FileCacheTest, AnEntryWhoseFileIsMissingOrOfAnotherSizeIsDroppedAndFetche
             EXPECT_EQ(readAll(await(cache->download(url))), body);
             EXPECT_EQ(m_server.requests(name), 2);
         }
+    }
+}
+
+// An entry stored before the cache kept checksums, or with one of a kind it does not know, is
+// read as it is (nothing stored is lost), gets its checksum at its first check, and is held to it
+// from then on: damage done later, at the file's own size, drops it in a later run.
+TEST_F(FileCacheTest, AnEntryWithoutAKnownChecksumGetsOneAtItsFirstCheckAndIsHeldToIt) {
+    const QByteArray body = bytesOf(300000, 3);
+    const QJsonValue earlier[] = {QJsonValue(QJsonValue::Undefined),
+                                  QJsonValue(QStringLiteral("sha1:0123456789abcdef"))};
+    int row = 0;
+    for (const QJsonValue &checksum : earlier) {
+        SCOPED_TRACE(checksum.isUndefined() ? "no checksum" : "another kind of checksum");
+        const QString name = QStringLiteral("/earlier/%1").arg(++row);
+        m_server.serve(name, {body});
+        const QString url = m_server.url(name);
+        QString path;
+        {
+            auto cache = open();
+            path = await(cache->download(url));
+        }
+        QFile index(m_folder.filePath(QStringLiteral("index.json")));
+        ASSERT_TRUE(index.open(QIODevice::ReadWrite));
+        QJsonObject document = QJsonDocument::fromJson(index.readAll()).object();
+        QJsonArray entries = document.value(QStringLiteral("entries")).toArray();
+        for (QJsonValueRef item : entries) {
+            QJsonObject entry = item.toObject();
+            if (entry.value(QStringLiteral("url")).toString() == url) {
+                ASSERT_TRUE(entry.value(QStringLiteral("checksum")).toString().startsWith("xxh3:"));
+                entry.remove(QStringLiteral("checksum"));
+                if (!checksum.isUndefined()) {
+                    entry.insert(QStringLiteral("checksum"), checksum);
+                }
+                item = entry;
+            }
+        }
+        document.insert(QStringLiteral("entries"), entries);
+        index.resize(0);
+        index.write(QJsonDocument(document).toJson());
+        index.close();
+
+        {
+            auto cache = open();
+            EXPECT_EQ(cache->count(), row);
+            EXPECT_EQ(await(cache->verify(url)), path);
+        }
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            file.seek(body.size() / 2);
+            file.write(QByteArray(64, '\xff'));
+        }
+        auto cache = open();
+        EXPECT_EQ(await(cache->verify(url)), std::nullopt);
+        EXPECT_FALSE(cache->contains(url));
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_EQ(readAll(await(cache->download(url))), body);
+        EXPECT_EQ(m_server.requests(name), 2);
     }
 }
 

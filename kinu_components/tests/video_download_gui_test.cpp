@@ -1,8 +1,8 @@
 // A first visit to a video plays the file cache's one download of it while it arrives: the file
 // is fetched once (also for two views of it), a partial file is never an entry, a download cut
-// half-way leaves nothing and the video plays on from the network, and a cached file the player
-// cannot open is dropped so that the next visit fetches it again; the download's feed is
-// let go on its own thread.
+// half-way leaves nothing and the video plays on from the network, and a cached file damaged in
+// place or that the player cannot open is dropped and fetched again at once, so that the visit
+// still plays it; the download's feed is let go on its own thread.
 
 #include "media_clips.h"
 #include "media_test_server.h"
@@ -23,7 +23,9 @@
 #include <QtCore/QThread>
 #include <QtNetwork/QNetworkAccessManager>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 using kinu::media::CachedVideoPlayerService;
 using kinu::media::FileCache;
@@ -46,12 +48,20 @@ protected:
     }
     static void TearDownTestSuite() { s_clipFolder.reset(); }
 
-    VideoDownloadTest() {
-        m_cache = std::make_shared<FileCache>(
-            kinu::media::FileCacheSettings{.folder = m_folder.path()}, &m_network);
+    VideoDownloadTest() { openCache(m_folder.path()); }
+
+    // The cache on `folder`, as a new run of the module opens it.
+    void openCache(const QString &folder) {
+        closeCache();
+        m_cache = std::make_shared<FileCache>(kinu::media::FileCacheSettings{.folder = folder},
+                                              &m_network);
         kinu::media::VideoPlayerOptions options;
         options.withSound = false;
         m_service = std::make_unique<CachedVideoPlayerService>(m_cache, options);
+    }
+    void closeCache() {
+        m_service.reset();
+        m_cache.reset();
     }
 
     // A view's controller for `url`, asked to play and initialised.
@@ -176,25 +186,96 @@ TEST_F(VideoDownloadTest,
     EXPECT_TRUE(waitUntil([&] { return m_cache->contains(url); }, std::chrono::seconds(20)));
 }
 
-TEST_F(VideoDownloadTest, ACachedFileThePlayerCannotOpenIsDroppedAndFetchedAgain) {
+// A cached file that no longer plays (the server's answer was no media) is not the visit's end:
+// the entry goes and the video is fetched again at once, played as it arrives.
+TEST_F(VideoDownloadTest, ACachedFileThePlayerCannotOpenIsFetchedAgainAndPlays) {
     // The right size (the server sent it so), but no media.
     const QByteArray garbage(s_clip.size(), 'x');
     m_server.serve("/clip.mp4", {garbage, 200, "video/mp4"});
     const QString url = m_server.url("/clip.mp4");
     await(m_cache->download(url));
 
+    m_server.serve("/clip.mp4", {s_clip, 200, "video/mp4"});
     auto controller = await(m_service->getControllerForVideo(url));
     EXPECT_TRUE(controller->source().isLocalFile());
-    EXPECT_THROW(await(controller->initialize()), std::runtime_error);
-    EXPECT_FALSE(m_cache->contains(url));
-    EXPECT_TRUE(filesIn("files").isEmpty());
-    controller.reset();
-
-    m_server.serve("/clip.mp4", {s_clip, 200, "video/mp4"});
-    auto again = open(url);
-    EXPECT_TRUE(again->readsDownload());
-    EXPECT_TRUE(showsFrames(again));
+    controller->play();
+    await(controller->initialize());
+    EXPECT_FALSE(controller->hasError());
+    EXPECT_TRUE(showsFrames(controller));
+    EXPECT_TRUE(waitUntil([&] { return m_cache->contains(url); }, std::chrono::seconds(20)));
+    EXPECT_EQ(kinu::testing::fileBytes(*m_cache->lookup(url)), s_clip);
     EXPECT_EQ(m_server.requests("/clip.mp4"), 2);
+}
+
+// A cached file damaged in place, at its own size: caught by the checksum stored with it before
+// the player opens it, or, for an entry an earlier version stored without one, by the player
+// when it no longer plays. Either way the visit plays the video, fetched again at once, and the
+// cache holds the sound file again. Damage that still plays in an entry without a checksum
+// cannot be told; that entry keeps playing and now has a checksum for the next checks.
+TEST_F(VideoDownloadTest, ACachedFileDamagedInPlaceIsFetchedAgainBeforeItPlays) {
+    const auto flipMiddle = [](QByteArray &bytes) {
+        for (qsizetype i = bytes.size() / 2; i < bytes.size() / 2 + 64; ++i) {
+            bytes[i] = static_cast<char>(~bytes[i]);
+        }
+    };
+    const auto zeroHeader = [](QByteArray &bytes) {
+        bytes.replace(0, 4096, QByteArray(4096, '\0'));
+    };
+    struct Case {
+        const char *name;
+        std::function<void(QByteArray &)> damage;
+        bool withChecksum;
+        bool fetchedAgain;
+    };
+    const Case cases[] = {
+        {"64 bytes flipped in the middle", flipMiddle, true, true},
+        {"its header zeroed", zeroHeader, true, true},
+        {"its header zeroed, stored without a checksum", zeroHeader, false, true},
+        {"64 bytes flipped, stored without a checksum", flipMiddle, false, false},
+    };
+    int row = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QStringLiteral("/clip-%1.mp4").arg(++row);
+        m_server.serve(name, {s_clip, 200, "video/mp4"});
+        const QString url = m_server.url(name);
+        QTemporaryDir folder;
+        const QString indexPath = folder.filePath(QStringLiteral("index.json"));
+        openCache(folder.path());
+        const QString path = await(m_cache->download(url));
+        closeCache();
+        if (!c.withChecksum) {
+            // The index as the version before checksums wrote it.
+            QByteArray index = kinu::testing::fileBytes(indexPath);
+            index.replace(QByteArray("\"checksum\":\"xxh3:"), QByteArray("\"old\":\""));
+            ASSERT_FALSE(index.contains("checksum"));
+            QFile file(indexPath);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(index);
+        }
+        QByteArray damaged = s_clip;
+        c.damage(damaged);
+        {
+            // In place: same size, same file.
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            file.write(damaged);
+        }
+        openCache(folder.path());
+
+        auto controller = open(url);
+        EXPECT_FALSE(controller->hasError());
+        EXPECT_TRUE(showsFrames(controller));
+        EXPECT_EQ(controller->readsDownload(), c.fetchedAgain);
+        EXPECT_TRUE(waitUntil([&] { return m_cache->contains(url); }, std::chrono::seconds(20)));
+        EXPECT_EQ(m_server.requests(name), c.fetchedAgain ? 2 : 1);
+        EXPECT_EQ(kinu::testing::fileBytes(path), c.fetchedAgain ? s_clip : damaged);
+        controller.reset();
+        nextTurn();
+        closeCache();
+        // The entry has its checksum now, also the one stored without.
+        EXPECT_TRUE(kinu::testing::fileBytes(indexPath).contains("\"checksum\":\"xxh3:"));
+    }
 }
 
 } // namespace

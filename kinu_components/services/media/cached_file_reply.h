@@ -8,8 +8,9 @@ namespace kinu::media {
 
 class FileCache;
 
-// The answer to a GET that the file cache serves: the body is the cached file of the URL,
-// fetched into the cache first when it is not there (joining a fetch already under way). It
+// The answer to a GET that the file cache serves: the body is the cached file of the URL (once
+// checked against its checksum), fetched into the cache first when it is not there or damaged
+// (joining a fetch already under way). It
 // reports HTTP 200 with the file's length, or the cache's failure as a network error.
 class CachedFileReply : public QNetworkReply {
     Q_OBJECT

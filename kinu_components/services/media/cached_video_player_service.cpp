@@ -24,13 +24,8 @@ std::shared_ptr<VideoController> videoControllerFor(FileCache *cache, const QStr
                                                     const std::optional<QString> &entry,
                                                     VideoPlayerOptions options) {
     if (entry) {
-        std::shared_ptr<VideoController> controller =
-            VideoController::fromFile(*entry, std::move(options));
-        if (cache != nullptr) {
-            QObject::connect(controller.get(), &VideoController::errorChanged, cache,
-                             [cache, url, path = *entry] { cache->discard(url, path); });
-        }
-        return controller;
+        return cache != nullptr ? VideoController::fromCacheEntry(cache, url, *entry, options)
+                                : VideoController::fromFile(*entry, std::move(options));
     }
     const QUrl uri(url, QUrl::StrictMode);
     if (cache != nullptr) {

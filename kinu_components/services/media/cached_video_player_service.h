@@ -9,8 +9,9 @@
 
 namespace kinu::media {
 
-// A controller for `url`: from the cached file `entry` when there is one (an entry the player
-// cannot open as media is dropped from the cache, so the next visit fetches it again);
+// A controller for `url`: from the cached file `entry` when there is one (checked against its
+// checksum first; a file damaged or that the player cannot open as media is dropped from the
+// cache and fetched again at once, see VideoController::fromCacheEntry);
 // otherwise reading the cache's download of it as it grows (started here when none is under
 // way), so the video is fetched once; from the network itself only when the cache cannot fetch
 // the address (a `url` that is no URL then fails when the controller initialises).

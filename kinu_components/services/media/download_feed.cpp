@@ -1,5 +1,8 @@
 #include "download_feed.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace kinu::media {
 
 DownloadFeed::DownloadFeed(QString temporaryPath, QObject *parent)
@@ -33,6 +36,47 @@ void DownloadFeed::finish(bool ok) {
     }
     m_changed.notify_all();
     emit ended(ok);
+}
+
+void DownloadFeed::keepInMemory(QByteArray bytes, qint64 expected) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_memory = std::move(bytes);
+        // Room for all of it at once: readers copy under the lock, which a growing buffer
+        // would hold for every move of its bytes.
+        if (expected > m_memory.size()) {
+            m_memory.reserve(expected);
+        }
+        m_inMemory = true;
+    }
+    m_changed.notify_all();
+}
+
+void DownloadFeed::addMemoryBytes(const QByteArray &bytes) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_memory.append(bytes);
+        m_progress.available += bytes.size();
+    }
+    m_changed.notify_all();
+    emit progressed();
+}
+
+bool DownloadFeed::inMemory() const {
+    std::lock_guard lock(m_mutex);
+    return m_inMemory;
+}
+
+qint64 DownloadFeed::readMemory(qint64 offset, char *data, qint64 length) const {
+    std::lock_guard lock(m_mutex);
+    if (!m_inMemory) {
+        return -1;
+    }
+    const qint64 count = std::clamp<qint64>(m_memory.size() - offset, 0, length);
+    if (count > 0) {
+        std::memcpy(data, m_memory.constData() + offset, static_cast<std::size_t>(count));
+    }
+    return count;
 }
 
 DownloadFeed::Progress DownloadFeed::progress() const {

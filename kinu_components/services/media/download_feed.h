@@ -15,6 +15,10 @@ namespace kinu::media {
 // and waits here for bytes that have not arrived yet. This is the one place where the media
 // layer waits across threads: the player's thread is Qt's, and its reads cannot be made
 // asynchronous.
+//
+// A download whose folder can take no more (a full disk) goes on in memory: the feed then holds
+// the whole file, the bytes already on disk read back, and readers read it from here. Such a
+// feed, once complete, is what the file cache keeps of the file for the rest of the run.
 class DownloadFeed : public QObject {
     Q_OBJECT
 
@@ -38,9 +42,18 @@ public:
     void setExpectedSize(qint64 size);
     void addBytes(qint64 count);
     void finish(bool ok);
+    // From now on the file is held here: `bytes` are all of it so far (as many as were added),
+    // `expected` the size to make room for (-1: unknown).
+    void keepInMemory(QByteArray bytes, qint64 expected);
+    // Adds bytes to the file held here (after keepInMemory).
+    void addMemoryBytes(const QByteArray &bytes);
 
     // Reader side (any thread).
     Progress progress() const;
+    bool inMemory() const;
+    // Copies up to `length` bytes at `offset` of the file held here; -1 when the file is not
+    // held in memory.
+    qint64 readMemory(qint64 offset, char *data, qint64 length) const;
     // Waits until more than `offset` bytes are on disk, the download ended, or `stop` is set
     // (checked whenever wakeReaders() is called).
     Progress waitBeyond(qint64 offset, const std::atomic<bool> &stop) const;
@@ -57,6 +70,8 @@ private:
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;
     Progress m_progress;
+    bool m_inMemory = false;
+    QByteArray m_memory;
 };
 
 } // namespace kinu::media

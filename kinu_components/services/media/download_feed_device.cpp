@@ -33,7 +33,7 @@ DownloadFeedDevice::DownloadFeedDevice(std::shared_ptr<DownloadFeed> feed, int f
     : QIODevice(parent)
     , m_feed(std::move(feed))
     , m_fd(fd) {
-    if (m_fd >= 0) {
+    if (m_fd >= 0 || m_feed->inMemory()) {
         QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
 }
@@ -74,7 +74,7 @@ void DownloadFeedDevice::interrupt() {
 
 bool DownloadFeedDevice::indexReady() {
     const DownloadFeed::Progress progress = m_feed->progress();
-    if (m_fd < 0 || progress.state == DownloadFeed::State::Failed) {
+    if ((m_fd < 0 && !m_feed->inMemory()) || progress.state == DownloadFeed::State::Failed) {
         return false;
     }
     if (progress.state == DownloadFeed::State::Complete) {
@@ -144,6 +144,10 @@ qint64 DownloadFeedDevice::readData(char *data, qint64 maxSize) {
 }
 
 qint64 DownloadFeedDevice::readAt(qint64 offset, char *data, qint64 length) const {
+    // The same bytes as on disk, for those that were written there.
+    if (const qint64 copied = m_feed->readMemory(offset, data, length); copied >= 0) {
+        return copied;
+    }
     qint64 done = 0;
     while (done < length) {
         const ssize_t n = ::pread(m_fd, data + done, static_cast<size_t>(length - done),

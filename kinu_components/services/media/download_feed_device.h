@@ -16,7 +16,8 @@ namespace kinu::media {
 //   on the player's own thread. On the thread of the download (the UI thread) a read never
 //   waits: it gives what is there.
 // - The file is opened when the device is made, so it stays readable after the download renamed
-//   it into the cache (or removed it after a failure).
+//   it into the cache (or removed it after a failure). A file the download holds in memory (its
+//   folder was full) is read from there.
 // - interrupt() ends every read for good (a read then fails), so that a player can let go of
 //   the device while its thread waits for bytes.
 //

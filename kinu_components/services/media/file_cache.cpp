@@ -3,6 +3,7 @@
 #include "services/media/atomic_file.h"
 #include "services/media/completion.h"
 #include "services/media/disk_queue.h"
+#include "services/media/file_checksum.h"
 #include "services/media/file_download.h"
 
 #include <kinu_state/deferred_work.h>
@@ -32,6 +33,13 @@ struct FileCache::Pending {
     std::shared_ptr<DownloadFeed> feed;
     Completion done;
     QString path;
+};
+
+// A check of an entry's file under way and the callers waiting for it; `path` is the file once
+// found sound.
+struct FileCache::Verification {
+    Completion done;
+    std::optional<QString> path;
 };
 
 static const QString kIndexName = QStringLiteral("index.json");
@@ -73,7 +81,8 @@ FileCache::FileCache(Settings settings, QNetworkAccessManager *network, QObject 
     : QObject(parent)
     , m_settings(std::move(settings))
     , m_network(network)
-    , m_disk(std::make_unique<DiskQueue>()) {
+    , m_disk(std::make_unique<DiskQueue>())
+    , m_reads(std::make_unique<DiskQueue>()) {
     if (m_settings.folder.isEmpty()) {
         m_settings.folder = defaultFolder();
     }
@@ -84,12 +93,18 @@ FileCache::FileCache(Settings settings, QNetworkAccessManager *network, QObject 
 }
 
 FileCache::~FileCache() {
+    *m_closing = true;
     if (!m_opened) {
         return;
     }
     for (const QString &url : m_downloads.keys()) {
         stopDownload(url, QStringLiteral("the file cache was closed"));
     }
+    for (const std::shared_ptr<Verification> &verification : std::as_const(m_verifications)) {
+        verification->done.fail(
+            std::make_exception_ptr(std::runtime_error("the file cache was closed")));
+    }
+    m_verifications.clear();
     flush();
 }
 
@@ -173,11 +188,7 @@ std::optional<QString> FileCache::lookup(const QString &url) {
         return std::nullopt;
     }
     if (!intact(*entry)) {
-        const FileCacheEntry broken = *m_index.remove(url);
-        markDirty(true);
-        if (m_owner) {
-            removeFile(broken);
-        }
+        drop(url);
         return std::nullopt;
     }
     markDirty(false);
@@ -202,6 +213,9 @@ QCoro::Task<QString> FileCache::download(QString url) {
     if (std::optional<QString> hit = lookup(url)) {
         co_return *hit;
     }
+    if (m_kept.contains(url)) {
+        throw std::runtime_error("the file is kept in memory only: the cache could not store it");
+    }
     const std::shared_ptr<Pending> pending = joinOrStart(url);
     // `this` may be gone after the wait: only the pending record is used from here.
     co_await pending->done.wait();
@@ -218,17 +232,79 @@ bool FileCache::fetchable(const QString &url) {
 }
 
 void FileCache::startDownload(const QString &url) {
-    if (!fetchable(url) || contains(url)) {
+    if (!fetchable(url) || contains(url) || m_kept.contains(url)) {
         return;
     }
     joinOrStart(url);
 }
 
 std::shared_ptr<DownloadFeed> FileCache::downloadFeed(const QString &url) {
+    if (const auto kept = m_kept.constFind(url); kept != m_kept.cend()) {
+        m_keptOrder.removeOne(url);
+        m_keptOrder.prepend(url);
+        return kept.value();
+    }
     if (!fetchable(url) || contains(url)) {
         return nullptr;
     }
     return joinOrStart(url)->feed;
+}
+
+QCoro::Task<std::optional<QString>> FileCache::verify(QString url) {
+    std::optional<QString> path = lookup(url);
+    if (!path || m_verified.contains(url)) {
+        co_return path;
+    }
+    const std::shared_ptr<Verification> verification = joinOrStartVerification(*m_index.find(url));
+    // `this` may be gone after the wait: only the verification is used from here.
+    co_await verification->done.wait();
+    // A copy, as in download(): other waiters of the same check read it too.
+    co_return std::optional<QString>(verification->path);
+}
+
+std::shared_ptr<FileCache::Verification>
+FileCache::joinOrStartVerification(const FileCacheEntry &entry) {
+    if (const auto it = m_verifications.constFind(entry.url); it != m_verifications.cend()) {
+        return it.value();
+    }
+    auto verification = std::make_shared<Verification>();
+    m_verifications.insert(entry.url, verification);
+    // The queue ends before this cache does (it is its member): the answer finds it there, or
+    // is dropped with it.
+    m_reads->post([this, entry, path = pathOf(entry.fileName), closing = m_closing] {
+        const std::optional<quint64> checksum = FileChecksum::ofFile(path, *closing);
+        QMetaObject::invokeMethod(
+            this, [this, entry, checksum] { onVerified(entry, checksum); }, Qt::QueuedConnection);
+    });
+    return verification;
+}
+
+void FileCache::onVerified(const FileCacheEntry &entry, std::optional<quint64> checksum) {
+    const std::shared_ptr<Verification> verification = m_verifications.take(entry.url);
+    if (!verification) {
+        return;
+    }
+    const FileCacheEntry *current = m_index.find(entry.url);
+    if (current == nullptr || current->fileName != entry.fileName || current->size != entry.size ||
+        current->checksum != entry.checksum) {
+        // Removed or stored anew meanwhile: what is there now was not what was read.
+        if (current != nullptr && intact(*current)) {
+            verification->path = pathOf(current->fileName);
+        }
+    } else if (!checksum || (entry.checksum && *entry.checksum != *checksum)) {
+        qWarning("The file cache dropped an entry whose file was damaged (%s)",
+                 checksum ? "its checksum differs" : "it could not be read");
+        drop(entry.url);
+    } else {
+        if (!entry.checksum) {
+            // Stored by an earlier version: the file as it is now is what later checks expect.
+            m_index.setChecksum(entry.url, *checksum);
+            markDirty(false);
+        }
+        m_verified.insert(entry.url);
+        verification->path = pathOf(entry.fileName);
+    }
+    verification->done.complete();
 }
 
 std::shared_ptr<FileCache::Pending> FileCache::joinOrStart(const QString &url) {
@@ -245,7 +321,8 @@ std::shared_ptr<FileCache::Pending> FileCache::joinOrStart(const QString &url) {
                                       .arg(++downloads);
     pending->download = std::make_unique<FileDownload>(
         m_network, QUrl(url, QUrl::StrictMode), temporaryPath,
-        FileDownload::Limits{m_settings.transferTimeout, m_settings.maxBytes});
+        FileDownload::Limits{m_settings.transferTimeout, m_settings.maxBytes,
+                             m_settings.maxMemoryBytes});
     pending->feed = pending->download->feed();
     connect(pending->download.get(), &FileDownload::finished, this,
             [this, url](bool ok, const QString &reason) { onDownloadFinished(url, ok, reason); });
@@ -260,6 +337,15 @@ void FileCache::onDownloadFinished(const QString &url, bool ok, const QString &r
         return;
     }
     FileDownload &download = *pending->download;
+    if (ok && download.inMemory()) {
+        qWarning("The file cache could not store a file (%s); it is kept in memory for this run",
+                 qPrintable(download.writeFailure()));
+        keepInMemory(url, pending->feed);
+        pending->done.fail(std::make_exception_ptr(std::runtime_error(
+            "the file is kept in memory only: " + download.writeFailure().toStdString())));
+        state::deleteLater(pending->download.release());
+        return;
+    }
     if (!ok) {
         qWarning("The file cache could not fetch a file: %s", qPrintable(reason));
         pending->done.fail(std::make_exception_ptr(std::runtime_error(reason.toStdString())));
@@ -277,13 +363,46 @@ void FileCache::onDownloadFinished(const QString &url, bool ok, const QString &r
     // The rename made durable; the index written below comes after it on the same queue.
     m_disk->post([folder = QFileInfo(path).absolutePath()] { syncFolder(folder); });
     download.releaseFile();
-    m_index.insert(FileCacheEntry{url, fileName, download.size(), nowMs()});
+    m_index.insert(FileCacheEntry{url, fileName, download.size(), nowMs(), download.checksum()});
+    m_verified.remove(url);
     evictToFit();
     markDirty(true);
     pending->path = path;
     pending->done.complete();
     state::deleteLater(pending->download.release());
     emit downloaded(url);
+}
+
+// The newest first; the oldest go while they take more than the settings allow (the newest stays
+// even alone above: a file larger than that is not kept in memory at all).
+void FileCache::keepInMemory(const QString &url, std::shared_ptr<DownloadFeed> feed) {
+    forgetKept(url);
+    m_kept.insert(url, std::move(feed));
+    m_keptOrder.prepend(url);
+    qint64 total = 0;
+    for (const std::shared_ptr<DownloadFeed> &kept : std::as_const(m_kept)) {
+        total += kept->progress().available;
+    }
+    while (total > m_settings.maxMemoryBytes && m_keptOrder.size() > 1) {
+        const QString oldest = m_keptOrder.constLast();
+        total -= m_kept.value(oldest)->progress().available;
+        forgetKept(oldest);
+    }
+}
+
+void FileCache::forgetKept(const QString &url) {
+    if (m_kept.remove(url) > 0) {
+        m_keptOrder.removeOne(url);
+    }
+}
+
+void FileCache::drop(const QString &url) {
+    if (std::optional<FileCacheEntry> dropped = m_index.remove(url)) {
+        markDirty(true);
+        if (m_owner) {
+            removeFile(*dropped);
+        }
+    }
 }
 
 // Removes least recently used entries until the files fit under the cap. The newest entry stays
@@ -299,6 +418,8 @@ void FileCache::evictToFit() {
 void FileCache::remove(const QString &url) {
     ensureOpen();
     stopDownload(url, QStringLiteral("the cache entry was removed"));
+    forgetKept(url);
+    // A check under way finds the entry gone when it ends.
     if (std::optional<FileCacheEntry> removed = m_index.remove(url)) {
         markDirty(true);
         removeFile(*removed);
@@ -310,6 +431,8 @@ void FileCache::clear() {
     for (const QString &url : m_downloads.keys()) {
         stopDownload(url, QStringLiteral("the file cache was cleared"));
     }
+    m_kept.clear();
+    m_keptOrder.clear();
     const QList<FileCacheEntry> all = m_index.entries();
     m_index.clear();
     markDirty(true);

@@ -1,5 +1,7 @@
 #include "file_cache_index.h"
 
+#include "services/media/file_checksum.h"
+
 #include <kinu_api/json/json_read.h>
 
 #include <vector>
@@ -24,6 +26,12 @@ const FileCacheEntry *FileCacheIndex::touch(const QString &url, qint64 nowMs) {
     entry->lastAccessMs = nowMs;
     m_order.splice(m_order.begin(), m_order, entry);
     return &*entry;
+}
+
+void FileCacheIndex::setChecksum(const QString &url, quint64 checksum) {
+    if (const auto it = m_byUrl.constFind(url); it != m_byUrl.cend()) {
+        it.value()->checksum = checksum;
+    }
 }
 
 void FileCacheIndex::insert(FileCacheEntry entry) {
@@ -64,10 +72,14 @@ QByteArray FileCacheIndex::toJson() const {
     bj::array entries;
     entries.reserve(m_order.size());
     for (const FileCacheEntry &entry : m_order) {
-        entries.push_back(bj::object{{"url", json::fromQString(entry.url)},
-                                     {"file", json::fromQString(entry.fileName)},
-                                     {"size", entry.size},
-                                     {"lastAccess", entry.lastAccessMs}});
+        bj::object item{{"url", json::fromQString(entry.url)},
+                        {"file", json::fromQString(entry.fileName)},
+                        {"size", entry.size},
+                        {"lastAccess", entry.lastAccessMs}};
+        if (entry.checksum) {
+            item["checksum"] = json::fromQString(FileChecksum::toText(*entry.checksum));
+        }
+        entries.push_back(std::move(item));
     }
     const bj::object document{{"version", kIndexVersion}, {"entries", std::move(entries)}};
     return QByteArray::fromStdString(bj::serialize(document));
@@ -90,9 +102,13 @@ FileCacheIndex FileCacheIndex::fromJson(const QByteArray &json) {
         const QString at = json::childPath(path, "entries") + QStringLiteral("[]");
         for (const bj::value &value : entries) {
             const bj::object &item = json::asObject(value, at);
+            // A checksum of a kind this version does not know counts as none: it is made
+            // again when the file is first checked.
+            const std::optional<QString> checksum = json::optionalString(item, "checksum", at);
             read.push_back(FileCacheEntry{
                 json::requiredString(item, "url", at), json::requiredString(item, "file", at),
-                json::requiredInt(item, "size", at), json::requiredInt(item, "lastAccess", at)});
+                json::requiredInt(item, "size", at), json::requiredInt(item, "lastAccess", at),
+                checksum ? FileChecksum::fromText(*checksum) : std::nullopt});
         }
         // Saved most recently used first; inserting from the back rebuilds that order (the
         // order, not the times, decides: the wall clock may have been set back meanwhile).

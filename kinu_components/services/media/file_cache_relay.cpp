@@ -21,7 +21,15 @@ QCoro::Task<> locate(QPointer<FileCache> cache, QString url, FileCacheRelay *rel
         if (!cache) {
             throw std::runtime_error("the file cache is closed");
         }
-        path = co_await cache->download(url);
+        // A cached file is checked first: a damaged one is dropped and fetched again.
+        const std::optional<QString> sound = co_await cache->verify(url);
+        if (sound) {
+            path = *sound;
+        } else if (cache) {
+            path = co_await cache->download(url);
+        } else {
+            throw std::runtime_error("the file cache is closed");
+        }
     } catch (const std::exception &e) {
         error = QString::fromUtf8(e.what());
     }

@@ -10,9 +10,9 @@ class FileCache;
 
 // Fetches one URL through the file cache for a requester on another thread (QML loads images
 // on a thread of its own; the cache lives on the UI thread). The relay is moved to the cache's
-// thread, does the lookup or download there, and reports through its signal, connected (queued)
-// to the requester: Qt drops the report safely when the requester was deleted meanwhile. It
-// deletes itself afterwards.
+// thread, does the lookup (with the file's check) or download there, and reports through its
+// signal, connected (queued) to the requester: Qt drops the report safely when the requester
+// was deleted meanwhile. It deletes itself afterwards.
 class FileCacheRelay : public QObject {
     Q_OBJECT
 

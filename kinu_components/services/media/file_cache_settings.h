@@ -13,6 +13,10 @@ struct FileCacheSettings {
     QString folder;
     // The most the cached files may take together; least recently used files go first.
     qint64 maxBytes = 512LL * 1024 * 1024;
+    // The most the files kept in memory for the run may take together: those fetched while the
+    // folder could take no file (a full disk); least recently used ones go first, and a file
+    // larger than this is not kept.
+    qint64 maxMemoryBytes = 64LL * 1024 * 1024;
     // A download that receives nothing for this long is abandoned.
     std::chrono::milliseconds transferTimeout{60000};
     // How long after a lookup the new access times are written (lookups are frequent; one

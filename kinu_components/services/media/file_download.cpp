@@ -2,6 +2,7 @@
 
 #include "services/media/atomic_file.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QMetaEnum>
 #include <QtCore/QThread>
 #include <QtNetwork/QNetworkAccessManager>
@@ -9,9 +10,54 @@
 #include <QtNetwork/QNetworkRequest>
 
 #include <atomic>
+#include <cerrno>
 #include <memory>
+#include <system_error>
+
+#include <unistd.h>
 
 namespace kinu::media {
+
+namespace {
+
+// Writes all of `bytes` to the open `file`: 0, or the error of the write that failed. A disk
+// that fills up takes part of a write and refuses the rest: the error is that of the refusal
+// (QFile reports such a short write with no error at all).
+int writeAll(QFile &file, const QByteArray &bytes) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(file.handle(), bytes.constData() + done,
+                                  static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return n < 0 ? errno : EIO;
+        }
+        done += n;
+    }
+    return 0;
+}
+
+// What a failed write of the file at `path` tells the log: the cache's folder and the reason.
+QString writeFailureOf(const QString &path, int error) {
+    const QString reason = error == ENOSPC
+                               ? QStringLiteral("no space left on the device")
+                               : QString::fromStdString(std::generic_category().message(error));
+    return QStringLiteral("cannot write the cache file in %1: %2")
+        .arg(QFileInfo(path).absolutePath(), reason);
+}
+
+// The first `count` bytes of the file at `path`; fewer when it cannot be read. Any thread.
+QByteArray readStart(const QString &path, qint64 count) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        return {};
+    }
+    return file.read(count);
+}
+
+} // namespace
 
 FileDownload::FileDownload(QNetworkAccessManager *network, QUrl url, QString temporaryPath,
                            Limits limits, QObject *parent)
@@ -44,8 +90,12 @@ void FileDownload::start() {
     }
     // Unbuffered: what is written is at once there for readers of the growing file.
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        fail(QStringLiteral("cannot write the cache file: %1").arg(m_file.errorString()));
-        return;
+        const int error = errno;
+        // Nothing on disk yet: held in memory from the start, if it fits.
+        keepInMemory({}, writeFailureOf(m_temporaryPath, error));
+        if (m_done) {
+            return;
+        }
     }
     QNetworkRequest request(m_url);
     request.setTransferTimeout(static_cast<int>(m_limits.transferTimeout.count()));
@@ -103,9 +153,8 @@ void FileDownload::writeSlice() {
     }
     if (!m_announced) {
         m_announced = true;
-        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid()) {
-            m_feed->setExpectedSize(length.toLongLong());
+        if (announcedSize() >= 0) {
+            m_feed->setExpectedSize(announcedSize());
         }
     }
     const QByteArray chunk = m_reply->read(kWriteSlice);
@@ -113,20 +162,97 @@ void FileDownload::writeSlice() {
         fail(QStringLiteral("larger than the cache (%1 bytes)").arg(m_limits.maxBytes));
         return;
     }
-    if (m_file.write(chunk) != chunk.size()) {
-        fail(QStringLiteral("cannot write the cache file: %1").arg(m_file.errorString()));
+    if (!m_inMemory && !chunk.isEmpty()) {
+        if (const int error = writeAll(m_file, chunk); error != 0) {
+            keepInMemory(chunk, writeFailureOf(m_temporaryPath, error));
+            return;
+        }
+    }
+    stored(chunk);
+}
+
+void FileDownload::stored(const QByteArray &chunk) {
+    if (m_inMemory && m_written + chunk.size() > m_limits.memoryBytes) {
+        fail(QStringLiteral("%1; larger than what may be kept in memory (%2 bytes)")
+                 .arg(m_writeFailure)
+                 .arg(m_limits.memoryBytes));
         return;
     }
     m_written += chunk.size();
+    m_checksum.add(chunk.constData(), chunk.size());
     if (m_reply->bytesAvailable() > 0 || m_replyFinished) {
         // The rest, or the end, a turn later (dropped if this download is deleted first).
         m_writeQueued = true;
         QMetaObject::invokeMethod(this, &FileDownload::writeNext, Qt::QueuedConnection);
     }
     // Last: a reader told of the bytes may stop this download.
-    if (!chunk.isEmpty()) {
+    if (chunk.isEmpty()) {
+        return;
+    }
+    if (m_inMemory) {
+        m_feed->addMemoryBytes(chunk);
+    } else {
         m_feed->addBytes(chunk.size());
     }
+}
+
+void FileDownload::keepInMemory(QByteArray unwritten, const QString &reason) {
+    m_writeFailure = reason;
+    const qint64 size = announcedSize() >= 0 ? announcedSize() : m_written + unwritten.size();
+    if (size > m_limits.memoryBytes) {
+        fail(m_limits.memoryBytes > 0
+                 ? QStringLiteral("%1; larger than what may be kept in memory (%2 bytes)")
+                       .arg(reason)
+                       .arg(m_limits.memoryBytes)
+                 : reason);
+        return;
+    }
+    if (m_written == 0) {
+        onReadBack({}, std::move(unwritten));
+        return;
+    }
+    // The bytes on disk are read back on a thread of their own (megabytes, on a disk that is
+    // busy when full); what arrives meanwhile waits in the reply.
+    m_writeQueued = true;
+    auto bytes = std::make_shared<QByteArray>();
+    QThread *reader = QThread::create(
+        [bytes, path = m_temporaryPath, count = m_written] { *bytes = readStart(path, count); });
+    connect(reader, &QThread::finished, reader, &QObject::deleteLater);
+    connect(reader, &QThread::finished, this,
+            [this, bytes, unwritten = std::move(unwritten)]() mutable {
+                onReadBack(*bytes, std::move(unwritten));
+            });
+    reader->start();
+}
+
+void FileDownload::onReadBack(const QByteArray &bytes, QByteArray unwritten) {
+    if (m_done) {
+        return;
+    }
+    if (bytes.size() != m_written) {
+        fail(QStringLiteral("%1; the part written could not be read back").arg(m_writeFailure));
+        return;
+    }
+    m_inMemory = true;
+    m_feed->keepInMemory(bytes, announcedSize());
+    // The room the file took is given back (once its readers let go of it).
+    if (m_file.isOpen()) {
+        m_file.close();
+    }
+    QFile::remove(m_temporaryPath);
+    m_writeQueued = false;
+    // Nothing is unwritten when the file could not even be made: the transfer has not begun.
+    if (!unwritten.isEmpty()) {
+        stored(unwritten);
+    }
+}
+
+qint64 FileDownload::announcedSize() const {
+    if (m_reply == nullptr) {
+        return -1;
+    }
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    return length.isValid() ? length.toLongLong() : -1;
 }
 
 void FileDownload::writeNext() {
@@ -161,6 +287,10 @@ void FileDownload::complete() {
                  .arg(m_url.path())
                  .arg(m_written)
                  .arg(length.toLongLong()));
+        return;
+    }
+    if (m_inMemory) {
+        onSynced(true);
         return;
     }
     if (!m_file.flush()) {

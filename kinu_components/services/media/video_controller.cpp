@@ -2,10 +2,12 @@
 
 #include "services/media/audio_devices.h"
 #include "services/media/download_feed_device.h"
+#include "services/media/file_cache.h"
 #include "services/media/threaded_media_player.h"
 #include "services/media/video_log.h"
 
 #include <kinu_state/deferred_work.h>
+#include <kinu_state/fire_and_forget.h>
 
 #include <QtCore/QTimer>
 #include <QtMultimedia/QVideoSink>
@@ -47,6 +49,16 @@ std::shared_ptr<VideoController> VideoController::fromDownload(const QUrl &url,
     auto *device = new DownloadFeedDevice(controller->m_feed);
     controller->m_player->adopt(device);
     controller->m_devices.append(device);
+    return controller;
+}
+
+std::shared_ptr<VideoController> VideoController::fromCacheEntry(FileCache *cache,
+                                                                 const QString &url,
+                                                                 const QString &path,
+                                                                 VideoPlayerOptions options) {
+    std::shared_ptr<VideoController> controller = fromFile(path, std::move(options));
+    controller->m_cache = cache;
+    controller->m_cacheUrl = url;
     return controller;
 }
 
@@ -97,14 +109,67 @@ void VideoController::open() {
         return;
     }
     if (m_feed) {
-        connect(m_feed.get(), &DownloadFeed::progressed, this, &VideoController::onFeedChanged);
-        // A turn later: the download may be in the middle of its own work.
-        connect(m_feed.get(), &DownloadFeed::ended, this, &VideoController::onFeedChanged,
-                Qt::QueuedConnection);
-        onFeedChanged();
+        followFeed();
+        return;
+    }
+    if (m_cache) {
+        state::fireAndForget(openCacheEntry(this), "opening a cached video");
         return;
     }
     m_player->setSource(m_source);
+}
+
+QCoro::Task<> VideoController::openCacheEntry(QPointer<VideoController> self) {
+    const QString path = self->m_source.toLocalFile();
+    bool sound = false;
+    bool checked = false;
+    try {
+        if (FileCache *cache = self->m_cache) {
+            const std::optional<QString> verified = co_await cache->verify(self->m_cacheUrl);
+            sound = verified == path;
+            checked = true;
+        }
+    } catch (const std::exception &) {
+        // The cache closed meanwhile (and with it the module).
+    }
+    // Without its cache (closing with the module) the file is opened unchecked.
+    if (!self || self->m_disposed) {
+        co_return;
+    }
+    if (sound || !checked) {
+        self->m_player->setSource(self->m_source);
+    } else {
+        qWarning("A cached video was damaged; it is fetched again");
+        self->fetchAgain();
+    }
+}
+
+void VideoController::fetchAgain() {
+    const QPointer<FileCache> cache = std::exchange(m_cache, nullptr);
+    const QString path = m_source.toLocalFile();
+    qCDebug(lcVideo) << this << "fetches its cached file again";
+    m_source = QUrl(m_cacheUrl, QUrl::StrictMode);
+    if (cache) {
+        cache->discard(m_cacheUrl, path);
+        m_feed = cache->downloadFeed(m_cacheUrl);
+    }
+    if (!m_feed) {
+        m_player->setSource(m_source);
+        return;
+    }
+    // Opened now, while the download surely has its file.
+    auto *device = new DownloadFeedDevice(m_feed);
+    m_player->adopt(device);
+    m_devices.append(device);
+    followFeed();
+}
+
+void VideoController::followFeed() {
+    connect(m_feed.get(), &DownloadFeed::progressed, this, &VideoController::onFeedChanged);
+    // A turn later: the download may be in the middle of its own work.
+    connect(m_feed.get(), &DownloadFeed::ended, this, &VideoController::onFeedChanged,
+            Qt::QueuedConnection);
+    onFeedChanged();
 }
 
 void VideoController::setPlayerSource() {
@@ -289,6 +354,8 @@ void VideoController::onMediaStatus(QMediaPlayer::MediaStatus status) {
         }
         if (!m_initialized && !m_ready.isDone()) {
             m_initialized = true;
+            // Played: a later failure is the video's, not the cached file's.
+            m_cache = nullptr;
             setAspectRatio(m_player->resolution());
             if (m_pendingSeek) {
                 m_player->setPosition(*std::exchange(m_pendingSeek, std::nullopt));
@@ -364,6 +431,13 @@ void VideoController::onError(QMediaPlayer::Error error, const QString &message)
 
 void VideoController::failInitialization(const QString &reason) {
     if (m_ready.isDone()) {
+        return;
+    }
+    if (m_cache && !m_disposed) {
+        qWarning("A cached video could not be played; it is fetched again");
+        // What the player still reports of the file is dropped from here on.
+        m_player->setSource(QUrl());
+        fetchAgain();
         return;
     }
     m_ready.fail(std::make_exception_ptr(

@@ -23,6 +23,7 @@ class QVideoSink;
 
 namespace kinu::media {
 
+class FileCache;
 class ThreadedMediaPlayer;
 
 // One video, from a local file or a network URL, on a QMediaPlayer: initialise (awaitable),
@@ -44,6 +45,10 @@ class ThreadedMediaPlayer;
 //   source is set only once the file's index is on disk, so the backend's blocking open reads
 //   local bytes, and the video is fetched once. Should the download fail, the video goes on
 //   from the network at the position it had reached.
+// - A later visit plays the cache's file (fromCacheEntry), once the cache has checked it against
+//   its checksum (off the UI thread, before the player opens it). A file that fails the check, or
+//   that the player cannot open, leaves the cache, and the video is fetched again at once and
+//   played from that download as it arrives: the visit shows the video, not a failure.
 //
 // - The QMediaPlayer runs on a thread of its own (ThreadedMediaPlayer): Qt 6.4's FFmpeg backend
 //   opens and probes a source inside setSource (for a network source, connecting to the server
@@ -76,6 +81,10 @@ public:
     // `url` read from the file cache's download of it, whose progress `feed` gives.
     static std::shared_ptr<VideoController>
     fromDownload(const QUrl &url, std::shared_ptr<DownloadFeed> feed, VideoPlayerOptions options);
+    // `url` from the file `path` of its entry in `cache` (see above).
+    static std::shared_ptr<VideoController> fromCacheEntry(FileCache *cache, const QString &url,
+                                                           const QString &path,
+                                                           VideoPlayerOptions options);
 
     // Opens the source; completes when the video is ready to play (its duration known),
     // throws std::runtime_error when it cannot be opened or the controller is released first.
@@ -130,6 +139,13 @@ signals:
 
 private:
     void open();
+    // Opens the cache's file once the cache found it sound; fetches it again otherwise.
+    static QCoro::Task<> openCacheEntry(QPointer<VideoController> self);
+    // The cache's file is damaged or cannot be played: it leaves the cache and the video is
+    // fetched again, from a download of the cache (from the network when it cannot fetch).
+    void fetchAgain();
+    // Follows the download of `m_feed` (the device for it made).
+    void followFeed();
     // Sets the player's source: the download's growing file, or the source itself.
     void setPlayerSource();
     void onFeedChanged();
@@ -145,6 +161,9 @@ private:
 
     QUrl m_source;
     VideoPlayerOptions m_options;
+    // The cache and the URL of the entry whose file is the source, until it has been played.
+    QPointer<FileCache> m_cache;
+    QString m_cacheUrl;
     ThreadedMediaPlayer *m_player = nullptr;
     std::shared_ptr<DownloadFeed> m_feed;
     // The readers of the growing file given to the player, the current one last. One per
