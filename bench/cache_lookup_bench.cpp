@@ -2,9 +2,13 @@
 // keys, in microseconds), against a plain QHash lookup of the same keys. The cache folder is
 // laid out as an earlier run leaves it (the index and the files), then opened as the module
 // opens it; the time of that open is printed too.
+// cache_checksum: how fast the cache checks a file against its checksum (a 64 MB file in the
+// page cache, median of several reads, in MB/s), against reading the same file alone.
 
+#include "median.h"
 #include "services/media/file_cache.h"
 #include "services/media/file_cache_index.h"
+#include "services/media/file_checksum.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
@@ -15,11 +19,30 @@
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QTemporaryDir>
 
+#include <atomic>
 #include <cstdio>
 #include <optional>
 #include <vector>
 
 using kinu::media::FileCache;
+using kinu::media::FileChecksum;
+
+namespace {
+
+// MB/s of `read` over a file of `bytes` (median of several runs).
+template <class Read> double megabytesPerSecond(qint64 bytes, Read read) {
+    std::vector<double> rates;
+    for (int i = 0; i < 7; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        read();
+        rates.push_back(static_cast<double>(bytes) / 1e6 /
+                        (static_cast<double>(clock.nsecsElapsed()) / 1e9));
+    }
+    return kinu::bench::median(rates);
+}
+
+} // namespace
 
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
@@ -84,5 +107,37 @@ int main(int argc, char *argv[]) {
     }
     std::printf("cache_lookup: %.3f us (%.1f x reference)\n", cacheUs, cacheUs / hashUs);
     std::printf("cache_open_10000: %.1f ms\n", openMs);
-    return 0;
+
+    constexpr qint64 kFileBytes = 64LL * 1024 * 1024;
+    const QString big = root.filePath(QStringLiteral("big.bin"));
+    {
+        QFile file(big);
+        file.open(QIODevice::WriteOnly);
+        QByteArray block(1024 * 1024, Qt::Uninitialized);
+        for (qint64 written = 0; written < kFileBytes; written += block.size()) {
+            for (qsizetype i = 0; i < block.size(); ++i) {
+                block[i] = static_cast<char>(QRandomGenerator::global()->generate());
+            }
+            file.write(block);
+        }
+    }
+    const std::atomic<bool> stop{false};
+    quint64 checksum = 0;
+    const double hashed = megabytesPerSecond(
+        kFileBytes, [&] { checksum = FileChecksum::ofFile(big, stop).value_or(0); });
+    qint64 readBytes = 0;
+    const double readOnly = megabytesPerSecond(kFileBytes, [&] {
+        QFile file(big);
+        file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        std::vector<char> block(1024 * 1024);
+        for (qint64 n; (n = file.read(block.data(), qint64(block.size()))) > 0;) {
+            readBytes += n;
+        }
+    });
+    if (readBytes != 7 * kFileBytes) {
+        std::fprintf(stderr, "the file read short\n");
+        return 1;
+    }
+    std::printf("cache_checksum: %.0f MB/s (%.2f x reference)\n", hashed, hashed / readOnly);
+    return checksum == 0 ? 1 : 0;
 }

@@ -2,6 +2,10 @@
 // for the 5 MB benchmark clip played from the file cache, against the same clip streamed from
 // the demo backend on loopback; and against a network with 40 ms before each answer (a phone's
 // round trip), where the player's several range requests each pay it.
+// video_first_frame_cached_checked: the same from the cache's entry as a video view opens it at
+// its first visit in a run, its file checked against its checksum before the player opens it,
+// against the file opened unchecked; and the check alone (cache_check_5mb), against the cached
+// first frame.
 
 #include "median.h"
 #include "services/media/file_cache.h"
@@ -19,6 +23,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <vector>
 
 using namespace kinu;
@@ -27,15 +33,17 @@ using kinu::bench::median;
 
 namespace {
 
-// Milliseconds from making a controller for `source` to its first frame.
-double timeToFirstFrame(const QUrl &source) {
+media::VideoPlayerOptions silent() {
     media::VideoPlayerOptions options;
     options.withSound = false;
+    return options;
+}
+
+// Milliseconds from making a controller with `make` to its first frame.
+double timeToFirstFrame(const std::function<std::shared_ptr<media::VideoController>()> &make) {
     QElapsedTimer clock;
     clock.start();
-    auto controller = source.isLocalFile()
-                          ? media::VideoController::fromFile(source.toLocalFile(), options)
-                          : media::VideoController::fromNetwork(source, options);
+    auto controller = make();
     controller->play();
     testing::await(controller->initialize());
     testing::waitUntil([&] { return controller->framesShown() > 0; }, std::chrono::seconds(20));
@@ -45,6 +53,15 @@ double timeToFirstFrame(const QUrl &source) {
     // before the next run is timed.
     testing::waitUntil([] { return false; }, std::chrono::milliseconds(200));
     return ms;
+}
+
+// Milliseconds from making a controller for `source` to its first frame.
+double timeToFirstFrame(const QUrl &source) {
+    return timeToFirstFrame([&] {
+        return source.isLocalFile()
+                   ? media::VideoController::fromFile(source.toLocalFile(), silent())
+                   : media::VideoController::fromNetwork(source, silent());
+    });
 }
 
 } // namespace
@@ -69,6 +86,23 @@ static int run(int argc, char *argv[]) {
         cached.push_back(timeToFirstFrame(QUrl::fromLocalFile(*cache.lookup(url))));
         streamed.push_back(timeToFirstFrame(QUrl(url)));
     }
+    std::vector<double> checked;
+    for (int i = 0; i < runs; ++i) {
+        // A cache as a new run of the module opens it: no file checked yet.
+        media::FileCache fresh({.folder = folder.path()}, &network);
+        const QString path = *fresh.lookup(url);
+        checked.push_back(timeToFirstFrame(
+            [&] { return media::VideoController::fromCacheEntry(&fresh, url, path, silent()); }));
+    }
+    std::vector<double> checks;
+    for (int i = 0; i < runs; ++i) {
+        media::FileCache fresh({.folder = folder.path()}, &network);
+        fresh.count();
+        QElapsedTimer clock;
+        clock.start();
+        testing::await(fresh.verify(url));
+        checks.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
     backend.setFault("/media/", demo::Fault{.delayMs = 40});
     std::vector<double> slow;
     for (int i = 0; i < runs; ++i) {
@@ -79,7 +113,11 @@ static int run(int argc, char *argv[]) {
     const double c = median(cached);
     const double s = median(streamed);
     const double w = median(slow);
+    const double k = median(checked);
     std::printf("video_first_frame_cached: %.1f ms (%.2f x reference)\n", c, c / s);
+    std::printf("video_first_frame_cached_checked: %.1f ms (%.2f x reference)\n", k, k / c);
+    const double v = median(checks);
+    std::printf("cache_check_5mb: %.2f ms (%.3f x reference)\n", v, v / c);
     std::printf("video_first_frame_cached_vs_slow_network: %.1f ms (%.2f x reference)\n", c, c / w);
     std::printf("video_first_frame_streamed: %.1f ms (1.00 x reference)\n", s);
     std::printf("video_first_frame_streamed_slow_network: %.1f ms (1.00 x reference)\n", w);
