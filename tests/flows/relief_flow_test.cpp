@@ -2,8 +2,8 @@
 // clock: the welcome page, an assessment answered once and one per side, two
 // exercises in a row, leaving and coming back to the same step, the
 // infographic with its ways back and out, a flow that ends at once with its
-// closing page, and a page the module does not know; with screenshots of each
-// screen.
+// closing page, a page the module does not know, and failed requests made
+// again from the welcome page; with screenshots of each screen.
 
 #include "assessment_flow_fixture.h"
 #include "held_answers.h"
@@ -254,6 +254,47 @@ TEST_F(ReliefFlow, APageTheModuleDoesNotKnowShowsTheErrorScreen) {
     ASSERT_TRUE(ui().tap(QStringLiteral("GO BACK")));
     ASSERT_TRUE(h().waitForRoute(QStringLiteral("relief")));
     EXPECT_EQ(h().depth(), 1);
+}
+
+// A failed request does not end the flow: GET STARTED on the welcome page
+// makes it again, the first page's and a later step's (with its answers).
+TEST_F(ReliefFlow, GetStartedAfterAFailureMakesTheFailedRequestAgain) {
+    const std::string first = R"({"current_node":0,"assessment_values":{}})";
+    const std::string second = R"({"current_node":31,"assessment_values":{"104":"2"}})";
+    ASSERT_TRUE(openWelcome(3));
+    // The error screen, then back to the welcome page with the backend well.
+    auto failThenGoBack = [&] {
+        const bool back = ui().waitForItem(QStringLiteral("Something went wrong."), 15s) &&
+                          ui().tap(QStringLiteral("GO BACK")) &&
+                          h().waitForRoute(QStringLiteral("relief"));
+        backend->clearFaults();
+        return back;
+    };
+
+    backend->setFault("/api/v1/relief", {.status = 500});
+    ASSERT_TRUE(getStarted());
+    ASSERT_TRUE(failThenGoBack());
+    EXPECT_EQ(newSteps(3), std::vector<std::string>{first});
+    ASSERT_TRUE(getStarted());
+    ASSERT_TRUE(closeInfoSheet());
+    EXPECT_EQ(textOn(QStringLiteral("assessmentLabel")), QStringLiteral("TOE TOUCH"));
+    EXPECT_EQ(newSteps(3), std::vector<std::string>{first});
+
+    ASSERT_TRUE(ui().tap(QStringLiteral("Hands reach the shins"), 10s));
+    ASSERT_TRUE(
+        ui().waitFor([&] { return ui().findByObjectName("assessmentConfirm")->isEnabled(); }));
+    backend->setFault("/api/v1/relief", {.status = 500});
+    ASSERT_TRUE(ui().tap(QStringLiteral("assessmentConfirm")));
+    ASSERT_TRUE(failThenGoBack());
+    EXPECT_EQ(newSteps(3), std::vector<std::string>{second});
+    ASSERT_TRUE(getStarted());
+    ASSERT_TRUE(ui().waitFor(
+        [&] {
+            return textOn(QStringLiteral("assessmentLabel")) ==
+                   QStringLiteral("SINGLE LEG BALANCE");
+        },
+        15s));
+    EXPECT_EQ(newSteps(3), std::vector<std::string>{second});
 }
 
 } // namespace

@@ -2,7 +2,8 @@ import QtQuick
 import Kinu.Components
 
 // The welcome page of a relief flow (the route "relief"): what the flow is
-// for, and "GET STARTED", which opens the flow where the user left it.
+// for, and "GET STARTED", which opens the flow where the user left it (and,
+// after a failure, asks again for the page that failed).
 KinuPage {
     id: page
 
@@ -10,6 +11,12 @@ KinuPage {
     property string reliefId
 
     background: null
+
+    ReliefPageModel {
+        id: welcome
+
+        reliefId: page.reliefId
+    }
 
     ReliefFrame {
         anchors.fill: parent
@@ -20,7 +27,7 @@ KinuPage {
             objectName: "reliefGetStarted"
             anchors.horizontalCenter: parent.horizontalCenter
             text: "GET STARTED"
-            onClicked: Navigator.push(Routes.reliefFlow(page.reliefId))
+            onClicked: welcome.getStarted()
         }
     }
 }
