@@ -1,6 +1,7 @@
 // The relief flow's endpoint against a loopback server: the request it posts,
-// the records it reads (exact page types, a node without a page refused) and
-// the failure label with its placeholder.
+// the records it reads (exact page types, a node without a page refused, the
+// end of the flow whatever its page holds) and the failure label with its
+// placeholder.
 
 #include "test_server.h"
 
@@ -72,6 +73,13 @@ TEST_F(ReliefResourceTest, ResponseTable) {
         {"the end with a page still given",
          {200, R"({"result":{"node_id":null,"page":{"type":"Assessment","id":12}}})"},
          ReliefResponse{std::nullopt, Page{PageType::assessment, 12}}},
+        // No node ends the flow, so a page that cannot be read is left out.
+        {"the end with a page of a type the module does not know",
+         {200, R"({"result":{"node_id":null,"page":{"type":"Video","id":1}}})"},
+         ReliefResponse{}},
+        {"the end with a page that is no object",
+         {200, R"({"result":{"page":"Infographic"}})"},
+         ReliefResponse{}},
         {"a lower-case type",
          {200, R"({"result":{"node_id":2,"page":{"type":"infographic","id":901}}})"},
          std::nullopt,

@@ -1,10 +1,11 @@
 import QtQuick
 
-// One panel of a KinuExpansionPanelList, identified by `value`. The root of
-// `headerBuilder` may declare `property bool isExpanded`; the list keeps it
-// up to date. `accessibleName` names the header.
+// One panel of a KinuExpansionPanelList, identified by `value` (a number, or
+// a record's id as its text, as ids do not pass through QML as numbers). The
+// root of `headerBuilder` may declare `property bool isExpanded`; the list
+// keeps it up to date. `accessibleName` names the header.
 QtObject {
-    property int value
+    property var value
     property Component headerBuilder
     property Component body
     property bool canTapOnHeader: false

@@ -53,14 +53,14 @@ void KinuExpansionPanelListState::watch(QObject *panel) {
 }
 
 void KinuExpansionPanelListState::readPanelValues() {
-    QList<int> values;
+    QVariantList values;
     for (QObject *panel : std::as_const(m_panels)) {
-        values.push_back(panel != nullptr ? panel->property("value").toInt() : 0);
+        values.push_back(panel != nullptr ? panel->property("value") : QVariant());
     }
     setValues(values);
 }
 
-void KinuExpansionPanelListState::setValues(const QList<int> &values) {
+void KinuExpansionPanelListState::setValues(const QVariantList &values) {
     m_values = values;
     emit valuesChanged();
     emit openChanged();

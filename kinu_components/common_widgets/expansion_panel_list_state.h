@@ -3,6 +3,7 @@
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <QtCore/QVariant>
 #include <QtQml/QQmlEngine>
 #include <QtQml/QQmlListProperty>
 
@@ -17,12 +18,14 @@ namespace kinu {
 class KinuExpansionPanelListState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    // The panels (objects with an integer `value`), in order, and their values.
+    // The panels (objects with a `value`: a number, or a record's id as its
+    // text), in order, and their values.
     Q_PROPERTY(QQmlListProperty<QObject> panels READ panels NOTIFY valuesChanged)
-    Q_PROPERTY(QList<int> values READ values NOTIFY valuesChanged)
+    Q_PROPERTY(QVariantList values READ values NOTIFY valuesChanged)
     Q_PROPERTY(int count READ count NOTIFY valuesChanged)
     Q_PROPERTY(bool hasOpenPanel READ hasOpenPanel NOTIFY openChanged)
-    Q_PROPERTY(int openValue READ openValue NOTIFY openChanged)
+    // The open panel's value; nothing (undefined) while none is open.
+    Q_PROPERTY(QVariant openValue READ openValue NOTIFY openChanged)
     Q_PROPERTY(QList<bool> openStates READ openStates NOTIFY openChanged)
     Q_PROPERTY(QList<int> gapsBefore READ gapsBefore NOTIFY openChanged)
     Q_PROPERTY(QList<int> gapsAfter READ gapsAfter NOTIFY openChanged)
@@ -34,12 +37,12 @@ public:
 
     QQmlListProperty<QObject> panels();
     void setPanels(const QList<QObject *> &panels);
-    QList<int> values() const { return m_values; }
+    QVariantList values() const { return m_values; }
     int count() const { return static_cast<int>(m_panels.size()); }
     Q_INVOKABLE QObject *panelAt(int index) const { return m_panels.value(index); }
-    void setValues(const QList<int> &values);
+    void setValues(const QVariantList &values);
     bool hasOpenPanel() const { return m_openValue.has_value(); }
-    int openValue() const { return m_openValue.value_or(-1); }
+    QVariant openValue() const { return m_openValue.value_or(QVariant()); }
     QList<bool> openStates() const;
     QList<int> gapsBefore() const;
     QList<int> gapsAfter() const;
@@ -66,8 +69,8 @@ private:
     static void clearPanels(QQmlListProperty<QObject> *list);
 
     QList<QObject *> m_panels;
-    QList<int> m_values;
-    std::optional<int> m_openValue;
+    QVariantList m_values;
+    std::optional<QVariant> m_openValue;
 };
 
 } // namespace kinu

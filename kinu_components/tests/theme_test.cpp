@@ -145,13 +145,13 @@ TEST(StartPage, Table) {
         Route expected;
     } rows[] = {
         {"assessments", {}, {}, {"assessments", {}}},
-        {"assessment", 7, {}, {"assessment", {{"assessmentId", 7}}}},
+        {"assessment", 7, {}, {"assessment", {{"assessmentId", "7"}}}},
         {"assessment", {}, {}, {"empty-keys", {}}},
         {"prescriptions", {}, {}, {"prescriptions", {}}},
         {"workout", {}, {}, {"workout", {}}},
         {"minis", {}, {}, {"minis", {}}},
         {"movement-health-dashboard", {}, {}, {"movement-health-dashboard", {}}},
-        {"relief", {}, 4, {"relief", {{"reliefId", 4}}}},
+        {"relief", {}, 4, {"relief", {{"reliefId", "4"}}}},
         {"relief", {}, {}, {"empty-keys", {}}},
         {"directory", {}, {}, {"directory", {}}},
         {"Assessments", {}, {}, {"directory", {}}},

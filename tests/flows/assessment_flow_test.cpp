@@ -383,7 +383,7 @@ TEST_F(Answering, ConfirmActionTakesTheValuesInsteadOfSubmitting) {
             id: host
             property var received: null
             property int calls: 0
-            AssessmentPageModel { id: fetched; assessmentId: 110 }
+            AssessmentPageModel { id: fetched; assessmentId: "110" }
             AssessmentContent {
                 anchors.fill: parent
                 visible: fetched.ready

@@ -444,7 +444,7 @@ TEST(CommonWidgetsFlow, PanelListOpensOneAtATimeAndAnOpenPanelThatCannotBeTapped
         return item != nullptr ? item->mapToScene(QPointF(0, item->height())).y() : -1.0;
     };
     const qreal listTop = panels->mapToScene(QPointF(0, 0)).y();
-    ASSERT_EQ(state->values(), (QList<int>{10, 20, 30}));
+    ASSERT_EQ(state->values(), (QVariantList{10, 20, 30}));
 
     ASSERT_TRUE(h.ui().tap("Value A"));
     EXPECT_EQ(calls(), QStringList{"0:true"});

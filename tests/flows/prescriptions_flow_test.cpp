@@ -365,7 +365,7 @@ import QtQuick
 import Kinu.Components
 Item {
     property int finishedCount: 0
-    PrescriptionPageModel { id: exercise; prescribedExerciseId: 202 }
+    PrescriptionPageModel { id: exercise; prescribedExerciseId: "202" }
     Repeater {
         model: exercise.status === "data" ? 1 : 0
         delegate: PrescriptionScreen {

@@ -1,8 +1,9 @@
 // The relief flow in the real window against the demo backend, on a fake
 // clock: the welcome page, an assessment answered once and one per side, two
 // exercises in a row, leaving and coming back to the same step, the
-// infographic, a flow that ends at once with its closing page, and a page
-// the module does not know; with screenshots of each screen.
+// infographic with its ways back and out, a flow that ends at once with its
+// closing page, a page the module does not know, and failed requests made
+// again from the welcome page; with screenshots of each screen.
 
 #include "assessment_flow_fixture.h"
 #include "held_answers.h"
@@ -13,6 +14,8 @@
 #include <services/media/video_controller.h>
 
 #include <QtCore/QPointer>
+
+#include <functional>
 
 using namespace kinu;
 using namespace kinu::testing;
@@ -161,7 +164,7 @@ TEST_F(ReliefFlow, WalksItsStepsAndKeepsItsPlace) {
     EXPECT_EQ(second->seconds(), 30);
     EXPECT_TRUE(newSteps(3).empty());
 
-    // The end of its timer goes on to the infographic, which goes nowhere.
+    // The end of its timer goes on to the infographic, which does not go on.
     clock->advance(30s);
     ASSERT_TRUE(ui().waitForItem(QStringLiteral("reliefInfographic"), 15s));
     EXPECT_EQ(newSteps(3), std::vector<std::string>{
@@ -173,9 +176,44 @@ TEST_F(ReliefFlow, WalksItsStepsAndKeepsItsPlace) {
     EXPECT_TRUE(newSteps(3).empty());
     EXPECT_TRUE(ui().find(QStringLiteral("reliefInfographic")) != nullptr);
 
-    // Nothing was submitted to the assessments and no counter moved.
+    // Escape, the back key and its back button return to the welcome page,
+    // whose GET STARTED shows it again without asking the backend.
+    const std::pair<const char *, std::function<bool()>> ways[] = {
+        {"Escape",
+         [&] {
+             QTest::keyClick(h().window(), Qt::Key_Escape);
+             return true;
+         }},
+        {"the back key",
+         [&] {
+             QTest::keyClick(h().window(), Qt::Key_Back);
+             return true;
+         }},
+        {"the back button", [&] {
+             return ui().tap(QStringLiteral("reliefInfographicBack"));
+         }}};
+    // Keys reach an active window only; on the test display nothing else
+    // makes the window active.
+    h().window()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(h().window()));
+    for (const auto &[what, back] : ways) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(back());
+        ASSERT_TRUE(h().waitForRoute(QStringLiteral("relief")));
+        ASSERT_TRUE(getStarted());
+        ASSERT_TRUE(ui().waitForItem(QStringLiteral("reliefInfographic"), 15s));
+        EXPECT_TRUE(newSteps(3).empty());
+    }
+
+    // Nothing was submitted to the assessments and no counter moved; its
+    // close button leaves the module with the counters.
     EXPECT_FALSE(answeredAssessments());
     EXPECT_EQ(usage(), UsageData{});
+    ASSERT_TRUE(ui().tap(QStringLiteral("reliefInfographicClose")));
+    ASSERT_TRUE(waitUntil([&] { return h().platform().dismissed == 1; }));
+    ASSERT_EQ(h().host().hostCalls().size(), 1);
+    EXPECT_EQ(h().host().hostCalls()[0].method, "receiveResult");
+    EXPECT_EQ(std::string(h().host().hostCalls()[0].arguments.as_string()), kZeroUsage);
 }
 
 TEST_F(ReliefFlow, AFlowThatEndsAtOnceShowsTheClosingPage) {
@@ -216,6 +254,47 @@ TEST_F(ReliefFlow, APageTheModuleDoesNotKnowShowsTheErrorScreen) {
     ASSERT_TRUE(ui().tap(QStringLiteral("GO BACK")));
     ASSERT_TRUE(h().waitForRoute(QStringLiteral("relief")));
     EXPECT_EQ(h().depth(), 1);
+}
+
+// A failed request does not end the flow: GET STARTED on the welcome page
+// makes it again, the first page's and a later step's (with its answers).
+TEST_F(ReliefFlow, GetStartedAfterAFailureMakesTheFailedRequestAgain) {
+    const std::string first = R"({"current_node":0,"assessment_values":{}})";
+    const std::string second = R"({"current_node":31,"assessment_values":{"104":"2"}})";
+    ASSERT_TRUE(openWelcome(3));
+    // The error screen, then back to the welcome page with the backend well.
+    auto failThenGoBack = [&] {
+        const bool back = ui().waitForItem(QStringLiteral("Something went wrong."), 15s) &&
+                          ui().tap(QStringLiteral("GO BACK")) &&
+                          h().waitForRoute(QStringLiteral("relief"));
+        backend->clearFaults();
+        return back;
+    };
+
+    backend->setFault("/api/v1/relief", {.status = 500});
+    ASSERT_TRUE(getStarted());
+    ASSERT_TRUE(failThenGoBack());
+    EXPECT_EQ(newSteps(3), std::vector<std::string>{first});
+    ASSERT_TRUE(getStarted());
+    ASSERT_TRUE(closeInfoSheet());
+    EXPECT_EQ(textOn(QStringLiteral("assessmentLabel")), QStringLiteral("TOE TOUCH"));
+    EXPECT_EQ(newSteps(3), std::vector<std::string>{first});
+
+    ASSERT_TRUE(ui().tap(QStringLiteral("Hands reach the shins"), 10s));
+    ASSERT_TRUE(
+        ui().waitFor([&] { return ui().findByObjectName("assessmentConfirm")->isEnabled(); }));
+    backend->setFault("/api/v1/relief", {.status = 500});
+    ASSERT_TRUE(ui().tap(QStringLiteral("assessmentConfirm")));
+    ASSERT_TRUE(failThenGoBack());
+    EXPECT_EQ(newSteps(3), std::vector<std::string>{second});
+    ASSERT_TRUE(getStarted());
+    ASSERT_TRUE(ui().waitFor(
+        [&] {
+            return textOn(QStringLiteral("assessmentLabel")) ==
+                   QStringLiteral("SINGLE LEG BALANCE");
+        },
+        15s));
+    EXPECT_EQ(newSteps(3), std::vector<std::string>{second});
 }
 
 } // namespace

@@ -8,12 +8,21 @@ ReliefResponse ReliefResponse::fromJson(const boost::json::value &v, const Path 
     const auto &o = asObject(v, path);
     const std::optional<qint64> nodeId = optionalInt(o, "node_id", path);
     const boost::json::value *page = member(o, "page");
-    if (nodeId && page == nullptr) {
-        throw JsonReadError(path.key("page").toString(), QStringLiteral("missing"));
+    if (page == nullptr) {
+        if (nodeId) {
+            throw JsonReadError(path.key("page").toString(), QStringLiteral("missing"));
+        }
+        return {};
     }
-    return {.nodeId = nodeId,
-            .page = page != nullptr ? std::optional<Page>(Page::fromJson(*page, path.key("page")))
-                                    : std::nullopt};
+    if (nodeId) {
+        return {.nodeId = nodeId, .page = Page::fromJson(*page, path.key("page"))};
+    }
+    // The flow is over: what "page" holds cannot keep it from ending.
+    try {
+        return {.page = Page::fromJson(*page, path.key("page"))};
+    } catch (const JsonReadError &) {
+        return {};
+    }
 }
 
 boost::json::object ReliefResponse::toJson() const {

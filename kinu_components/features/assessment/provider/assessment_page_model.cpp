@@ -6,7 +6,7 @@
 
 namespace kinu {
 
-void AssessmentPageModel::setAssessmentId(int id) {
+void AssessmentPageModel::setAssessmentId(qint64 id) {
     if (id == m_assessmentId) {
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "module/module_companion.h"
+#include "utils/extensions/id_text.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>
@@ -18,7 +19,9 @@ namespace kinu {
 class AssessmentPageModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int assessmentId READ assessmentId WRITE setAssessmentId NOTIFY assessmentIdChanged)
+    // The id as its decimal text (ids do not pass through QML as numbers).
+    Q_PROPERTY(QString assessmentId READ assessmentIdText WRITE setAssessmentIdText NOTIFY
+                   assessmentIdChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
     Q_PROPERTY(bool ready READ ready NOTIFY stateChanged)
@@ -27,8 +30,10 @@ class AssessmentPageModel : public kinu::ModuleCompanion {
 public:
     using ModuleCompanion::ModuleCompanion;
 
-    int assessmentId() const { return static_cast<int>(m_assessmentId); }
-    void setAssessmentId(int id);
+    qint64 assessmentId() const { return m_assessmentId; }
+    void setAssessmentId(qint64 id);
+    QString assessmentIdText() const { return idText(m_assessmentId); }
+    void setAssessmentIdText(const QString &id) { setAssessmentId(idFromText(id).value_or(0)); }
     bool loading() const { return !m_failed && !m_assessment.isValid(); }
     bool failed() const { return m_failed; }
     bool ready() const { return !m_failed && m_assessment.isValid(); }

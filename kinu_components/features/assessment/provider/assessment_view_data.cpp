@@ -1,5 +1,6 @@
 #include "assessment_view_data.h"
 
+#include "utils/extensions/id_text.h"
 #include "utils/helpers/list_text.h"
 
 #include <QtCore/QVariantList>
@@ -32,12 +33,12 @@ QVariantMap assessmentViewData(const Assessment &a) {
     QVariantList values;
     values.reserve(a.availableAssessmentValues.size());
     for (const AvailableAssessmentValue &v : a.availableAssessmentValues) {
-        values.push_back(QVariantMap{{QStringLiteral("id"), v.id},
+        values.push_back(QVariantMap{{QStringLiteral("id"), idText(v.id)},
                                      {QStringLiteral("description"), v.description},
                                      {QStringLiteral("value"), v.value},
                                      {QStringLiteral("image"), v.assessmentValueImage}});
     }
-    return {{QStringLiteral("id"), a.id},
+    return {{QStringLiteral("id"), idText(a.id)},
             {QStringLiteral("label"), a.label},
             {QStringLiteral("labelUpper"), a.label.toUpper()},
             {QStringLiteral("question"), a.assessmentQuestion},

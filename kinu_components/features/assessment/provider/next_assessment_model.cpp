@@ -8,7 +8,7 @@
 
 namespace kinu {
 
-void NextAssessmentModel::setAssessmentId(int id) {
+void NextAssessmentModel::setAssessmentId(qint64 id) {
     if (id == m_assessmentId) {
         return;
     }

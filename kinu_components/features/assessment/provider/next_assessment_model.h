@@ -1,6 +1,7 @@
 #pragma once
 
 #include "module/module_companion.h"
+#include "utils/extensions/id_text.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>
@@ -20,17 +21,19 @@ namespace kinu {
 class NextAssessmentModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int assessmentId READ assessmentId WRITE setAssessmentId NOTIFY assessmentIdChanged)
+    // The id as its decimal text (ids do not pass through QML as numbers).
+    Q_PROPERTY(QString assessmentId READ assessmentIdText WRITE setAssessmentIdText NOTIFY
+                   assessmentIdChanged)
     Q_PROPERTY(bool hasNext READ hasNext NOTIFY nextChanged)
-    Q_PROPERTY(int nextId READ nextId NOTIFY nextChanged)
 
 public:
     using ModuleCompanion::ModuleCompanion;
 
-    int assessmentId() const { return static_cast<int>(m_assessmentId); }
-    void setAssessmentId(int id);
+    qint64 assessmentId() const { return m_assessmentId; }
+    void setAssessmentId(qint64 id);
+    QString assessmentIdText() const { return idText(m_assessmentId); }
+    void setAssessmentIdText(const QString &id) { setAssessmentId(idFromText(id).value_or(0)); }
     bool hasNext() const { return m_next.has_value(); }
-    int nextId() const { return static_cast<int>(m_next.value_or(0)); }
 
     // "Continue".
     Q_INVOKABLE void continueToNext();

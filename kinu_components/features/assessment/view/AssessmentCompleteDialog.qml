@@ -43,7 +43,7 @@ Popup {
         title: root.fields.labelUpper ?? ""
         nextButton: NextAssessmentButton {
             x: (parent.width - width) / 2
-            assessmentId: root.fields.id ?? 0
+            assessmentId: root.fields.id ?? ""
             onLeaving: root.close()
         }
         onSeeAll: complete.seeAllAssessments()

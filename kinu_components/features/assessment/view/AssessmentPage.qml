@@ -8,7 +8,8 @@ import Kinu.Components
 KinuPage {
     id: page
 
-    property int assessmentId
+    // Ids are texts in QML (a number would not hold every id exactly).
+    property string assessmentId
 
     background: null
 

@@ -7,7 +7,7 @@ import Kinu.Components
 Item {
     id: root
 
-    property int assessmentId
+    property string assessmentId
 
     signal leaving
 

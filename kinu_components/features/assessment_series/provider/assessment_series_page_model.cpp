@@ -10,7 +10,7 @@
 
 namespace kinu {
 
-void AssessmentSeriesPageModel::setSeriesId(int id) {
+void AssessmentSeriesPageModel::setSeriesId(qint64 id) {
     if (id == m_seriesId) {
         return;
     }

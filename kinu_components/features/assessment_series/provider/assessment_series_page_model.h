@@ -2,6 +2,7 @@
 
 #include "features/assessment_series/provider/assessment_series_state.h"
 #include "module/module_companion.h"
+#include "utils/extensions/id_text.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>
@@ -26,7 +27,8 @@ namespace kinu {
 class AssessmentSeriesPageModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int seriesId READ seriesId WRITE setSeriesId NOTIFY seriesIdChanged)
+    // The id as its decimal text (ids do not pass through QML as numbers).
+    Q_PROPERTY(QString seriesId READ seriesIdText WRITE setSeriesIdText NOTIFY seriesIdChanged)
     Q_PROPERTY(bool hasQuestions READ hasQuestions NOTIFY stateChanged)
     Q_PROPERTY(QString questionText READ questionText NOTIFY stateChanged)
     Q_PROPERTY(QVariantMap fields READ fields NOTIFY stateChanged)
@@ -43,8 +45,10 @@ class AssessmentSeriesPageModel : public kinu::ModuleCompanion {
 public:
     using ModuleCompanion::ModuleCompanion;
 
-    int seriesId() const { return static_cast<int>(m_seriesId); }
-    void setSeriesId(int id);
+    qint64 seriesId() const { return m_seriesId; }
+    void setSeriesId(qint64 id);
+    QString seriesIdText() const { return idText(m_seriesId); }
+    void setSeriesIdText(const QString &id) { setSeriesId(idFromText(id).value_or(0)); }
     bool hasQuestions() const { return m_state && m_state->hasQuestions(); }
     QString questionText() const;
     QVariantMap fields() const { return m_fields; }

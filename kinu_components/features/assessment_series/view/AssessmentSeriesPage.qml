@@ -12,7 +12,8 @@ import Kinu.Components
 KinuPage {
     id: page
 
-    property int seriesId
+    // Ids are texts in QML (a number would not hold every id exactly).
+    property string seriesId
 
     background: null
 

@@ -3,6 +3,7 @@
 #include "features/health_score/presentation/body_flag_status_color.h"
 #include "features/health_score/presentation/health_score_controller.h"
 #include "module/kinu_module.h"
+#include "utils/extensions/id_text.h"
 
 #include <QtGui/QColor>
 
@@ -12,7 +13,7 @@ QVariantList HealthScorePageModel::buildFlags(const QList<UserBodyFlag> &flags) 
     QVariantList rows;
     for (const UserBodyFlag &flag : flags) {
         rows.push_back(QVariantMap{
-            {QStringLiteral("bodySegmentId"), flag.bodySegmentId},
+            {QStringLiteral("bodySegmentId"), idText(flag.bodySegmentId)},
             {QStringLiteral("label"), flag.label},
             {QStringLiteral("status"), flag.status},
             {QStringLiteral("statusColor"), QColor::fromRgba(bodyFlagStatusColor(flag.status))}});

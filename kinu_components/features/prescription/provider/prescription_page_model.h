@@ -1,6 +1,7 @@
 #pragma once
 
 #include "module/module_companion.h"
+#include "utils/extensions/id_text.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>
@@ -21,9 +22,9 @@ namespace kinu {
 class PrescriptionPageModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    // A number in QML (route arguments arrive as numbers); ids are whole.
-    Q_PROPERTY(double prescribedExerciseId READ prescribedExerciseIdNumber WRITE
-                   setPrescribedExerciseIdNumber NOTIFY prescribedExerciseIdChanged)
+    // The id as its decimal text (ids do not pass through QML as numbers).
+    Q_PROPERTY(QString prescribedExerciseId READ prescribedExerciseIdText WRITE
+                   setPrescribedExerciseIdText NOTIFY prescribedExerciseIdChanged)
     Q_PROPERTY(QString status READ status NOTIFY changed)
     Q_PROPERTY(QVariant prescribedExercise READ prescribedExercise NOTIFY changed)
     Q_PROPERTY(QString exerciseVideo READ exerciseVideo NOTIFY changed)
@@ -33,9 +34,9 @@ public:
 
     qint64 prescribedExerciseId() const { return m_id; }
     void setPrescribedExerciseId(qint64 id);
-    double prescribedExerciseIdNumber() const { return static_cast<double>(m_id); }
-    void setPrescribedExerciseIdNumber(double id) {
-        setPrescribedExerciseId(static_cast<qint64>(id));
+    QString prescribedExerciseIdText() const { return idText(m_id); }
+    void setPrescribedExerciseIdText(const QString &id) {
+        setPrescribedExerciseId(idFromText(id).value_or(0));
     }
     QString status() const { return m_status; }
     QVariant prescribedExercise() const {

@@ -8,7 +8,8 @@ KinuPage {
     id: page
 
     property int prescriptionIndex: -1
-    property real prescribedExerciseId: 0
+    // Ids are texts in QML (a number would not hold every id exactly).
+    property string prescribedExerciseId
 
     background: null
 

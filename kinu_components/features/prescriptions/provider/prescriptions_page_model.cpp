@@ -4,6 +4,7 @@
 #include "module/kinu_module.h"
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
+#include "utils/extensions/id_text.h"
 
 #include <QtCore/QVariantMap>
 
@@ -16,7 +17,7 @@ QVariantList PrescriptionsPageModel::buildSections(const QList<BodySegmentExerci
         QVariantList tiles;
         for (const PrescribedExercise &exercise : segment.prescribedExercises) {
             tiles.push_back(QVariantMap{{QStringLiteral("prescriptionIndex"), prescriptionIndex},
-                                        {QStringLiteral("id"), exercise.id},
+                                        {QStringLiteral("id"), idText(exercise.id)},
                                         {QStringLiteral("name"), exercise.name},
                                         {QStringLiteral("image"), exercise.exerciseImage}});
             ++prescriptionIndex;
@@ -27,10 +28,11 @@ QVariantList PrescriptionsPageModel::buildSections(const QList<BodySegmentExerci
     return sections;
 }
 
-void PrescriptionsPageModel::openPrescription(int prescriptionIndex, qint64 prescribedExerciseId) {
-    if (module() != nullptr) {
-        module()->navigator()->push(
-            Routes::prescriptionRoute(prescriptionIndex, prescribedExerciseId));
+void PrescriptionsPageModel::openPrescription(int prescriptionIndex,
+                                              const QString &prescribedExerciseId) {
+    const std::optional<qint64> id = idFromText(prescribedExerciseId);
+    if (module() != nullptr && id) {
+        module()->navigator()->push(Routes::prescriptionRoute(prescriptionIndex, *id));
     }
 }
 

@@ -36,8 +36,9 @@ public:
     // The sections of `segments`, the prescription index counted from 0.
     static QVariantList buildSections(const QList<BodySegmentExercise> &segments);
 
-    // Opens the player above the list at the tile's exercise.
-    Q_INVOKABLE void openPrescription(int prescriptionIndex, qint64 prescribedExerciseId);
+    // Opens the player above the list at the tile's exercise (its id as the
+    // tile's text, as ids pass through QML).
+    Q_INVOKABLE void openPrescription(int prescriptionIndex, const QString &prescribedExerciseId);
 
 signals:
     void changed();

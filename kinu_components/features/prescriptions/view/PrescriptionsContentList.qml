@@ -11,7 +11,7 @@ StackScaffold {
 
     property var sections: []
 
-    signal open(int prescriptionIndex, var prescribedExerciseId)
+    signal open(int prescriptionIndex, string prescribedExerciseId)
 
     backgroundColor: Theme.colors.prescriptionsLight
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "module/module_companion.h"
+#include "utils/extensions/id_text.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>
@@ -22,20 +23,21 @@ namespace kinu {
 class ReliefFlowModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    // A number in QML (route arguments arrive as numbers); ids are whole.
-    Q_PROPERTY(double reliefId READ reliefIdNumber WRITE setReliefIdNumber NOTIFY reliefIdChanged)
+    // Ids as their decimal text (ids do not pass through QML as numbers).
+    Q_PROPERTY(QString reliefId READ reliefIdText WRITE setReliefIdText NOTIFY reliefIdChanged)
     Q_PROPERTY(QString status READ status NOTIFY changed)
-    Q_PROPERTY(double pageId READ pageIdNumber NOTIFY changed)
+    Q_PROPERTY(QString pageId READ pageIdText NOTIFY changed)
 
 public:
     using ModuleCompanion::ModuleCompanion;
 
     qint64 reliefId() const { return m_reliefId; }
     void setReliefId(qint64 id);
-    double reliefIdNumber() const { return static_cast<double>(m_reliefId); }
-    void setReliefIdNumber(double id) { setReliefId(static_cast<qint64>(id)); }
+    QString reliefIdText() const { return idText(m_reliefId); }
+    void setReliefIdText(const QString &id) { setReliefId(idFromText(id).value_or(0)); }
     QString status() const { return m_status; }
-    double pageIdNumber() const { return static_cast<double>(m_pageId); }
+    qint64 pageId() const { return m_pageId; }
+    QString pageIdText() const { return idText(m_pageId); }
 
     // What the screen shows for a state of the flow.
     static QString statusOf(const state::AsyncValue<ReliefResponse> &value);

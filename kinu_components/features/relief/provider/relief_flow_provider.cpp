@@ -30,11 +30,11 @@ QString reliefAnswerText(const QVariant &answer) {
 
 QCoro::Task<ReliefResponse> ReliefFlowController::build(const qint64 &reliefId) {
     const std::shared_ptr<KinuApi> api = ref().watch(apiClientProvider);
+    m_requestedNode = 0;
     co_return co_await api->reliefResource().nextPage(m_assessmentValues, 0, reliefId);
 }
 
 QCoro::Task<> ReliefFlowController::fetchNextPage(std::optional<QVariantMap> answers) {
-    const state::Ref ref = this->ref();
     if (answers) {
         for (auto it = answers->cbegin(); it != answers->cend(); ++it) {
             m_assessmentValues.insert(it.key(), reliefAnswerText(it.value()));
@@ -54,9 +54,28 @@ QCoro::Task<> ReliefFlowController::fetchNextPage(std::optional<QVariantMap> ans
         if (current == nullptr || !current->nodeId) {
             throw ReliefFlowEnded();
         }
+        m_requestedNode = *current->nodeId;
+    } catch (...) {
+        setState(state::AsyncValue<ReliefResponse>::error(std::current_exception()));
+        co_return;
+    }
+    co_await request(m_requestedNode);
+}
+
+QCoro::Task<> ReliefFlowController::retry() {
+    if (!state().hasError()) {
+        co_return;
+    }
+    setState(state::AsyncValue<ReliefResponse>::loading());
+    co_await request(m_requestedNode);
+}
+
+QCoro::Task<> ReliefFlowController::request(qint64 node) {
+    const state::Ref ref = this->ref();
+    try {
         const std::shared_ptr<KinuApi> api = ref.read(apiClientProvider);
         ReliefResponse next =
-            co_await api->reliefResource().nextPage(m_assessmentValues, *current->nodeId, arg());
+            co_await api->reliefResource().nextPage(m_assessmentValues, node, arg());
         // A rebuild (new keys) or the end of the run makes this answer stale.
         if (ref.mounted()) {
             setData(std::move(next));

@@ -19,7 +19,8 @@ QString reliefAnswerText(const QVariant &answer);
 // Walks one relief flow: asks the backend for the first page, then for the
 // page after each step, sending the node reached and every answer given so
 // far. The answers stay for the whole run, also across a rebuild (new keys),
-// which asks for the first page again.
+// which asks for the first page again. A request that failed can be made
+// again (`retry`), so one failure does not end the flow for the run.
 class ReliefFlowController : public state::FamilyAsyncNotifier<ReliefResponse, qint64> {
 public:
     QCoro::Task<ReliefResponse> build(const qint64 &reliefId) override;
@@ -32,11 +33,22 @@ public:
     // next page.
     QCoro::Task<> fetchNextPage(std::optional<QVariantMap> answers);
 
+    // After a failure, makes the request that failed again: from the node it
+    // asked from (0 when it was the first page's) with every answer given so
+    // far. Does nothing unless the flow is in its error state.
+    QCoro::Task<> retry();
+
     qint64 reliefId() const { return arg(); }
     const QMap<QString, QString> &assessmentValues() const { return m_assessmentValues; }
 
 private:
+    // Asks for the page after `node`, with the state loading meanwhile, and
+    // shows the answer or the failure.
+    QCoro::Task<> request(qint64 node);
+
     QMap<QString, QString> m_assessmentValues;
+    // The node of the last request made, the one `retry` makes again.
+    qint64 m_requestedNode = 0;
 };
 
 // The flow has no node to go on from: it is over.

@@ -8,8 +8,8 @@ import Kinu.Components
 Item {
     id: root
 
-    property real reliefId: 0
-    property real assessmentId: 0
+    property string reliefId
+    property string assessmentId
 
     ReliefFlowModel {
         id: flow

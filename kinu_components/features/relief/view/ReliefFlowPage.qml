@@ -11,7 +11,8 @@ import Kinu.Components
 KinuPage {
     id: page
 
-    property real reliefId: 0
+    // Ids are texts in QML (a number would not hold every id exactly).
+    property string reliefId
 
     background: null
 

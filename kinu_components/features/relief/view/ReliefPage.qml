@@ -2,13 +2,21 @@ import QtQuick
 import Kinu.Components
 
 // The welcome page of a relief flow (the route "relief"): what the flow is
-// for, and "GET STARTED", which opens the flow where the user left it.
+// for, and "GET STARTED", which opens the flow where the user left it (and,
+// after a failure, asks again for the page that failed).
 KinuPage {
     id: page
 
-    property real reliefId: 0
+    // Ids are texts in QML (a number would not hold every id exactly).
+    property string reliefId
 
     background: null
+
+    ReliefPageModel {
+        id: welcome
+
+        reliefId: page.reliefId
+    }
 
     ReliefFrame {
         anchors.fill: parent
@@ -19,7 +27,7 @@ KinuPage {
             objectName: "reliefGetStarted"
             anchors.horizontalCenter: parent.horizontalCenter
             text: "GET STARTED"
-            onClicked: Navigator.push(Routes.reliefFlow(page.reliefId))
+            onClicked: welcome.getStarted()
         }
     }
 }

@@ -8,8 +8,8 @@ import Kinu.Components
 Item {
     id: root
 
-    property real reliefId: 0
-    property real prescribedExerciseId: 0
+    property string reliefId
+    property string prescribedExerciseId
 
     ReliefFlowModel {
         id: flow

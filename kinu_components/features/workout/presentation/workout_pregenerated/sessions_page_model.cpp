@@ -6,6 +6,7 @@
 #include "module/kinu_module.h"
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
+#include "utils/extensions/id_text.h"
 
 #include <QtCore/QVariantMap>
 
@@ -25,7 +26,7 @@ QVariantList SessionsPageModel::rows(const QList<WorkoutTemplate> &templates) {
     QVariantList out;
     for (const WorkoutTemplate &t : templates) {
         out.push_back(QVariantMap{
-            {QStringLiteral("id"), t.id},
+            {QStringLiteral("id"), idText(t.id)},
             {QStringLiteral("name"), t.name},
             {QStringLiteral("image"), t.linkToImage},
             {QStringLiteral("durationText"), QString::number(t.duration) + QStringLiteral(" min")},
@@ -34,12 +35,13 @@ QVariantList SessionsPageModel::rows(const QList<WorkoutTemplate> &templates) {
     return out;
 }
 
-void SessionsPageModel::chooseWorkout(qint64 templateId) {
-    if (module() == nullptr) {
+void SessionsPageModel::chooseWorkout(const QString &templateId) {
+    const std::optional<qint64> id = idFromText(templateId);
+    if (module() == nullptr || !id) {
         return;
     }
     state::Container &container = module()->container();
-    container.read(selectedWorkoutIdProvider.notifier()).set(templateId);
+    container.read(selectedWorkoutIdProvider.notifier()).set(*id);
     // A fetch still held from before (the same template chosen again) starts
     // anew, so the loading page sees the new workout arrive.
     container.invalidate(wrenlySessionLoadingControllerProvider);

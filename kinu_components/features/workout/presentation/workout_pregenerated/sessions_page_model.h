@@ -46,8 +46,9 @@ public:
     // workout repository.
     static QVariantList rows(const QList<workout::WorkoutTemplate> &templates);
 
-    // A tap on the template `templateId`.
-    Q_INVOKABLE void chooseWorkout(qint64 templateId);
+    // A tap on the template `templateId` (its id as the row's text, as ids
+    // pass through QML).
+    Q_INVOKABLE void chooseWorkout(const QString &templateId);
 
 signals:
     void changed();

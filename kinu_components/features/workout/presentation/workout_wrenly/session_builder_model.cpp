@@ -7,6 +7,7 @@
 #include "module/kinu_module.h"
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
+#include "utils/extensions/id_text.h"
 
 #include <QtCore/QVariantMap>
 
@@ -33,13 +34,13 @@ QVariantList SessionBuilderModel::questionRows(const QList<WorkoutQuestion> &que
         const WorkoutQuestion &q = questions[i];
         QVariantList answers;
         for (const QuestionAnswer &a : q.answers) {
-            answers.push_back(QVariantMap{{QStringLiteral("id"), a.id},
+            answers.push_back(QVariantMap{{QStringLiteral("id"), idText(a.id)},
                                           {QStringLiteral("description"), a.description},
                                           {QStringLiteral("selected"), a.selected}});
         }
         const QSizeF size = choiceSize(q.type);
         rows.push_back(QVariantMap{
-            {QStringLiteral("id"), q.id},
+            {QStringLiteral("id"), idText(q.id)},
             {QStringLiteral("type"), q.type},
             {QStringLiteral("question"), q.question},
             {QStringLiteral("icon"), q.icon},
@@ -53,16 +54,18 @@ QVariantList SessionBuilderModel::questionRows(const QList<WorkoutQuestion> &que
     return rows;
 }
 
-void SessionBuilderModel::toggleAnswer(qint64 questionId, qint64 answerId) {
-    if (module() == nullptr) {
+void SessionBuilderModel::toggleAnswer(const QString &questionId, const QString &answerId) {
+    const std::optional<qint64> question = idFromText(questionId);
+    const std::optional<qint64> choice = idFromText(answerId);
+    if (module() == nullptr || !question || !choice) {
         return;
     }
     for (const WorkoutQuestion &q : m_questions) {
-        if (q.id != questionId) {
+        if (q.id != *question) {
             continue;
         }
         for (const QuestionAnswer &a : q.answers) {
-            if (a.id == answerId) {
+            if (a.id == *choice) {
                 const QuestionAnswer answer = a;
                 const bool multipleChoice = q.multipleChoice;
                 module()

@@ -44,8 +44,9 @@ public:
     // The size of a choice of a question of `type`.
     static QSizeF choiceSize(const QString &type);
 
-    // A tap on the choice `answerId` of the question `questionId`.
-    Q_INVOKABLE void toggleAnswer(qint64 questionId, qint64 answerId);
+    // A tap on the choice `answerId` of the question `questionId` (the ids as
+    // the rows' texts, as ids pass through QML).
+    Q_INVOKABLE void toggleAnswer(const QString &questionId, const QString &answerId);
     // "BUILD SESSION": the list anew and closed, no chosen template, a new
     // fetch, and the loading page.
     Q_INVOKABLE void buildSession();
