@@ -367,6 +367,44 @@ TEST_F(WorkoutSession, LeavingReturnsToTheOverviewAndANewStartBeginsAtBlockOne) 
     EXPECT_EQ(textOf("sessionCountdownLabel"), "GET READY");
 }
 
+// A move whose video arrives while the leave dialog is open stays paused
+// behind it: the timer does not count down, the move does not end, and the
+// dialog stays until the user answers it.
+TEST_F(WorkoutSession, AMovePausedWhileItsVideoLoadsStaysPausedWhenItArrives) {
+    ASSERT_TRUE(openOverview(kSampler));
+    backend->setFault("/media/exercises/", {.hold = true});
+    ASSERT_TRUE(getStarted());
+    runCountdown(screen("workoutSessionPhase"));
+    runCountdown(screen("workoutSessionComingUp"));
+    auto *state = part<WorkoutSessionExerciseState>(screen("workoutSessionExercise"), "player");
+    ASSERT_NE(state, nullptr);
+    ASSERT_NE(state->run(), nullptr);
+    EXPECT_FALSE(state->videoInitialized());
+    EXPECT_TRUE(state->isPlaying()); // the timer counts while the video loads
+    ASSERT_TRUE(h().ui().tap(QStringLiteral("sessionExerciseBack")));
+    ASSERT_TRUE(h().ui().waitForItem(QStringLiteral("Leave without finishing?")));
+    EXPECT_FALSE(state->isPlaying());
+    const int seconds = state->seconds();
+
+    backend->clearFaults();
+    backend->releaseHeld();
+    ASSERT_TRUE(waitUntil(
+        [&] { return state->videoInitialized() && state->run()->audio()->count() >= 2; }, 15s));
+    nextTurn();
+    EXPECT_FALSE(state->isPlaying());
+    clock->advance(40s, 100ms);
+    nextTurn();
+    nextTurn();
+    EXPECT_EQ(state->seconds(), seconds);
+    EXPECT_EQ(session()->screen(), "exercise");
+    EXPECT_NE(h().ui().find(QStringLiteral("Leave without finishing?")), nullptr);
+
+    ASSERT_TRUE(h().ui().tap(QStringLiteral("Stay and Finish")));
+    EXPECT_TRUE(h().ui().waitFor([&] { return state->isPlaying(); }));
+    clock->advance(1s, 100ms);
+    EXPECT_EQ(state->seconds(), seconds - 1);
+}
+
 TEST_F(WorkoutSession, InfoFreezesTheTimerOnlyAndTheBackgroundStopsTheAudio) {
     ASSERT_TRUE(openOverview(kSampler));
     ASSERT_TRUE(getStarted());
