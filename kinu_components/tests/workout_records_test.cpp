@@ -183,6 +183,8 @@ TEST(WorkoutRecords, WhatFailsTheRead) {
          "equipment[0]"},
         {workoutText(exerciseText("1", R"({"duration":12.0,"id":1.5})")),
          "result.workout_template_body.workout_blocks[0].exercises[0].exercise_data.id"},
+        {workoutText(exerciseText("1"), R"("block_name":"F","number_of_repetitions":12,)", "12"),
+         "result.created_at"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.path);
