@@ -10,12 +10,14 @@
 
 #include <demo_backend/demo_backend.h>
 #include <features/prescription/run/exercise_run.h>
+#include <features/workout/domain/workout_moves.h>
 #include <features/workout/presentation/workout_exercise/audio_settings_controller.h>
 #include <features/workout/presentation/workout_exercise/session_countdown.h>
 #include <features/workout/presentation/workout_exercise/session_exercises_page_model.h>
 #include <features/workout/presentation/workout_exercise/session_sound_player.h>
 #include <features/workout/presentation/workout_exercise/workout_session_exercise_state.h>
 #include <features/workout/presentation/workout_wrenly/selected_workout_id.h>
+#include <features/workout/presentation/workout_wrenly/wrenly_session_loading_controller.h>
 #include <navigation/navigator.h>
 #include <navigation/routes.h>
 #include <persistence/usage_data_manager.h>
@@ -478,6 +480,57 @@ TEST_F(WorkoutSession, AWorkoutWithoutMovesSaysSoAndLeadsBack) {
     ASSERT_TRUE(h().ui().tap(QStringLiteral("sessionEmptyBack")));
     ASSERT_TRUE(h().waitForRoute("wrenly-session-overview"));
     EXPECT_EQ(usage(&UsageData::workoutsCompleted), 0);
+}
+
+// The fetched workout, given by the test.
+class GivenWorkout : public workout::WrenlySessionLoadingController {
+public:
+    explicit GivenWorkout(workout::Workout w)
+        : m_workout(std::move(w)) {}
+    QCoro::Task<workout::Workout> build() override { co_return m_workout; }
+
+private:
+    workout::Workout m_workout;
+};
+
+// A workout of one block of one 30-second move played `repetitions` times.
+workout::Workout givenWorkout(const QString &modality, qint64 repetitions) {
+    workout::WorkoutBlock block{.blockName = QStringLiteral("main round"),
+                                .numberOfRepetitions = repetitions};
+    workout::WorkoutExercise move{.duration = 30};
+    move.exerciseData.name = QStringLiteral("Cat-Cow");
+    block.workoutExercises.push_back(move);
+    workout::Workout w;
+    w.workoutTemplateBody.workoutName = QStringLiteral("given");
+    w.workoutTemplateBody.workoutModality = modality;
+    w.workoutTemplateBody.workoutBlocks.push_back(block);
+    return w;
+}
+
+// Opens the overview of the fetched workout and starts its session.
+bool startSession(ModuleHarness &h) {
+    h.module().navigator()->push(Routes::sessionOverviewRoute());
+    return h.waitForRoute("wrenly-session-overview") && h.ui().tap(QStringLiteral("getStarted")) &&
+           h.waitForRoute("workout-session-screen");
+}
+
+// Makes `w` the fetched workout, as if the overview had loaded it.
+state::Override fetchedWorkoutIs(const workout::Workout &w) {
+    return state::overrideWith(workout::wrenlySessionLoadingControllerProvider,
+                               [w] { return std::make_shared<GivenWorkout>(w); });
+}
+
+// A session that cannot be made (a workout with more moves than a session
+// holds, as no backend answer can bring) shows the error screen, whose
+// "GO BACK" returns to the overview.
+TEST(WorkoutSessionOfAGivenWorkout, ASessionThatCannotBeMadeOffersTheWayBack) {
+    ModuleHarness h({fetchedWorkoutIs(
+        givenWorkout(QStringLiteral("Mobility"), workout::kMaxWorkoutMoves + 1))});
+    ASSERT_TRUE(startSession(h));
+    ASSERT_TRUE(h.ui().waitForItem(QStringLiteral("Something went wrong.")));
+    ASSERT_TRUE(h.ui().tap(QStringLiteral("GO BACK")));
+    ASSERT_TRUE(h.waitForRoute("wrenly-session-overview"));
+    EXPECT_EQ(h.container().read(usageDataManagerProvider).workoutsCompleted, 0);
 }
 
 } // namespace

@@ -27,8 +27,9 @@ class WorkoutSessionController;
 class SessionExercisesPageModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    // "phase", "comingUp", "exercise", "complete", or "empty" for a workout
-    // without any move; "" before the module is found.
+    // "phase", "comingUp", "exercise", "complete", "empty" for a workout
+    // without any move, or "error" when the session could not be made; ""
+    // before the module is found.
     Q_PROPERTY(QString screen READ screen NOTIFY changed)
     Q_PROPERTY(int generation READ generation NOTIFY changed)
     // The length of the phase and coming-up count-downs.
@@ -87,6 +88,7 @@ private:
     state::Subscription m_subscription;
     std::optional<workout::WorkoutSessionState> m_state;
     bool m_hasMoves = false;
+    bool m_failed = false;
     int m_generation = 0;
     bool m_leaving = false;
 };
