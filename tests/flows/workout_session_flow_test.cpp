@@ -325,10 +325,25 @@ TEST_F(WorkoutSession, TheSamplerFromGetStartedToTheCompletionScreen) {
 
 TEST_F(WorkoutSession, LeavingReturnsToTheOverviewAndANewStartBeginsAtBlockOne) {
     ASSERT_TRUE(openOverview(kSampler));
-    // Back on the first phase screen leaves at once.
+    // Back on the first phase screen asks, its count-down held meanwhile.
     ASSERT_TRUE(getStarted());
-    ASSERT_NE(screen("workoutSessionPhase"), nullptr);
+    QQuickItem *phase = screen("workoutSessionPhase");
+    ASSERT_NE(phase, nullptr);
+    auto *countdown = part<SessionCountdown>(phase, "countdown");
+    ASSERT_NE(countdown, nullptr);
     ASSERT_TRUE(h().ui().tap(QStringLiteral("sessionBack")));
+    ASSERT_TRUE(h().ui().waitForItem(QStringLiteral("Leave without finishing?")));
+    clock->advance(10s, 100ms);
+    nextTurn();
+    EXPECT_EQ(session()->screen(), "phase");
+    EXPECT_EQ(countdown->timerText(), "0:06");
+    // "Stay and Finish" lets it go on.
+    ASSERT_TRUE(h().ui().tap(QStringLiteral("Stay and Finish")));
+    EXPECT_TRUE(h().ui().waitForGone(QStringLiteral("Leave without finishing?")));
+    clock->advance(100ms, 100ms);
+    EXPECT_EQ(countdown->timerText(), "0:05");
+    ASSERT_TRUE(h().ui().tap(QStringLiteral("sessionBack")));
+    ASSERT_TRUE(h().ui().tap(QStringLiteral("Leave Anyway")));
     ASSERT_TRUE(h().waitForRoute("wrenly-session-overview"));
     EXPECT_EQ(h().depth(), 2);
 

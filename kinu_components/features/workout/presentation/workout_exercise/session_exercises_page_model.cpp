@@ -114,7 +114,8 @@ void SessionExercisesPageModel::next(int generation) {
 void SessionExercisesPageModel::back(int generation) {
     WorkoutSessionController *c = m_leaving || generation != m_generation ? nullptr : controller();
     if (c != nullptr && sessionBack(*c)) {
-        leave();
+        // Nothing before this phase: leaving the session is asked first.
+        emit leaveAsked(generation);
     }
 }
 

@@ -72,7 +72,8 @@ public:
     // end hook and a tap that follow each other closely move on once.
     Q_INVOKABLE void next(int generation);
     // The back button of the phase and coming-up screens, and the previous
-    // move asked for on the exercise screen.
+    // move asked for on the exercise screen. On a phase screen with no move
+    // before it, `leaveAsked`: the screen asks whether to leave the session.
     Q_INVOKABLE void back(int generation);
     // Closes the session page, back to the overview.
     Q_INVOKABLE void leave();
@@ -81,6 +82,7 @@ public:
 
 signals:
     void changed();
+    void leaveAsked(int generation);
 
 private:
     void attached(KinuModule &module) override;
