@@ -2,8 +2,9 @@
 // clock: the two-block sampler (one round of a 30-second and a 3-second move
 // played twice, then one 3-second move) from "Get Started" to the completion
 // screen, what each screen shows and which sound plays at which displayed
-// second; leaving; the info and sound buttons and the background; a workout
-// without any move; with screenshots of every screen.
+// second; leaving (asked on the phase screen too); a move paused while its
+// video loads; the info and sound buttons and the background; a workout
+// without any move and one too long to run; with screenshots of every screen.
 
 #include "component_mount.h"
 #include "module_harness.h"
@@ -35,6 +36,9 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+
+#include <sstream>
 
 using namespace kinu;
 using namespace kinu::testing;
@@ -533,6 +537,74 @@ bool startSession(ModuleHarness &h) {
 state::Override fetchedWorkoutIs(const workout::Workout &w) {
     return state::overrideWith(workout::wrenlySessionLoadingControllerProvider,
                                [w] { return std::make_shared<GivenWorkout>(w); });
+}
+
+// The part of `item` drawn outside the scroll it lies in, or outside the
+// window, as a text ("" when it is wholly on screen).
+std::string offScreen(QQuickItem *item) {
+    QRectF visible(QPointF(0, 0), item->window()->size());
+    for (QQuickItem *up = item->parentItem(); up != nullptr; up = up->parentItem()) {
+        if (up->clip()) {
+            visible &= up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+        }
+    }
+    const QRectF drawn = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    if (visible.contains(drawn)) {
+        return "";
+    }
+    std::ostringstream text;
+    text << item->objectName().toStdString() << " at y " << drawn.top() << " to " << drawn.bottom()
+         << ", visible to " << visible.bottom();
+    return text.str();
+}
+
+// The exercise screen keeps its controls on screen with a focus long enough
+// to wrap four times in its half of the row: on a tall phone and on a small
+// one, the label keeps to two lines and the video gives up height.
+TEST(WorkoutSessionOfAGivenWorkout, TheControlsStayOnScreenWithALongFocus) {
+    const workout::Workout w = givenWorkout(QStringLiteral("High-Intensity Interval Training"), 2);
+    for (const QSize size : {QSize(390, 844), QSize(320, 568)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        auto clock = std::make_shared<media::FakeClock>();
+        ModuleHarness h(
+            {fetchedWorkoutIs(w),
+             state::overrideWithValue(clockProvider, std::shared_ptr<media::Clock>(clock))});
+        h.window()->resize(size);
+        ASSERT_TRUE(waitUntil([&] {
+            return h.currentPage() != nullptr && h.currentPage()->height() == size.height();
+        }));
+        ASSERT_TRUE(startSession(h));
+        const auto shownScreen = [&] {
+            const QList<SessionExercisesPageModel *> found =
+                h.currentPage()->findChildren<SessionExercisesPageModel *>();
+            return found.isEmpty() ? QString() : found.constFirst()->screen();
+        };
+        for (int step = 0; step < 300 && shownScreen() != "exercise"; ++step) {
+            clock->advance(100ms, 100ms);
+            nextTurn();
+        }
+        ASSERT_EQ(shownScreen(), "exercise");
+        ASSERT_TRUE(h.ui().waitForItem(QStringLiteral("videoControlsPlayPause")));
+        settle(h);
+        h.screenshot(QStringLiteral("workout_session_long_focus_%1x%2")
+                         .arg(size.width())
+                         .arg(size.height()));
+        for (const char *name :
+             {"videoControlsPrevious", "videoControlsPlayPause", "videoControlsNext",
+              "sessionExerciseModality", "sessionExerciseMoves"}) {
+            QQuickItem *item = h.ui().findByObjectName(QString::fromLatin1(name));
+            ASSERT_NE(item, nullptr) << name;
+            EXPECT_EQ(offScreen(item), "");
+        }
+        QQuickItem *focus =
+            itemsBelow(h.ui().findByObjectName(QStringLiteral("sessionExerciseModality")),
+                       [](QQuickItem *item) {
+                           return item->objectName() == QLatin1String("iconLabelText");
+                       })
+                .value(0);
+        ASSERT_NE(focus, nullptr);
+        EXPECT_LE(focus->property("lineCount").toInt(), 2);
+    }
 }
 
 // A session that cannot be made (a workout with more moves than a session
