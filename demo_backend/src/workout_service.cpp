@@ -86,9 +86,6 @@ WorkoutService::WorkoutService(const json::value &workouts, const ExerciseCatalo
         }
         checkBlocks(arrayMember(candidate, "blocks"));
     }
-    if (generated_.empty()) {
-        throw JsonShapeError("workouts: \"generated\" needs at least one workout");
-    }
 }
 
 void WorkoutService::checkBlocks(const json::array &blocks) const {
@@ -203,7 +200,8 @@ ApiReply WorkoutService::fromTemplate(int64_t templateId, const ApiRequest &requ
 }
 
 // Picks the generated workout that fits the modality and body area best, and
-// keeps only exercises whose equipment the user has. The equipment comes as
+// keeps only exercises whose equipment the user has; with none to pick from,
+// 404. The equipment comes as
 // one parameter per piece: available_equipment[<id>]=<id>. Without a
 // modality the body area alone decides, and the workout keeps its own.
 ApiReply WorkoutService::fromAttributes(const ApiRequest &request) {
@@ -238,6 +236,11 @@ ApiReply WorkoutService::fromAttributes(const ApiRequest &request) {
             best = &candidate;
             bestScore = score;
         }
+    }
+    if (best == nullptr) {
+        // Nothing to generate from: an answer the module must take as any
+        // failed fetch, never a crash of the backend.
+        return ApiReply::failure(404, "No workout can be generated");
     }
     const Plan plan{
         std::string(best->at("workout_name").as_string()),

@@ -1,10 +1,15 @@
 // Generated workouts: the nested records the session screens read, built from
-// a template or from the builder's answers.
+// a template or from the builder's answers, and fixtures with nothing to
+// generate from.
 #include "backend_fixture.h"
 #include "json_shape.h"
 
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
+#include <unistd.h>
 
 namespace json = boost::json;
 
@@ -184,6 +189,42 @@ TEST_F(BackendTest, TemplatesWithoutOptionalKeysAreListedWithoutThem) {
         EXPECT_FALSE(bare->contains(key)) << key;
     }
     EXPECT_EQ(bare->at("num_exercises"), 2);
+}
+
+// Fixtures without any workout to generate from: the backend still starts,
+// answers the builder's request with a failure, and serves the templates.
+TEST(DemoBackendWorkouts, NothingToGenerateFromIsAFailedAnswer) {
+    const auto source = std::filesystem::path(DemoBackend(Options{"k"}).options().dataDir);
+    const auto data = std::filesystem::temp_directory_path() /
+                      ("demo_backend_no_generated_" + std::to_string(getpid()));
+    std::filesystem::remove_all(data);
+    std::filesystem::copy(source, data);
+    std::ifstream in(data / "workouts.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    in.close();
+    json::value workouts = json::parse(text.str());
+    workouts.as_object()["generated"] = json::array();
+    std::ofstream(data / "workouts.json") << json::serialize(workouts);
+
+    DemoBackend backend(Options{"k", data.string()});
+    backend.start();
+    httplib::Client client("127.0.0.1", backend.port());
+    const httplib::Headers key{{"Authorization", "Apikey k"}};
+    const auto generated = client.Get("/api/v1/workout_templates/generate_workout_from_attributes"
+                                      "?duration=10&area_of_body=Core&modality=Strength&user_id=u",
+                                      key);
+    ASSERT_TRUE(generated);
+    EXPECT_EQ(generated->status, 404);
+    const json::value envelope = bodyJson(generated);
+    EXPECT_EQ(envelope.at("success"), false);
+    EXPECT_TRUE(envelope.at("error_message").is_string());
+    const auto fromTemplate =
+        client.Get("/api/v1/workout_templates/301/generate_workout?user_id=u", key);
+    ASSERT_TRUE(fromTemplate);
+    EXPECT_EQ(fromTemplate->status, 200);
+    backend.stop();
+    std::filesystem::remove_all(data);
 }
 
 TEST_F(BackendTest, TemplatesAreFilteredByTag) {

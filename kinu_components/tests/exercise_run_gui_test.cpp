@@ -1,7 +1,8 @@
 // The exercise run with a fake clock: which items the playlist holds and
 // which one it jumps to at which displayed second, when the end action
-// fires, the settings, restart, pause, the background, a video that
-// never becomes ready, and a run that goes while its video is being opened.
+// fires, the settings, restart, pause (also while the video loads), the
+// background, a video that never becomes ready, and a run that goes while its
+// video is being opened.
 
 #include "features/prescription/run/exercise_run.h"
 #include "services/media/app_lifecycle.h"
@@ -224,6 +225,44 @@ TEST_F(Run, AVideoThatNeverBecomesReadyStartsNothing) {
     EXPECT_EQ(run->timer()->seconds(), 10);
     EXPECT_EQ(run->audio()->count(), 0);
     EXPECT_EQ(ended, 0);
+}
+
+// A run paused while its video loads (the pause control, or a dialog that
+// paused it) stays paused once the video is ready: its playlist is made, but
+// nothing plays until play. The workout's timer, held by the info button
+// while the video loads, stays held; the video and the audio join it.
+TEST_F(Run, APauseWhileTheVideoLoadsHoldsUntilPlay) {
+    struct Row {
+        const char *name;
+        bool workout;
+        void (*meanwhile)(ExerciseRun &);
+        bool videoPlays; // once the video is ready
+    } rows[] = {
+        {"workout paused", true, [](ExerciseRun &r) { r._stopTimerVideo(); }, false},
+        {"prescription paused", false, [](ExerciseRun &r) { r._stopTimerVideo(); }, false},
+        {"workout timer held", true, [](ExerciseRun &r) { r.timer()->stop(); }, true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        auto run = make(10, {}, QStringLiteral("calf_raise.mp4"), row.workout);
+        ASSERT_FALSE(run->video()->isInitialized());
+        row.meanwhile(*run);
+        const int shown = run->timer()->seconds();
+        ASSERT_TRUE(kinu::testing::waitUntil(
+            [&] { return run->video()->isInitialized() && run->audio()->count() == 2; }, 15s));
+        kinu::testing::nextTurn();
+        EXPECT_FALSE(run->isRunning());
+        EXPECT_EQ(run->video()->isPlaying(), row.videoPlays);
+        EXPECT_EQ(run->audio()->playing(), row.videoPlays);
+        clock->advance(3s, 100ms);
+        kinu::testing::nextTurn();
+        EXPECT_EQ(run->timer()->seconds(), shown);
+
+        run->_playTimerVideo();
+        EXPECT_TRUE(run->isRunning());
+        EXPECT_TRUE(run->video()->isPlaying());
+        EXPECT_TRUE(kinu::testing::waitUntil([&] { return run->audio()->playing(); }, 10s));
+    }
 }
 
 // A run waiting for its video holds no reference of its own to it: once the

@@ -301,6 +301,36 @@ TEST_F(Builder, TapSequences) {
     }
 }
 
+// A backend that offers no equipment leaves nothing to select: the question
+// counts as answered with none, so the next one opens and the session can
+// be built; the query then names no equipment.
+TEST_F(Builder, WithoutEquipmentOfferedTheQuestionIsAnsweredWithNone) {
+    repository->equipment = {};
+    ASSERT_TRUE(open());
+    const auto answered = [&] {
+        QList<bool> out;
+        for (const QVariant &row : SessionBuilderModel::questionRows(questions())) {
+            out.push_back(row.toMap().value("answered").toBool());
+        }
+        return out;
+    };
+    // Each question opens once the one before it is answered.
+    EXPECT_EQ(enabled(), (QList<bool>{true, false, true, false}));
+    EXPECT_EQ(answered(), (QList<bool>{false, true, false, false}));
+    tap(0, "10 min");
+    EXPECT_EQ(enabled(), (QList<bool>{true, true, true, false}));
+    tap(2, "Core");
+    tap(3, "Strength");
+    EXPECT_EQ(enabled(), (QList<bool>{true, true, true, true}));
+    EXPECT_EQ(answered(), (QList<bool>{true, true, true, true}));
+    EXPECT_EQ(summaries(), (QStringList{"10 min", "", "Core", "Strength"}));
+    EXPECT_TRUE(container.read(validWorkoutWrenlyProvider));
+    EXPECT_TRUE(input().selectedEquipment().isEmpty());
+    // A single-choice question left open still keeps the session from being built.
+    tap(3, "Strength");
+    EXPECT_FALSE(container.read(validWorkoutWrenlyProvider));
+}
+
 TEST_F(Builder, TogglingWhileLoadingOrFailedChangesNothing) {
     repository->failAttributes = true;
     ASSERT_TRUE(open());

@@ -183,6 +183,18 @@ TEST(WorkoutRecords, WhatFailsTheRead) {
          "equipment[0]"},
         {workoutText(exerciseText("1", R"({"duration":12.0,"id":1.5})")),
          "result.workout_template_body.workout_blocks[0].exercises[0].exercise_data.id"},
+        {workoutText(exerciseText("1"), R"("block_name":"F","number_of_repetitions":12,)", "12"),
+         "result.created_at"},
+        // More moves, repetitions played out, than a session can hold; up to
+        // that bound it reads.
+        {workoutText(exerciseText("1"), R"("block_name":"F","number_of_repetitions":2000000000,)"),
+         "result.workout_template_body.workout_blocks"},
+        {workoutText(exerciseText("1") + "," + exerciseText("2"),
+                     R"("block_name":"F","number_of_repetitions":4611686018427387904,)"),
+         "result.workout_template_body.workout_blocks"},
+        {workoutText(exerciseText("1"), R"("block_name":"F","number_of_repetitions":1001,)"),
+         "result.workout_template_body.workout_blocks"},
+        {workoutText(exerciseText("1"), R"("block_name":"F","number_of_repetitions":1000,)"), ""},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.path);

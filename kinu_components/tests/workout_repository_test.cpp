@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 using namespace kinu;
 using namespace kinu::workout;
@@ -34,14 +35,20 @@ protected:
     }
     IWorkoutRepository &repository() { return *container.read(workoutRepositoryProvider); }
 
+    // The servers come before the network manager, so that they go after it:
+    // a server stopped first waits for the manager's idle keep-alive
+    // connections to time out.
+    std::optional<demo::DemoBackend> backend;
+    TestServer server;
+    TestServer other;
     QNetworkAccessManager manager;
     state::Container container;
 };
 
 TEST_F(Repository, EachCallSendsItsPathAndQueryAsGiven) {
-    demo::DemoBackend backend(demo::Options{"demo-key"});
-    backend.start();
-    useBackend(backend.baseUrl());
+    backend.emplace(demo::Options{"demo-key"});
+    backend->start();
+    useBackend(backend->baseUrl());
 
     const QList<Equipment> equipment = await(repository().fetchEquipment());
     EXPECT_GE(equipment.size(), 5);
@@ -86,7 +93,7 @@ TEST_F(Repository, EachCallSendsItsPathAndQueryAsGiven) {
         {"/api/v1/workout_templates/list", "user_id=u%201"},
     };
     std::vector<std::pair<std::string, std::string>> sent;
-    for (const auto &request : backend.requests()) {
+    for (const auto &request : backend->requests()) {
         sent.emplace_back(request.path, request.query);
         EXPECT_EQ(request.header("authorization"), "Apikey demo-key");
     }
@@ -94,7 +101,6 @@ TEST_F(Repository, EachCallSendsItsPathAndQueryAsGiven) {
 }
 
 TEST_F(Repository, FailuresAreWrappedOnceWithTheCallsText) {
-    TestServer server;
     useBackend(server.baseUrl());
     struct Call {
         const char *path;
@@ -170,7 +176,6 @@ TEST_F(Repository, FailuresAreWrappedOnceWithTheCallsText) {
 // template picture, comes resolved against the backend: a relative one would
 // otherwise be looked up among the module's own files.
 TEST_F(Repository, MediaAddressesAreResolvedAgainstTheBackendAndOnlyHttpIsKept) {
-    TestServer server;
     useBackend(server.baseUrl());
     const QString base = QString::fromStdString(server.baseUrl());
     struct Case {
@@ -224,20 +229,18 @@ TEST_F(Repository, MediaAddressesAreResolvedAgainstTheBackendAndOnlyHttpIsKept) 
 }
 
 TEST_F(Repository, EveryCallUsesTheKeysOfItsMoment) {
-    TestServer first;
-    TestServer second;
-    for (TestServer *s : {&first, &second}) {
+    for (TestServer *s : {&server, &other}) {
         s->answer("/api/v1/exercises/equipment", {200, R"({"success":true,"result":[]})"});
     }
     IWorkoutRepository &kept = repository();
-    useBackend(first.baseUrl(), "key-a");
+    useBackend(server.baseUrl(), "key-a");
     await(kept.fetchEquipment());
-    useBackend(second.baseUrl(), "key-b");
+    useBackend(other.baseUrl(), "key-b");
     await(kept.fetchEquipment());
-    ASSERT_EQ(first.requests().size(), 1u);
-    ASSERT_EQ(second.requests().size(), 1u);
-    ASSERT_EQ(second.requests()[0].headers.count("authorization"), 1u);
-    EXPECT_EQ(second.requests()[0].headers.find("authorization")->second, "Apikey key-b");
+    ASSERT_EQ(server.requests().size(), 1u);
+    ASSERT_EQ(other.requests().size(), 1u);
+    ASSERT_EQ(other.requests()[0].headers.count("authorization"), 1u);
+    EXPECT_EQ(other.requests()[0].headers.find("authorization")->second, "Apikey key-b");
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The workout session controller as tables: the screens a walk with "next"
-// shows, "back" from each screen, the position's invariants, and when a
-// workout counts as completed.
+// shows, "back" from each screen, the position's invariants, when a workout
+// counts as completed, and the most moves a session holds.
 
+#include "features/workout/domain/workout_moves.h"
 #include "features/workout/presentation/workout_exercise/workout_session_controller.h"
 #include "features/workout/presentation/workout_exercise/workout_session_events.h"
 #include "features/workout/presentation/workout_wrenly/wrenly_session_loading_controller.h"
@@ -254,6 +255,16 @@ TEST(WorkoutSession, AWorkoutWithoutMovesOffersNothingAndCountsNothing) {
         EXPECT_EQ(session.shown(), first);
         EXPECT_EQ(session.completed(), 0);
     }
+}
+
+// A workout of more moves than a session holds fails the session's build
+// before any move is laid out; one at the bound runs.
+TEST(WorkoutSession, AWorkoutBeyondTheMoveBoundFailsToBuild) {
+    Session tooLong(workoutOf({{"A", 1, {"p"}}, {"B", kMaxWorkoutMoves, {"q"}}}));
+    EXPECT_THROW(tooLong.container.read(workoutSessionControllerProvider), std::runtime_error);
+    Session atTheBound(workoutOf({{"A", 1, {"p"}}, {"B", kMaxWorkoutMoves - 1, {"q"}}}));
+    EXPECT_EQ(atTheBound.shown(), "phase 1/2 A");
+    EXPECT_EQ(atTheBound.controller().totalExercises, kMaxWorkoutMoves);
 }
 
 // Every start of a session begins at block 1: the provider is dropped with

@@ -187,6 +187,70 @@ TEST(CommonWidgetsFlow, CachedImageShowsEmptyImageOrTheErrorMark) {
     }
 }
 
+// The empty picture's and the empty video's captions stay inside their
+// panels, wrapped, or are left out where they cannot fit: the overview's
+// 55-point exercise pictures, the 72-point recommended sessions, a video box
+// made small on a short screen, and full sizes that show them.
+TEST(CommonWidgetsFlow, EmptyPictureCaptionsFitTheirPanelsOrAreLeftOut) {
+    ModuleHarness h;
+    QQuickItem *root = mount(h, document(R"(
+Rectangle {
+    color: "white"
+    Column {
+        x: 16; y: 80; spacing: 16
+        Row {
+            spacing: 16
+            EmptyImage { objectName: "image55"; width: 55; height: 55 }
+            EmptyImage { objectName: "image72"; width: 72; height: 72 }
+            EmptyImage { objectName: "image160"; width: 160; height: 120 }
+        }
+        Row {
+            spacing: 16
+            EmptyVideo { objectName: "video80"; width: 80; height: 80 }
+            EmptyVideo { objectName: "video260"; width: 260; height: 260 }
+        }
+    }
+})"));
+    ASSERT_NE(root, nullptr);
+    h.ui().waitForFrame();
+    h.screenshot(QStringLiteral("empty_picture_sizes"));
+    const struct {
+        const char *panel;
+        const char *caption;
+        bool mustShow; // room enough for the caption
+    } rows[] = {
+        {"image55", "No image found", false},
+        {"image72", "No image found", false},
+        {"image160", "No image found", true},
+        {"video80", "No video found for this exercise", false},
+        {"video260", "No video found for this exercise", true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.panel);
+        QQuickItem *panel = h.ui().findByObjectName(QString::fromLatin1(row.panel));
+        ASSERT_NE(panel, nullptr);
+        const QList<QQuickItem *> captions = itemsBelow(panel, [&](QQuickItem *item) {
+            return item->property("text").toString() == QLatin1String(row.caption);
+        });
+        ASSERT_EQ(captions.size(), 1);
+        QQuickItem *caption = captions.constFirst();
+        if (row.mustShow) {
+            EXPECT_TRUE(caption->isVisible());
+        }
+        if (!caption->isVisible()) {
+            continue;
+        }
+        // Where the text is drawn, centred on its item.
+        const qreal textWidth = caption->property("contentWidth").toReal();
+        const qreal textHeight = caption->property("contentHeight").toReal();
+        const QRectF drawn = caption->mapRectToItem(
+            panel, QRectF((caption->width() - textWidth) / 2, (caption->height() - textHeight) / 2,
+                          textWidth, textHeight));
+        EXPECT_TRUE(QRectF(0, 0, panel->width(), panel->height()).contains(drawn))
+            << drawn.x() << "," << drawn.y() << " " << drawn.width() << "x" << drawn.height();
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Drop shadows
 

@@ -234,11 +234,13 @@ TEST_F(WorkoutBuilder, BuildsASessionAndShowsItsOverview) {
     EXPECT_EQ(h().currentRouteName(), QStringLiteral("wrenly-session-overview"));
 
     // Each press of "Get Started" counts: it opens the session, whose back
-    // button on the first phase screen returns to the overview.
+    // button on the first phase screen, once leaving is confirmed, returns to
+    // the overview.
     for (int press = 0; press < 2; ++press) {
         ASSERT_TRUE(h().ui().tap(QStringLiteral("getStarted"))) << press;
         ASSERT_TRUE(h().waitForRoute("workout-session-screen")) << press;
         ASSERT_TRUE(h().ui().tap(QStringLiteral("sessionBack"))) << press;
+        ASSERT_TRUE(h().ui().tap(QStringLiteral("Leave Anyway"))) << press;
         ASSERT_TRUE(h().waitForRoute("wrenly-session-overview")) << press;
     }
 

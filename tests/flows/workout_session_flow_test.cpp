@@ -2,20 +2,23 @@
 // clock: the two-block sampler (one round of a 30-second and a 3-second move
 // played twice, then one 3-second move) from "Get Started" to the completion
 // screen, what each screen shows and which sound plays at which displayed
-// second; leaving; the info and sound buttons and the background; a workout
-// without any move; with screenshots of every screen.
+// second; leaving (asked on the phase screen too); a move paused while its
+// video loads; the info and sound buttons and the background; a workout
+// without any move and one too long to run; with screenshots of every screen.
 
 #include "component_mount.h"
 #include "module_harness.h"
 
 #include <demo_backend/demo_backend.h>
 #include <features/prescription/run/exercise_run.h>
+#include <features/workout/domain/workout_moves.h>
 #include <features/workout/presentation/workout_exercise/audio_settings_controller.h>
 #include <features/workout/presentation/workout_exercise/session_countdown.h>
 #include <features/workout/presentation/workout_exercise/session_exercises_page_model.h>
 #include <features/workout/presentation/workout_exercise/session_sound_player.h>
 #include <features/workout/presentation/workout_exercise/workout_session_exercise_state.h>
 #include <features/workout/presentation/workout_wrenly/selected_workout_id.h>
+#include <features/workout/presentation/workout_wrenly/wrenly_session_loading_controller.h>
 #include <navigation/navigator.h>
 #include <navigation/routes.h>
 #include <persistence/usage_data_manager.h>
@@ -33,6 +36,9 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+
+#include <sstream>
 
 using namespace kinu;
 using namespace kinu::testing;
@@ -323,10 +329,25 @@ TEST_F(WorkoutSession, TheSamplerFromGetStartedToTheCompletionScreen) {
 
 TEST_F(WorkoutSession, LeavingReturnsToTheOverviewAndANewStartBeginsAtBlockOne) {
     ASSERT_TRUE(openOverview(kSampler));
-    // Back on the first phase screen leaves at once.
+    // Back on the first phase screen asks, its count-down held meanwhile.
     ASSERT_TRUE(getStarted());
-    ASSERT_NE(screen("workoutSessionPhase"), nullptr);
+    QQuickItem *phase = screen("workoutSessionPhase");
+    ASSERT_NE(phase, nullptr);
+    auto *countdown = part<SessionCountdown>(phase, "countdown");
+    ASSERT_NE(countdown, nullptr);
     ASSERT_TRUE(h().ui().tap(QStringLiteral("sessionBack")));
+    ASSERT_TRUE(h().ui().waitForItem(QStringLiteral("Leave without finishing?")));
+    clock->advance(10s, 100ms);
+    nextTurn();
+    EXPECT_EQ(session()->screen(), "phase");
+    EXPECT_EQ(countdown->timerText(), "0:06");
+    // "Stay and Finish" lets it go on.
+    ASSERT_TRUE(h().ui().tap(QStringLiteral("Stay and Finish")));
+    EXPECT_TRUE(h().ui().waitForGone(QStringLiteral("Leave without finishing?")));
+    clock->advance(100ms, 100ms);
+    EXPECT_EQ(countdown->timerText(), "0:05");
+    ASSERT_TRUE(h().ui().tap(QStringLiteral("sessionBack")));
+    ASSERT_TRUE(h().ui().tap(QStringLiteral("Leave Anyway")));
     ASSERT_TRUE(h().waitForRoute("wrenly-session-overview"));
     EXPECT_EQ(h().depth(), 2);
 
@@ -365,6 +386,44 @@ TEST_F(WorkoutSession, LeavingReturnsToTheOverviewAndANewStartBeginsAtBlockOne) 
     runCountdown(screen("workoutSessionPhase"));
     ASSERT_NE(screen("workoutSessionComingUp"), nullptr);
     EXPECT_EQ(textOf("sessionCountdownLabel"), "GET READY");
+}
+
+// A move whose video arrives while the leave dialog is open stays paused
+// behind it: the timer does not count down, the move does not end, and the
+// dialog stays until the user answers it.
+TEST_F(WorkoutSession, AMovePausedWhileItsVideoLoadsStaysPausedWhenItArrives) {
+    ASSERT_TRUE(openOverview(kSampler));
+    backend->setFault("/media/exercises/", {.hold = true});
+    ASSERT_TRUE(getStarted());
+    runCountdown(screen("workoutSessionPhase"));
+    runCountdown(screen("workoutSessionComingUp"));
+    auto *state = part<WorkoutSessionExerciseState>(screen("workoutSessionExercise"), "player");
+    ASSERT_NE(state, nullptr);
+    ASSERT_NE(state->run(), nullptr);
+    EXPECT_FALSE(state->videoInitialized());
+    EXPECT_TRUE(state->isPlaying()); // the timer counts while the video loads
+    ASSERT_TRUE(h().ui().tap(QStringLiteral("sessionExerciseBack")));
+    ASSERT_TRUE(h().ui().waitForItem(QStringLiteral("Leave without finishing?")));
+    EXPECT_FALSE(state->isPlaying());
+    const int seconds = state->seconds();
+
+    backend->clearFaults();
+    backend->releaseHeld();
+    ASSERT_TRUE(waitUntil(
+        [&] { return state->videoInitialized() && state->run()->audio()->count() >= 2; }, 15s));
+    nextTurn();
+    EXPECT_FALSE(state->isPlaying());
+    clock->advance(40s, 100ms);
+    nextTurn();
+    nextTurn();
+    EXPECT_EQ(state->seconds(), seconds);
+    EXPECT_EQ(session()->screen(), "exercise");
+    EXPECT_NE(h().ui().find(QStringLiteral("Leave without finishing?")), nullptr);
+
+    ASSERT_TRUE(h().ui().tap(QStringLiteral("Stay and Finish")));
+    EXPECT_TRUE(h().ui().waitFor([&] { return state->isPlaying(); }));
+    clock->advance(1s, 100ms);
+    EXPECT_EQ(state->seconds(), seconds - 1);
 }
 
 TEST_F(WorkoutSession, InfoFreezesTheTimerOnlyAndTheBackgroundStopsTheAudio) {
@@ -440,6 +499,125 @@ TEST_F(WorkoutSession, AWorkoutWithoutMovesSaysSoAndLeadsBack) {
     ASSERT_TRUE(h().ui().tap(QStringLiteral("sessionEmptyBack")));
     ASSERT_TRUE(h().waitForRoute("wrenly-session-overview"));
     EXPECT_EQ(usage(&UsageData::workoutsCompleted), 0);
+}
+
+// The fetched workout, given by the test.
+class GivenWorkout : public workout::WrenlySessionLoadingController {
+public:
+    explicit GivenWorkout(workout::Workout w)
+        : m_workout(std::move(w)) {}
+    QCoro::Task<workout::Workout> build() override { co_return m_workout; }
+
+private:
+    workout::Workout m_workout;
+};
+
+// A workout of one block of one 30-second move played `repetitions` times.
+workout::Workout givenWorkout(const QString &modality, qint64 repetitions) {
+    workout::WorkoutBlock block{.blockName = QStringLiteral("main round"),
+                                .numberOfRepetitions = repetitions};
+    workout::WorkoutExercise move{.duration = 30};
+    move.exerciseData.name = QStringLiteral("Cat-Cow");
+    block.workoutExercises.push_back(move);
+    workout::Workout w;
+    w.workoutTemplateBody.workoutName = QStringLiteral("given");
+    w.workoutTemplateBody.workoutModality = modality;
+    w.workoutTemplateBody.workoutBlocks.push_back(block);
+    return w;
+}
+
+// Opens the overview of the fetched workout and starts its session.
+bool startSession(ModuleHarness &h) {
+    h.module().navigator()->push(Routes::sessionOverviewRoute());
+    return h.waitForRoute("wrenly-session-overview") && h.ui().tap(QStringLiteral("getStarted")) &&
+           h.waitForRoute("workout-session-screen");
+}
+
+// Makes `w` the fetched workout, as if the overview had loaded it.
+state::Override fetchedWorkoutIs(const workout::Workout &w) {
+    return state::overrideWith(workout::wrenlySessionLoadingControllerProvider,
+                               [w] { return std::make_shared<GivenWorkout>(w); });
+}
+
+// The part of `item` drawn outside the scroll it lies in, or outside the
+// window, as a text ("" when it is wholly on screen).
+std::string offScreen(QQuickItem *item) {
+    QRectF visible(QPointF(0, 0), item->window()->size());
+    for (QQuickItem *up = item->parentItem(); up != nullptr; up = up->parentItem()) {
+        if (up->clip()) {
+            visible &= up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+        }
+    }
+    const QRectF drawn = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    if (visible.contains(drawn)) {
+        return "";
+    }
+    std::ostringstream text;
+    text << item->objectName().toStdString() << " at y " << drawn.top() << " to " << drawn.bottom()
+         << ", visible to " << visible.bottom();
+    return text.str();
+}
+
+// The exercise screen keeps its controls on screen with a focus long enough
+// to wrap four times in its half of the row: on a tall phone and on a small
+// one, the label keeps to two lines and the video gives up height.
+TEST(WorkoutSessionOfAGivenWorkout, TheControlsStayOnScreenWithALongFocus) {
+    const workout::Workout w = givenWorkout(QStringLiteral("High-Intensity Interval Training"), 2);
+    for (const QSize size : {QSize(390, 844), QSize(320, 568)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        auto clock = std::make_shared<media::FakeClock>();
+        ModuleHarness h(
+            {fetchedWorkoutIs(w),
+             state::overrideWithValue(clockProvider, std::shared_ptr<media::Clock>(clock))});
+        h.window()->resize(size);
+        ASSERT_TRUE(waitUntil([&] {
+            return h.currentPage() != nullptr && h.currentPage()->height() == size.height();
+        }));
+        ASSERT_TRUE(startSession(h));
+        const auto shownScreen = [&] {
+            const QList<SessionExercisesPageModel *> found =
+                h.currentPage()->findChildren<SessionExercisesPageModel *>();
+            return found.isEmpty() ? QString() : found.constFirst()->screen();
+        };
+        for (int step = 0; step < 300 && shownScreen() != "exercise"; ++step) {
+            clock->advance(100ms, 100ms);
+            nextTurn();
+        }
+        ASSERT_EQ(shownScreen(), "exercise");
+        ASSERT_TRUE(h.ui().waitForItem(QStringLiteral("videoControlsPlayPause")));
+        settle(h);
+        h.screenshot(QStringLiteral("workout_session_long_focus_%1x%2")
+                         .arg(size.width())
+                         .arg(size.height()));
+        for (const char *name :
+             {"videoControlsPrevious", "videoControlsPlayPause", "videoControlsNext",
+              "sessionExerciseModality", "sessionExerciseMoves"}) {
+            QQuickItem *item = h.ui().findByObjectName(QString::fromLatin1(name));
+            ASSERT_NE(item, nullptr) << name;
+            EXPECT_EQ(offScreen(item), "");
+        }
+        QQuickItem *focus =
+            itemsBelow(h.ui().findByObjectName(QStringLiteral("sessionExerciseModality")),
+                       [](QQuickItem *item) {
+                           return item->objectName() == QLatin1String("iconLabelText");
+                       })
+                .value(0);
+        ASSERT_NE(focus, nullptr);
+        EXPECT_LE(focus->property("lineCount").toInt(), 2);
+    }
+}
+
+// A session that cannot be made (a workout with more moves than a session
+// holds, as no backend answer can bring) shows the error screen, whose
+// "GO BACK" returns to the overview.
+TEST(WorkoutSessionOfAGivenWorkout, ASessionThatCannotBeMadeOffersTheWayBack) {
+    ModuleHarness h({fetchedWorkoutIs(
+        givenWorkout(QStringLiteral("Mobility"), workout::kMaxWorkoutMoves + 1))});
+    ASSERT_TRUE(startSession(h));
+    ASSERT_TRUE(h.ui().waitForItem(QStringLiteral("Something went wrong.")));
+    ASSERT_TRUE(h.ui().tap(QStringLiteral("GO BACK")));
+    ASSERT_TRUE(h.waitForRoute("wrenly-session-overview"));
+    EXPECT_EQ(h.container().read(usageDataManagerProvider).workoutsCompleted, 0);
 }
 
 } // namespace

@@ -2,11 +2,14 @@ import QtQuick
 import Kinu.Components
 
 // What a video view shows when its video cannot be played: inside 16 of margin, a beige panel
-// with the empty-video picture (85 high) and, over it, "No video found for this exercise".
+// with the empty-video picture (85 high, less in a smaller panel) and, over it, "No video found
+// for this exercise", wrapped inside the panel, or left out where it does not fit.
 Item {
     objectName: "emptyVideo"
 
     Rectangle {
+        id: panel
+
         anchors.fill: parent
         anchors.margins: 16
         color: Theme.colors.kinuBeige
@@ -14,7 +17,7 @@ Item {
 
         Image {
             anchors.centerIn: parent
-            height: 85
+            height: Math.max(0, Math.min(85, panel.height - 16))
             source: "qrc:/assets/empty_video.svg"
             sourceSize.height: 85
             fillMode: Image.PreserveAspectFit
@@ -22,12 +25,15 @@ Item {
 
         Text {
             anchors.centerIn: parent
-            width: parent.width - 32
+            width: Math.max(0, panel.width - 32)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: "No video found for this exercise"
+            textFormat: Text.PlainText
             font: Theme.text.titleSmall
             color: Theme.colors.kinuBlack
+            // A word wider than the panel, or more lines than it holds: none.
+            visible: contentWidth <= width && contentHeight <= panel.height - 16
         }
     }
 }

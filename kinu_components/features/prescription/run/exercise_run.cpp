@@ -79,7 +79,24 @@ QCoro::Task<> ExerciseRun::startWhenVideoReady() {
         co_return;
     }
     state::fireAndForget(self->_initAudio(), "setting up the exercise audio");
-    self->_playTimerVideo();
+    self->resumeWithVideo();
+}
+
+void ExerciseRun::resumeWithVideo() {
+    if (m_paused) {
+        // Paused while the video loaded (a dialog opened over it, the pause
+        // control): the run stays as the user left it until play.
+        return;
+    }
+    if (!m_config.startBeforeVideoReady) {
+        _playTimerVideo();
+        return;
+    }
+    // The timer was not waiting for the video: it counts on, or stays held
+    // where the info button holds it. The video and the audio join it now.
+    m_video->play();
+    m_audio->play();
+    emit changed();
 }
 
 QCoro::Task<> ExerciseRun::_initAudio() {
@@ -115,6 +132,7 @@ void ExerciseRun::_playTimerVideo(bool restart) {
         return;
     }
     m_started = true;
+    m_paused = false;
     m_timer->start();
     if (m_video) {
         m_video->play();
@@ -130,6 +148,7 @@ void ExerciseRun::_stopTimerVideo() {
     if (m_disposed) {
         return;
     }
+    m_paused = true;
     m_timer->stop();
     if (m_video) {
         m_video->pause();

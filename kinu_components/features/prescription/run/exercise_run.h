@@ -87,6 +87,9 @@ private:
     QCoro::Task<> onWholeSecond(int seconds);
     QCoro::Task<> addTimingSound(const char *asset);
     QCoro::Task<> startWhenVideoReady();
+    // Once the video is ready: what waited for it plays, unless the run was
+    // paused meanwhile.
+    void resumeWithVideo();
 
     Config m_config;
     std::shared_ptr<media::VideoController> m_video;
@@ -96,6 +99,9 @@ private:
     media::StopWatchTimer *m_timer = nullptr;
     media::AudioPlaylistPlayer *m_audio = nullptr;
     bool m_started = false;
+    // Paused by the user (the pause control, a dialog opened over the run)
+    // and not played since.
+    bool m_paused = false;
     bool m_disposed = false;
 };
 

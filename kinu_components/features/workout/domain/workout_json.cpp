@@ -164,14 +164,8 @@ std::optional<QDateTime> parseIsoDateTime(std::string_view text) {
 }
 
 QDateTime requiredDateTime(const bj::object &o, std::string_view key, const json::Path &path) {
-    const bj::value *v = json::member(o, key);
-    if (v == nullptr || !v->is_string()) {
-        // The shared check names what is missing or what came instead.
-        json::requiredString(o, key, path);
-    }
-    const bj::string &text = v->get_string();
-    const std::optional<QDateTime> parsed =
-        parseIsoDateTime(std::string_view(text.data(), text.size()));
+    // The shared check names what is missing or what came instead.
+    const std::optional<QDateTime> parsed = parseIsoDateTime(json::requiredText(o, key, path));
     if (!parsed || !parsed->isValid()) {
         throw JsonReadError(path.key(key).toString(), QStringLiteral("not an ISO 8601 date-time"));
     }

@@ -2,6 +2,8 @@
 
 #include "features/workout/domain/workout_json.h"
 
+#include <algorithm>
+
 namespace kinu::workout {
 
 WorkoutQuestion WorkoutQuestion::copyWith(const Patch &p) const {
@@ -13,6 +15,18 @@ WorkoutQuestion WorkoutQuestion::copyWith(const Patch &p) const {
             .type = p.type.value_or(type),
             .icon = p.icon.value_or(icon),
             .answersSelected = p.answersSelected.value_or(answersSelected)};
+}
+
+bool WorkoutQuestion::isAnswered() const {
+    return answerCount() > 0;
+}
+
+qsizetype WorkoutQuestion::answerCount() const {
+    if (multipleChoice && answers.isEmpty()) {
+        return 1;
+    }
+    return std::count_if(answers.cbegin(), answers.cend(),
+                         [](const QuestionAnswer &a) { return a.selected; });
 }
 
 boost::json::object WorkoutQuestion::toJson() const {

@@ -31,6 +31,13 @@ struct WorkoutQuestion {
     };
     WorkoutQuestion copyWith(const Patch &patch) const;
 
+    // A choice is selected, or, for a multiple-choice question that offers
+    // no choice at all (a backend without equipment), none is what it takes.
+    bool isAnswered() const;
+    // The answers the question counts for: its selected choices, or one for
+    // a multiple-choice question answered with none.
+    qsizetype answerCount() const;
+
     boost::json::object toJson() const;
     bool operator==(const WorkoutQuestion &) const = default;
 };

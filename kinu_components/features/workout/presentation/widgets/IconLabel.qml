@@ -4,7 +4,8 @@ import Kinu.Components
 // An SVG icon `size` across tinted with the theme's icon colour, and 8 to its
 // right `text`, in the large body style when `large`, else the medium one,
 // both centred on one line. Given a width, the text wraps inside what the icon
-// leaves of it; without one, the label is as wide as icon and text need (the
+// leaves of it, in at most `maximumLineCount` lines (the last one cut with an
+// ellipsis); without one, the label is as wide as icon and text need (the
 // text's own width does not follow the label's, so nothing loops).
 Item {
     id: root
@@ -13,6 +14,7 @@ Item {
     property string text
     property real size: 24
     property bool large: false
+    property int maximumLineCount: 1000
 
     implicitWidth: label.x + label.implicitWidth
     implicitHeight: Math.max(root.size, label.height)
@@ -35,6 +37,8 @@ Item {
         text: root.text
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
+        maximumLineCount: root.maximumLineCount
+        elide: Text.ElideRight
         font: root.large ? Theme.text.bodyLarge : Theme.text.bodyMedium
         color: Theme.text.bodyColor
     }

@@ -4,7 +4,8 @@ import Kinu.Components
 
 // The running workout (route "workout-session-screen"): one of the phase,
 // coming-up, exercise and completion screens, as the session controller says,
-// or the no-exercise screen for a workout without any move. Each state gets a
+// the no-exercise screen for a workout without any move, or the error screen
+// when the session could not be made (its "GO BACK" leaves). Each state gets a
 // screen of its own, made anew (a Repeater over the state's generation, as
 // Qt 6.4's Loader cannot make bound components).
 KinuPage {
@@ -62,6 +63,15 @@ KinuPage {
             width: page.width
             height: page.height
             session: session
+        }
+    }
+
+    Repeater {
+        model: session.screen === "error" ? 1 : 0
+
+        delegate: ErrorScreen {
+            width: page.width
+            height: page.height
         }
     }
 

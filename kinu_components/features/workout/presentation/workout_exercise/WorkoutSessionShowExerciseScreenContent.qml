@@ -4,8 +4,10 @@ import Kinu.Components
 
 // The move being played: the header (back, the block's name, the sound and
 // info buttons), the name, the timer, the looping video and, cross-faded, the
-// controls or the written instructions. Its state owns the exercise run and
-// every rule; this file only draws it.
+// controls or the written instructions. The focus and move labels keep to two
+// lines and the video gives up height, so that the controls always stay on
+// screen. Its state owns the exercise run and every rule; this file only
+// draws it.
 KinuScaffold {
     id: root
 
@@ -93,6 +95,8 @@ KinuScaffold {
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
             text: player.blockName
             textFormat: Text.PlainText
             font: Theme.text.bodyMedium
@@ -205,7 +209,11 @@ KinuScaffold {
             Item {
                 id: videoBox
 
-                readonly property real side: root.height >= 670 ? 375 : 200
+                // 375 on a tall screen, 200 on a short one, but never so
+                // large that the controls leave the screen: the video takes
+                // what the name, the timer and the controls leave of it.
+                readonly property real side: Math.max(0, Math.min(root.height >= 670 ? 375 : 200,
+                    scroll.height - 24 - 72 - 55 - controls.implicitHeight))
 
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(side, parent.width)
@@ -264,6 +272,7 @@ KinuScaffold {
                             text: player.modality
                             size: 28
                             large: true
+                            maximumLineCount: 2
                         }
 
                         IconLabel {
@@ -276,6 +285,7 @@ KinuScaffold {
                             text: player.moveText
                             size: 28
                             large: true
+                            maximumLineCount: 2
                         }
                     }
 

@@ -1,8 +1,10 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kinu.Components
 
 // The phase screen that opens a block: the welcome sound, the 6-second
-// count-down, "Phase n / m" and the block's name.
+// count-down, "Phase n / m" and the block's name. Back where no move comes
+// before it asks, count-down held, whether to leave the session.
 Rectangle {
     id: root
 
@@ -13,6 +15,41 @@ Rectangle {
 
     objectName: "workoutSessionPhase"
     color: Theme.colors.kinuBeige
+
+    function askToLeave() {
+        countdown.pause();
+        KinuDialog.show(root, leaveView, {}, root.stay);
+    }
+
+    // "Stay and Finish", or the dialog's close button: the count-down goes on.
+    function stay() {
+        KinuDialog.close(true);
+        countdown.resume();
+    }
+
+    Connections {
+        target: root.session
+
+        function onLeaveAsked(generation: int) {
+            if (generation === root.generation)
+                root.askToLeave();
+        }
+    }
+
+    Component {
+        id: leaveView
+
+        AlertDialogView {
+            objectName: "sessionLeaveDialog"
+            message: "If you leave now, this session won't be saved."
+            buttonColor: Theme.colors.session
+            onStay: root.stay()
+            onLeave: {
+                KinuDialog.close(true);
+                root.session?.leave();
+            }
+        }
+    }
 
     SessionSoundPlayer {
         id: sound

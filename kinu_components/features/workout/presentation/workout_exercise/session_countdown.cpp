@@ -31,6 +31,18 @@ QString SessionCountdown::timerText() const {
     return toMinutesFormat(remaining());
 }
 
+void SessionCountdown::pause() {
+    if (m_timer) {
+        m_timer->stop();
+    }
+}
+
+void SessionCountdown::resume() {
+    if (m_timer) {
+        m_timer->start();
+    }
+}
+
 void SessionCountdown::attached(KinuModule &module) {
     QPointer<SessionCountdown> self(this);
     m_timer = new media::StopWatchTimer(

@@ -35,6 +35,11 @@ public:
 
     media::StopWatchTimer *timer() const { return m_timer; }
 
+    // Holds the count-down where it stands (while the screen asks whether
+    // to leave) and lets it go on.
+    Q_INVOKABLE void pause();
+    Q_INVOKABLE void resume();
+
 signals:
     void secondsChanged();
     void remainingChanged();

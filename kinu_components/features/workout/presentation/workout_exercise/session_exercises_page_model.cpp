@@ -8,6 +8,8 @@
 
 #include <QtCore/QVariantMap>
 
+#include <exception>
+
 namespace kinu {
 
 using namespace workout;
@@ -15,6 +17,9 @@ using namespace workout;
 SessionExercisesPageModel::~SessionExercisesPageModel() = default;
 
 QString SessionExercisesPageModel::screen() const {
+    if (m_failed) {
+        return QStringLiteral("error");
+    }
     if (!m_state) {
         return {};
     }
@@ -109,7 +114,8 @@ void SessionExercisesPageModel::next(int generation) {
 void SessionExercisesPageModel::back(int generation) {
     WorkoutSessionController *c = m_leaving || generation != m_generation ? nullptr : controller();
     if (c != nullptr && sessionBack(*c)) {
-        leave();
+        // Nothing before this phase: leaving the session is asked first.
+        emit leaveAsked(generation);
     }
 }
 
@@ -138,6 +144,16 @@ void SessionExercisesPageModel::attached(KinuModule &module) {
             emit changed();
         },
         true);
+    if (!m_state) {
+        // The controller could not be made (a workout it cannot run): the
+        // page shows the error screen, whose "GO BACK" leaves it.
+        try {
+            (void)module.container().read(workoutSessionControllerProvider);
+        } catch (const std::exception &) {
+            m_failed = true;
+            emit changed();
+        }
+    }
 }
 
 } // namespace kinu

@@ -27,8 +27,9 @@ class WorkoutSessionController;
 class SessionExercisesPageModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    // "phase", "comingUp", "exercise", "complete", or "empty" for a workout
-    // without any move; "" before the module is found.
+    // "phase", "comingUp", "exercise", "complete", "empty" for a workout
+    // without any move, or "error" when the session could not be made; ""
+    // before the module is found.
     Q_PROPERTY(QString screen READ screen NOTIFY changed)
     Q_PROPERTY(int generation READ generation NOTIFY changed)
     // The length of the phase and coming-up count-downs.
@@ -71,7 +72,8 @@ public:
     // end hook and a tap that follow each other closely move on once.
     Q_INVOKABLE void next(int generation);
     // The back button of the phase and coming-up screens, and the previous
-    // move asked for on the exercise screen.
+    // move asked for on the exercise screen. On a phase screen with no move
+    // before it, `leaveAsked`: the screen asks whether to leave the session.
     Q_INVOKABLE void back(int generation);
     // Closes the session page, back to the overview.
     Q_INVOKABLE void leave();
@@ -80,6 +82,7 @@ public:
 
 signals:
     void changed();
+    void leaveAsked(int generation);
 
 private:
     void attached(KinuModule &module) override;
@@ -87,6 +90,7 @@ private:
     state::Subscription m_subscription;
     std::optional<workout::WorkoutSessionState> m_state;
     bool m_hasMoves = false;
+    bool m_failed = false;
     int m_generation = 0;
     bool m_leaving = false;
 };

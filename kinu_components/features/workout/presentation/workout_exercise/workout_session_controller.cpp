@@ -1,7 +1,11 @@
 #include "workout_session_controller.h"
 
+#include "features/workout/domain/workout_moves.h"
 #include "features/workout/presentation/workout_wrenly/wrenly_session_loading_controller.h"
 #include "persistence/usage_data_manager.h"
+
+#include <stdexcept>
+#include <string>
 
 namespace kinu::workout {
 
@@ -21,7 +25,15 @@ WorkoutSessionState WorkoutSessionController::build() {
 
 void WorkoutSessionController::setWorkoutExcercices() {
     workoutExercises.clear();
-    for (const WorkoutBlock &block : workout.workoutTemplateBody.workoutBlocks) {
+    const QList<WorkoutBlock> &blocks = workout.workoutTemplateBody.workoutBlocks;
+    // The reader already refuses such a workout; one that comes another way
+    // fails the session (its page offers the way back) before any move is
+    // laid out.
+    if (workoutMoveCount(blocks) > kMaxWorkoutMoves) {
+        throw std::runtime_error("a workout of more than " + std::to_string(kMaxWorkoutMoves) +
+                                 " moves");
+    }
+    for (const WorkoutBlock &block : blocks) {
         for (qint64 round = 0; round < block.numberOfRepetitions; ++round) {
             for (const WorkoutExercise &exercise : block.workoutExercises) {
                 workoutExercises.push_back(exercise.copyWith({.blockName = block.blockName}));

@@ -14,6 +14,7 @@ namespace kinu::workout {
 //
 // A workout without any move leaves no current move or block: every
 // operation then does nothing (`hasMoves` is false) and nothing is counted.
+// One of more than kMaxWorkoutMoves moves fails the build.
 class WorkoutSessionController : public state::Notifier<WorkoutSessionState> {
 public:
     static constexpr int kSeconds = 5;

@@ -3,7 +3,7 @@ import QtQuick
 import Kinu.Components
 
 // One builder question as an accordion tile: its icon and type, its answers
-// on the right with the done badge once it has one; open, a divider, the
+// on the right with the done badge once it is answered; open, a divider, the
 // prompt and the choices, wrapping with 8 between them. A tap on a choice
 // reports `choiceTapped` with the question's and the choice's ids.
 ExpandedTile {
@@ -57,7 +57,7 @@ ExpandedTile {
         IconStatus {
             anchors.verticalCenter: parent.verticalCenter
             size: 25
-            visible: (tile.question.answersSelected ?? "") !== ""
+            visible: tile.question.answered ?? false
         }
     }
 

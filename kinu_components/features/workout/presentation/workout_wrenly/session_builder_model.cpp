@@ -39,17 +39,18 @@ QVariantList SessionBuilderModel::questionRows(const QList<WorkoutQuestion> &que
                                           {QStringLiteral("selected"), a.selected}});
         }
         const QSizeF size = choiceSize(q.type);
-        rows.push_back(QVariantMap{
-            {QStringLiteral("id"), idText(q.id)},
-            {QStringLiteral("type"), q.type},
-            {QStringLiteral("question"), q.question},
-            {QStringLiteral("icon"), q.icon},
-            {QStringLiteral("multipleChoice"), q.multipleChoice},
-            {QStringLiteral("answersSelected"), q.answersSelected},
-            {QStringLiteral("enabled"), i == 0 || !questions[i - 1].answersSelected.isEmpty()},
-            {QStringLiteral("choiceWidth"), size.width()},
-            {QStringLiteral("choiceHeight"), size.height()},
-            {QStringLiteral("answers"), answers}});
+        rows.push_back(
+            QVariantMap{{QStringLiteral("id"), idText(q.id)},
+                        {QStringLiteral("type"), q.type},
+                        {QStringLiteral("question"), q.question},
+                        {QStringLiteral("icon"), q.icon},
+                        {QStringLiteral("multipleChoice"), q.multipleChoice},
+                        {QStringLiteral("answersSelected"), q.answersSelected},
+                        {QStringLiteral("answered"), q.isAnswered()},
+                        {QStringLiteral("enabled"), i == 0 || questions[i - 1].isAnswered()},
+                        {QStringLiteral("choiceWidth"), size.width()},
+                        {QStringLiteral("choiceHeight"), size.height()},
+                        {QStringLiteral("answers"), answers}});
     }
     return rows;
 }

@@ -24,7 +24,7 @@ class SessionBuilderModel : public kinu::ModuleCompanion {
     QML_ELEMENT
     Q_PROPERTY(QString status READ status NOTIFY changed)
     // Each question: { id, type, question, icon, multipleChoice,
-    // answersSelected, enabled, choiceWidth, choiceHeight,
+    // answersSelected, answered, enabled, choiceWidth, choiceHeight,
     // answers: [{ id, description, selected }] }.
     Q_PROPERTY(QVariantList questions READ questions NOTIFY changed)
     Q_PROPERTY(bool valid READ valid NOTIFY validChanged)
@@ -39,7 +39,8 @@ public:
     int listGeneration() const { return m_listGeneration; }
 
     // The tiles of `questions`: the first question can always be opened,
-    // every other one only while the one before it has an answer.
+    // every other one only while the one before it is answered (a
+    // multiple-choice question offering nothing is, with none).
     static QVariantList questionRows(const QList<workout::WorkoutQuestion> &questions);
     // The size of a choice of a question of `type`.
     static QSizeF choiceSize(const QString &type);

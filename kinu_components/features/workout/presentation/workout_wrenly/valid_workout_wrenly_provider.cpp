@@ -5,9 +5,7 @@ namespace kinu::workout {
 bool validWorkoutWrenly(const QList<WorkoutQuestion> &questions) {
     qsizetype selected = 0;
     for (const WorkoutQuestion &q : questions) {
-        for (const QuestionAnswer &a : q.answers) {
-            selected += a.selected ? 1 : 0;
-        }
+        selected += q.answerCount();
     }
     // No questions (loading or failed) allow nothing to be built.
     return !questions.isEmpty() && selected >= questions.size();

@@ -6,8 +6,9 @@ namespace kinu::workout {
 
 // Whether the answers allow a workout to be built: at least as many selected
 // choices, over all questions, as there are questions. With three
-// single-choice questions of four, one piece of equipment at least is needed.
-// Without questions (loading or failed) it is false.
+// single-choice questions of four, one piece of equipment at least is needed,
+// unless none is offered: the equipment question then counts as answered with
+// none. Without questions (loading or failed) it is false.
 bool validWorkoutWrenly(const QList<WorkoutQuestion> &questions);
 
 inline const state::Provider<bool> validWorkoutWrenlyProvider{
