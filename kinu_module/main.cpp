@@ -8,6 +8,7 @@
 #include "startup_trace.h"
 #include "startup_trace_probe.h"
 
+#include <module/accessibility_bridge.h>
 #include <module/kinu_module.h>
 #include <module/loaded_libraries.h>
 #include <module/module_startup.h>
@@ -16,7 +17,6 @@
 #include <services/stdio_host_channel.h>
 
 #include <QtCore/QFile>
-#include <QtGui/QAccessible>
 #include <QtGui/QGuiApplication>
 #include <QtQml/QQmlApplicationEngine>
 #include <QtQml/QQmlComponent>
@@ -67,9 +67,12 @@ static int run(int argc, char *argv[]) {
     // thread (see GraphicsWarmUp); then, while the driver loads, what needs none.
     kinu::GraphicsWarmUp graphics;
     // The accessibility bridge talks to the session bus from a thread of its own, which the
-    // first page's controls would otherwise start.
-    QAccessible::isActive();
-    kinu::startupTrace::mark("accessibility bridge up");
+    // first page's controls would otherwise start. It comes up here if the bus, asked since
+    // prepareProcess, has answered (or there is none); otherwise before the driver loads.
+    const bool bridgeUp = kinu::accessibilityBridge::startIfBusAnswered();
+    if (bridgeUp) {
+        kinu::startupTrace::mark("accessibility bridge up");
+    }
     kinu::nameApplication();
 
     std::unique_ptr<kinu::HostChannel> channel;
@@ -104,6 +107,10 @@ static int run(int argc, char *argv[]) {
     module.attach(&engine);
     module.preloadFirstPagePictures(&engine);
     kinu::startupTrace::mark("QML engine made, module attached, pictures decoding");
+    if (!bridgeUp) {
+        kinu::accessibilityBridge::start();
+        kinu::startupTrace::mark("accessibility bridge up (after waiting for the bus)");
+    }
     graphics.allowDriver();
 
     kinu::registerApplicationFonts();

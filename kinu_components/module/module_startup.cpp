@@ -1,5 +1,6 @@
 #include "module_startup.h"
 
+#include "accessibility_bridge.h"
 #include "allocator_arenas.h"
 
 #include <QtCore/QCoreApplication>
@@ -18,6 +19,8 @@ void prepareProcess() {
     // Before any thread has allocated: glibc takes a cap set later only
     // while it has made few arenas.
     limitAllocatorArenas();
+    // The session bus answers while the application is made.
+    accessibilityBridge::probeBus();
 }
 
 void nameApplication() {
@@ -33,6 +36,7 @@ void registerApplicationFonts() {
 }
 
 void prepareApplication() {
+    accessibilityBridge::start();
     nameApplication();
     registerApplicationFonts();
 }

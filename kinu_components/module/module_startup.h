@@ -10,12 +10,14 @@ inline const QUrl kModuleViewUrl{
     QStringLiteral("qrc:/qt/qml/Kinu/Components/module/ModuleView.qml")};
 
 // Before the application object exists: the media backend the module is
-// built for (unless the user chose one), and the malloc arenas its decoders'
-// threads share (limitAllocatorArenas).
+// built for (unless the user chose one), the malloc arenas its decoders'
+// threads share (limitAllocatorArenas), and the question to the session bus
+// that the accessibility bridge waits for (accessibilityBridge::probeBus).
 void prepareProcess();
 
-// After it exists: names, the module's locale (English, United States) and
-// the module's own fonts.
+// After it exists: the accessibility bridge (accessibilityBridge::start),
+// names, the module's locale (English, United States) and the module's own
+// fonts.
 void prepareApplication();
 // The same in two steps, for a start that registers the fonts later: the
 // names (which place the module's files) and the locale, then the fonts.

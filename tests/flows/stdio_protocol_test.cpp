@@ -2,12 +2,15 @@
 // process would run it, fed lines on stdin, read back from stdout.
 
 #include <event_loop.h>
+#include <silent_socket.h>
+#include <test_bus.h>
 
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
 
 #include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
 
 using namespace kinu::testing;
 
@@ -45,10 +48,12 @@ protected:
 };
 
 TEST_F(StdioModule, RepliesToEveryCallAndSurvivesBadInput) {
-    send(R"({"id":1,"method":"getResult","arguments":"{\"apiKey\":\"secret-key-0451\",\"startingPage\":\"relief\"}"})");
+    send(
+        R"({"id":1,"method":"getResult","arguments":"{\"apiKey\":\"secret-key-0451\",\"startingPage\":\"relief\"}"})");
     EXPECT_EQ(boost::json::serialize(nextLine()), R"({"id":1,"result":null})");
 
-    send(R"({"id":2,"method":"getResult","arguments":"{\"apiKey\":\"secret-key-0451\",\"reliefId\":\"7\"}"})");
+    send(
+        R"({"id":2,"method":"getResult","arguments":"{\"apiKey\":\"secret-key-0451\",\"reliefId\":\"7\"}"})");
     const boost::json::object refused = nextLine();
     EXPECT_EQ(refused.at("id"), 2);
     ASSERT_TRUE(refused.contains("error"));
@@ -73,6 +78,64 @@ TEST_F(StdioModule, RepliesToEveryCallAndSurvivesBadInput) {
     const QByteArray logs = module.readAllStandardError();
     EXPECT_FALSE(logs.contains("secret-key-0451")) << logs.toStdString();
     EXPECT_FALSE(stdoutSeen.contains("secret-key-0451"));
+}
+
+// The line the module logs when it runs without the accessibility bridge.
+constexpr char kNoBridge[] = "No accessibility bridge";
+
+struct BusCase {
+    const char *bus;
+    QByteArray address;
+    int noBridgeLines;
+};
+
+// Starts the module with `bus` as its session bus, sends the configuration and waits for its reply
+// and its first frame: each comes within the usual time of a start, or not at all when the start
+// waits for a bus that never answers.
+void startsWith(const BusCase &bus) {
+    QProcess module;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLocal8Bit(bus.address));
+    env.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
+    env.insert(QStringLiteral("KINU_STARTUP_TRACE"), QStringLiteral("1"));
+    module.setProcessEnvironment(env);
+    module.start(QStringLiteral(KINU_BIN_DIR "/kinu_module"),
+                 {QStringLiteral("--channel"), QStringLiteral("stdio")});
+    ASSERT_TRUE(module.waitForStarted(10000));
+    module.write(R"({"id":1,"method":"getResult","arguments":"{\"startingPage\":\"directory\"}"})"
+                 "\n");
+
+    constexpr std::chrono::seconds kUsualStart(10);
+    EXPECT_TRUE(waitUntil([&] { return module.canReadLine(); }, kUsualStart));
+    EXPECT_EQ(module.readLine().trimmed(), R"({"id":1,"result":null})");
+    QByteArray logs;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            logs += module.readAllStandardError();
+            return logs.contains("first frame swapped");
+        },
+        kUsualStart))
+        << logs.toStdString();
+    EXPECT_EQ(logs.count(kNoBridge), bus.noBridgeLines) << logs.toStdString();
+    module.kill();
+    module.waitForFinished(5000);
+}
+
+TEST(StdioModuleStart, AnswersAndDrawsItsFirstPageWhateverTheSessionBusDoes) {
+    const SilentSocket silent;
+    ASSERT_TRUE(silent.isListening());
+    const TestBus answering;
+    ASSERT_TRUE(answering.isRunning());
+    const QTemporaryDir empty;
+    for (const BusCase &bus : {
+             BusCase{"a bus that takes the connection and never answers", silent.address(), 1},
+             BusCase{"an address with no socket behind it",
+                     "unix:path=" + empty.filePath(QStringLiteral("bus")).toLocal8Bit(), 1},
+             BusCase{"a bus that answers", answering.pathAddress(), 0},
+         }) {
+        SCOPED_TRACE(bus.bus);
+        startsWith(bus);
+    }
 }
 
 } // namespace

@@ -54,12 +54,16 @@ public:
     // backend the module is built for, unless the user chose one
     // (QT_MEDIA_BACKEND), and on glibc a cap on the process's malloc arenas,
     // unless the host chose one (MALLOC_ARENA_MAX): the video decoders'
-    // threads then share one arena instead of each keeping what it freed.
+    // threads then share one arena instead of each keeping what it freed. It
+    // also asks the session bus whether it answers, for prepareApplication.
     static void prepareProcess();
     // After it exists: the application and organisation names (a host that
     // keeps its own sets them again afterwards; they name the folder of the
     // module's video cache), the default locale (English, United States, which
-    // the module's texts are formatted in) and the module's fonts.
+    // the module's texts are formatted in) and the module's fonts; first, the
+    // accessibility bridge, with the session bus if it has answered and
+    // otherwise without one (a log line says so), so that a bus that never
+    // answers does not hold up the GUI thread.
     static void prepareApplication();
     // Last in main, once the application object and everything made after it
     // are gone: flushes stdio and ends the process with `status`, without the
