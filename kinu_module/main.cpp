@@ -14,6 +14,7 @@
 #include <module/process_end.h>
 #include <services/in_process_host_channel.h>
 #include <services/stdio_host_channel.h>
+#include <utils/helpers/exit_sdk.h>
 
 #include <QtCore/QFile>
 #include <QtGui/QAccessible>
@@ -87,6 +88,16 @@ static int run(int argc, char *argv[]) {
     // channel handler before anything is drawn.
     kinu::KinuModule module(channel.get(), &platform);
     kinu::startupTrace::mark("module made (channel handler installed)");
+    if (stdioHost != nullptr) {
+        // The end of stdin means the host is gone: the module leaves as its close control
+        // does (the counters, the dismiss, the window closed, the process ended).
+        QObject::connect(stdioHost, &kinu::StdioHostChannel::inputFinished, &module,
+                         [&module, &platform] {
+                             if (!platform.dismissed()) {
+                                 kinu::exitSDK(module.container());
+                             }
+                         });
+    }
 
     if (!options->configFile.isEmpty()) {
         QFile file(options->configFile);
