@@ -2,7 +2,11 @@
 # One executable, one ctest entry. GUI tests get a QGuiApplication (run under
 # Xvfb by scripts/test); the others a QCoreApplication. Both run the event loop
 # between test steps through the helpers of kinu_test_support.
+# Without KINU_BUILD_TESTS it makes nothing.
 function(kinu_add_gtest)
+  if(NOT KINU_BUILD_TESTS)
+    return()
+  endif()
   cmake_parse_arguments(T "GUI" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   if(T_GUI)

@@ -1,6 +1,8 @@
-// Entry of the desktop module: the steps a phone host's embedding runs, in
-// the same order, with a desktop window standing in for the host's view.
+// Start of the desktop module: the steps a phone host's embedding runs, in
+// the same order, with a desktop window standing in for the host's view. Its
+// entry (desktop_entry.cpp) calls runDesktopModule, which libKinuModule holds.
 
+#include "desktop_main.h"
 #include "desktop_platform.h"
 #include "first_frame_probe.h"
 #include "graphics_warm_up.h"
@@ -148,6 +150,6 @@ static int run(int argc, char *argv[]) {
 }
 
 // Everything of the run is gone before the process ends (see endProcess).
-int main(int argc, char *argv[]) {
+void kinu::runDesktopModule(int argc, char *argv[]) {
     kinu::endProcess(run(argc, argv));
 }
