@@ -6,6 +6,7 @@
 #include <module/module_startup.h>
 #include <module/process_end.h>
 #include <services/in_process_host_channel.h>
+#include <services/media/file_cache_provider.h>
 #include <services/platform.h>
 
 #include <kinu_api/json/json_read.h>
@@ -136,13 +137,23 @@ QObject *make(QQmlEngine *engine, const QUrl &url, QQuickItem *parent) {
     return object;
 }
 
+// The file cache's folder, when the host gives one.
+std::vector<state::Override> cacheIn(const QString &folder) {
+    if (folder.isEmpty()) {
+        return {};
+    }
+    media::FileCacheSettings settings;
+    settings.folder = folder;
+    return {state::overrideWithValue(fileCacheSettingsProvider, settings)};
+}
+
 } // namespace
 
 struct EmbeddedModule::Parts {
-    explicit Parts(EmbeddedModule *owner)
+    Parts(EmbeddedModule *owner, const QString &cacheFolder)
         : channel(QStringLiteral(KINU_CHANNEL_NAME))
         , platform(owner)
-        , module(&channel, &platform) {}
+        , module(&channel, &platform, cacheIn(cacheFolder)) {}
 
     InProcessHostChannel channel;
     HostPlatform platform;
@@ -161,8 +172,11 @@ struct EmbeddedModule::Parts {
 };
 
 EmbeddedModule::EmbeddedModule(QObject *parent)
+    : EmbeddedModule(QString(), parent) {}
+
+EmbeddedModule::EmbeddedModule(const QString &cacheFolder, QObject *parent)
     : QObject(parent)
-    , m_parts(std::make_unique<Parts>(this)) {
+    , m_parts(std::make_unique<Parts>(this, cacheFolder)) {
     m_parts->channel.setHostHandler([self = QPointer<EmbeddedModule>(this)](MethodCall call) {
         return hear(self, std::move(call));
     });

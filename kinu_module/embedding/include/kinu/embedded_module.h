@@ -59,7 +59,12 @@ public:
     /// with the reason it refused it (the message is then not applied).
     using Reply = std::function<void(const QString &refusal)>;
 
+    /// The module keeps its downloaded files (its only files: the video and
+    /// picture cache) in "kinu-module/media" under the application's cache
+    /// location (QStandardPaths::CacheLocation), or in `cacheFolder` when the
+    /// host gives one; one module at a time per folder.
     explicit EmbeddedModule(QObject *parent = nullptr);
+    explicit EmbeddedModule(const QString &cacheFolder, QObject *parent = nullptr);
     ~EmbeddedModule() override;
 
     /// The version of the library the host runs with, "major.minor.patch";
@@ -74,7 +79,8 @@ public:
     static void prepareProcess();
     /// After it exists: the module's fonts, and the application's name,
     /// organisation and default locale only where the host has set none (the
-    /// module's texts are formatted in English, United States).
+    /// module's texts are formatted in English, United States); a host may
+    /// set its own before or after.
     static void prepareApplication();
     /// Last in main, once the application object and everything made after it
     /// are gone: flushes stdio and ends the process with `status`, without the
