@@ -6,12 +6,12 @@
 namespace kinu {
 
 void ModuleViewSession::attached(KinuModule &module) {
-    openUsageReport(module.container());
+    m_view = openUsageReport(module.container());
 }
 
 ModuleViewSession::~ModuleViewSession() {
     if (KinuModule *owner = module()) {
-        sendUsageOnViewGone(owner->container());
+        sendUsageOnViewGone(owner->container(), m_view);
     }
 }
 

@@ -8,9 +8,10 @@
 namespace kinu {
 
 // One showing of the module's view, from its making to its end. Made, the
-// counters are owed to the host again; gone without the exit path (the host
+// counters are owed to the host for it; gone without the exit path (the host
 // deleted the view or its window), the counters are sent as the exit path
-// sends them, once, and nothing is dismissed.
+// sends them, once, and nothing is dismissed. A view that goes after a newer
+// one was made (deleted late) sends nothing.
 class ModuleViewSession : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
@@ -21,6 +22,9 @@ public:
 
 protected:
     void attached(KinuModule &module) override;
+
+private:
+    int m_view = 0; // the showing's number (openUsageReport)
 };
 
 } // namespace kinu

@@ -60,7 +60,7 @@ QCoro::Task<boost::json::value> MethodChannelService::_receiveFromHost(MethodCal
     if (method == QLatin1String("getResult")) {
         try {
             m_ref.invalidate(usageDataManagerProvider);
-            m_ref.invalidate(usageReportProvider);
+            m_ref.read(usageReportProvider)->sent = false;
             ModuleKeys::Patch update = parseConfiguration(configurationText(call));
             const QList<ConfigurationWarning> warnings = configurationWarnings(update);
             m_ref.read(moduleKeysManagerProvider.notifier()).updateModuleKeys(std::move(update));

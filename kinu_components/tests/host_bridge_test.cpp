@@ -279,23 +279,30 @@ TEST_F(HostBridge, AViewThatGoesSendsTheCountersOnce) {
         }
         return count;
     };
+    // Left by the user, then deleted: nothing more.
+    int view = openUsageReport(container);
     ASSERT_TRUE(configure("{}"));
     exitSDK(container);
-    sendUsageOnViewGone(container);
+    sendUsageOnViewGone(container, view);
     EXPECT_EQ(receiveResults(), 1);
 
-    openUsageReport(container);
-    sendUsageOnViewGone(container);
-    sendUsageOnViewGone(container);
+    // Deleted by the host: sent once.
+    view = openUsageReport(container);
+    sendUsageOnViewGone(container, view);
+    sendUsageOnViewGone(container, view);
     EXPECT_EQ(receiveResults(), 2);
 
-    ASSERT_TRUE(configure("{}"));
-    kinu::testing::nextTurn();
-    sendUsageOnViewGone(container);
-    EXPECT_EQ(receiveResults(), 3);
+    // Closed by the host, configured again and shown anew before the host let
+    // the old view go: the old view sends nothing, the new one its counters.
+    view = openUsageReport(container);
     kinu::testing::await(channel.callModule(QStringLiteral("close"), bj::value()));
-    kinu::testing::nextTurn();
-    sendUsageOnViewGone(container);
+    EXPECT_EQ(receiveResults(), 3);
+    ASSERT_TRUE(configure("{}"));
+    const int next = openUsageReport(container);
+    sendUsageOnViewGone(container, view);
+    EXPECT_EQ(receiveResults(), 3);
+    ASSERT_TRUE(configure("{}"));
+    sendUsageOnViewGone(container, next);
     EXPECT_EQ(receiveResults(), 4);
     EXPECT_EQ(platform.dismissed, 2);
 }

@@ -32,16 +32,22 @@ namespace {
 
 // The platform of an embedded module: dismissing its view is the host's
 // business, told from the event loop so that the host may delete the view
-// whose close button is still handling its press.
+// whose close button is still handling its press. A dismissed view no longer
+// counts as shown: the host may make the next one before it has let the old
+// one go (deleteLater).
 class HostPlatform : public Platform {
 public:
     explicit HostPlatform(EmbeddedModule *module)
         : m_module(module) {}
 
     void dismiss() override {
+        shown = nullptr;
         QMetaObject::invokeMethod(m_module, &EmbeddedModule::dismissRequested,
                                   Qt::QueuedConnection);
     }
+
+    // The view or window of the module while it is shown: one at a time.
+    QPointer<QObject> shown;
 
 private:
     EmbeddedModule *m_module;
@@ -159,8 +165,6 @@ struct EmbeddedModule::Parts {
     HostPlatform platform;
     KinuModule module;
     QPointer<QQmlEngine> engine;
-    // The view or window of the module while it is there: one at a time.
-    QPointer<QObject> shown;
 
     // Sends a host call to the module; its answer goes to `reply`.
     void call(EmbeddedModule *owner, const QString &method, boost::json::value argument,
@@ -228,7 +232,7 @@ QQuickItem *EmbeddedModule::createView(QQuickItem *parent) {
         qWarning("kinu: createView needs an attached engine and a parent item");
         return nullptr;
     }
-    if (m_parts->shown) {
+    if (m_parts->platform.shown) {
         qWarning("kinu: the module already shows a view or window (one at a time); refused");
         return nullptr;
     }
@@ -237,7 +241,7 @@ QQuickItem *EmbeddedModule::createView(QQuickItem *parent) {
         QQmlProperty(view, QStringLiteral("anchors.fill"), qmlContext(view))
             .write(QVariant::fromValue(parent));
     }
-    m_parts->shown = view;
+    m_parts->platform.shown = view;
     return view;
 }
 
@@ -249,7 +253,7 @@ QQuickWindow *EmbeddedModule::createWindow() {
         qWarning("kinu: createWindow needs an attached engine");
         return nullptr;
     }
-    if (m_parts->shown) {
+    if (m_parts->platform.shown) {
         qWarning("kinu: the module already shows a view or window (one at a time); refused");
         return nullptr;
     }
@@ -258,7 +262,7 @@ QQuickWindow *EmbeddedModule::createWindow() {
     if (window == nullptr) {
         delete object;
     }
-    m_parts->shown = window;
+    m_parts->platform.shown = window;
     return window;
 }
 

@@ -37,12 +37,20 @@ void exitSDK(const state::ContainerHandle &container) {
     exitWith(container);
 }
 
-void openUsageReport(state::Container &container) {
-    container.read(usageReportProvider)->sent = false;
+int openUsageReport(state::Container &container) {
+    UsageReport &report = *container.read(usageReportProvider);
+    report.shownView = ++report.lastView;
+    report.sent = false;
+    return report.shownView;
 }
 
-void sendUsageOnViewGone(state::Container &container) {
-    if (!container.read(usageReportProvider)->sent) {
+void sendUsageOnViewGone(state::Container &container, int view) {
+    UsageReport &report = *container.read(usageReportProvider);
+    if (view != report.shownView) {
+        return;
+    }
+    report.shownView = 0;
+    if (!report.sent) {
         sendUsage(container);
     }
 }

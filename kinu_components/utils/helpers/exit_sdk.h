@@ -14,20 +14,25 @@ void exitSDK(state::Ref ref);
 void exitSDK(state::Container &container);
 void exitSDK(const state::ContainerHandle &container);
 
-// Whether the counters have gone to the host since the module's view was
-// made or the counters were reset (a configuration message invalidates it).
+// Which showing of the module's view the counters are owed for, and whether
+// they have gone to the host since it began or the counters were reset (a
+// configuration message marks them owed again).
 struct UsageReport {
+    int shownView = 0; // 0: none
+    int lastView = 0;
     bool sent = false;
 };
 inline const state::Provider<std::shared_ptr<UsageReport>> usageReportProvider{
     "usageReportProvider", [](state::Ref) { return std::make_shared<UsageReport>(); },
     state::Lifetime::KeepAlive};
 
-// A view of the module was made: the counters are owed to the host again.
-void openUsageReport(state::Container &container);
-// The module's view went without the exit path (the host deleted it or its
-// window): the counters are sent as the exit path sends them, unless they
-// already went since the view was made. Nothing is dismissed.
-void sendUsageOnViewGone(state::Container &container);
+// A view of the module was made: the counters are owed to the host for it.
+// Returns the showing's number, for sendUsageOnViewGone.
+int openUsageReport(state::Container &container);
+// The view of showing `view` went without the exit path (the host deleted it
+// or its window): the counters are sent as the exit path sends them, unless
+// they already went since it was made, or a later view has been made since
+// (an earlier view that the host let go late). Nothing is dismissed.
+void sendUsageOnViewGone(state::Container &container, int view);
 
 } // namespace kinu

@@ -129,11 +129,16 @@ TEST(EmbeddedModule, TheHostClosesTheModuleAndHearsWarnings) {
 
     QStringList events;
     QPointer<QQuickItem> view;
+    QPointer<QQuickItem> reopened;
     QObject::connect(&module, &EmbeddedModule::usageReceived,
                      [&](const QString &usage) { events << QStringLiteral("usage ") + usage; });
+    // The host lets the view go later (deleteLater) and opens the module again
+    // at once, before the old view is gone.
     QObject::connect(&module, &EmbeddedModule::dismissRequested, [&] {
         events << QStringLiteral("dismiss");
-        delete view.data();
+        view->deleteLater();
+        module.getResult(QStringLiteral(R"({"startingPage":"movement-health-dashboard"})"));
+        reopened = module.createView(host.area);
     });
     QObject::connect(
         &module, &EmbeddedModule::configurationWarning,
@@ -157,11 +162,17 @@ TEST(EmbeddedModule, TheHostClosesTheModuleAndHearsWarnings) {
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(ui.waitForItem(QStringLiteral("dashboardClose")));
     module.close();
-    ASSERT_TRUE(waitUntil([&] { return events.size() >= 2; }));
+    ASSERT_TRUE(waitUntil([&] { return events.size() >= 2 && view == nullptr; }));
     kinu::testing::nextTurn();
+    // The old view, gone after the new one was made, sent nothing more.
     EXPECT_EQ(events,
               (QStringList{QStringLiteral("usage ") + kZeroUsage, QStringLiteral("dismiss")}));
-    EXPECT_EQ(view, nullptr);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_TRUE(ui.waitForItem(QStringLiteral("dashboardClose")));
+    // The new one, deleted by the host, sends its own counters.
+    delete reopened.data();
+    EXPECT_EQ(events, (QStringList{QStringLiteral("usage ") + kZeroUsage, QStringLiteral("dismiss"),
+                                   QStringLiteral("usage ") + kZeroUsage}));
     EXPECT_EQ(EmbeddedModule::version(), QStringLiteral(KINU_MODULE_VERSION_STRING));
 }
 

@@ -104,11 +104,13 @@ public:
     /// The module's view inside the host's scene, as a child of `parent`, which
     /// must belong to the attached engine. The view fills its parent; the host
     /// gives it its size (portrait, 390 x 844 logical pixels on a phone). One
-    /// view (or window) at a time. The host removes it (delete or deleteLater)
-    /// when it wants the module gone; if the user did not leave through the
-    /// module's own controls, the usage counters go out first (usageReceived,
-    /// from within the deletion; no dismissRequested). The module stays
-    /// configured and can show a new view. Null when it cannot be made.
+    /// view (or window) at a time; one the module asked to be dismissed no
+    /// longer counts, so the host may open the next before the old one is
+    /// gone. The host removes it (delete or deleteLater) when it wants the
+    /// module gone; if the user did not leave through the module's own
+    /// controls, the usage counters go out first (usageReceived, from within
+    /// the deletion; no dismissRequested). The module stays configured and
+    /// can show a new view. Null when it cannot be made.
     QQuickItem *createView(QQuickItem *parent);
 
     /// Or the module in a window of its own on the attached engine (portrait,
