@@ -4,7 +4,11 @@
 # Xvfb by scripts/test); the others a QCoreApplication. Both run the event loop
 # between test steps through the helpers of kinu_test_support. A LAUNCHER is
 # the command the test executable is run through.
+# Without KINU_BUILD_TESTS it makes nothing.
 function(kinu_add_gtest)
+  if(NOT KINU_BUILD_TESTS)
+    return()
+  endif()
   cmake_parse_arguments(T "GUI" "NAME;TIMEOUT" "SOURCES;LIBS;LAUNCHER" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   if(T_GUI)

@@ -5,9 +5,14 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 
+#include <utility>
+
 namespace kinu {
 
 void DesktopPlatform::dismiss() {
+    if (std::exchange(m_dismissed, true)) {
+        return;
+    }
     if (m_stdioHost != nullptr) {
         m_stdioHost->notify(QStringLiteral("dismiss"));
     }

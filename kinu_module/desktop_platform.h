@@ -17,11 +17,14 @@ public:
         : m_stdioHost(stdioHost) {}
 
     void setWindow(QWindow *window) { m_window = window; }
+    // Once only: the module is on its way out after the first.
     void dismiss() override;
+    bool dismissed() const { return m_dismissed; }
 
 private:
     StdioHostChannel *m_stdioHost;
     QPointer<QWindow> m_window;
+    bool m_dismissed = false;
 };
 
 } // namespace kinu

@@ -1,6 +1,8 @@
-// Entry of the desktop module: the steps a phone host's embedding runs, in
-// the same order, with a desktop window standing in for the host's view.
+// Start of the desktop module: the steps a phone host's embedding runs, in
+// the same order, with a desktop window standing in for the host's view. Its
+// entry (desktop_entry.cpp) calls runDesktopModule, which libKinuModule holds.
 
+#include "desktop_main.h"
 #include "desktop_platform.h"
 #include "first_frame_probe.h"
 #include "graphics_warm_up.h"
@@ -15,6 +17,7 @@
 #include <module/process_end.h>
 #include <services/in_process_host_channel.h>
 #include <services/stdio_host_channel.h>
+#include <utils/helpers/exit_sdk.h>
 
 #include <QtCore/QFile>
 #include <QtGui/QGuiApplication>
@@ -90,6 +93,16 @@ static int run(int argc, char *argv[]) {
     // channel handler before anything is drawn.
     kinu::KinuModule module(channel.get(), &platform);
     kinu::startupTrace::mark("module made (channel handler installed)");
+    if (stdioHost != nullptr) {
+        // The end of stdin means the host is gone: the module leaves as its close control
+        // does (the counters, the dismiss, the window closed, the process ended).
+        QObject::connect(stdioHost, &kinu::StdioHostChannel::inputFinished, &module,
+                         [&module, &platform] {
+                             if (!platform.dismissed()) {
+                                 kinu::exitSDK(module.container());
+                             }
+                         });
+    }
 
     if (!options->configFile.isEmpty()) {
         QFile file(options->configFile);
@@ -144,6 +157,6 @@ static int run(int argc, char *argv[]) {
 }
 
 // Everything of the run is gone before the process ends (see endProcess).
-int main(int argc, char *argv[]) {
+void kinu::runDesktopModule(int argc, char *argv[]) {
     kinu::endProcess(run(argc, argv));
 }

@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Controls.Basic
 
-// The host's window: a bar with the button that opens the module and the
+// The host's window: a bar with the buttons that open and close the module and the
 // usage JSON the module sent back, and below it the area the module fills.
 Window {
     id: window
 
-    // The host's controller (HostController): usage, moduleOpen, openModule(area).
+    // The host's controller (HostController): usage, moduleOpen, openModule(area),
+    // closeModule().
     required property var host
 
     width: 390
@@ -32,6 +33,20 @@ Window {
             Accessible.name: text
             enabled: !window.host.moduleOpen
             onClicked: window.host.openModule(moduleArea)
+        }
+
+        // The host may also close the module itself: the module then sends its
+        // counters and asks to be dismissed, as with its own close control.
+        Button {
+            objectName: "closeModule"
+            x: 232
+            y: 12
+            width: 142
+            height: 40
+            text: "Close"
+            Accessible.name: "Close the module"
+            enabled: window.host.moduleOpen
+            onClicked: window.host.closeModule()
         }
 
         Text {

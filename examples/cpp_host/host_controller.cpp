@@ -33,6 +33,12 @@ void HostController::openModule(QQuickItem *area) {
     emit moduleOpenChanged();
 }
 
+void HostController::closeModule() {
+    if (m_view != nullptr) {
+        m_module->close();
+    }
+}
+
 void HostController::onUsage(const QString &usageJson) {
     m_usage = usageJson;
     say(QStringLiteral("usage: ") + usageJson);

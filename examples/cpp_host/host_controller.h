@@ -7,8 +7,9 @@
 #include <QtQuick/QQuickItem>
 
 // The host's side of the module: opens the module inside an area of the
-// host's window, hands it the configuration, shows the usage JSON it gets
-// back and removes the module's view when the module asks to be dismissed.
+// host's window, hands it the configuration, closes it on the host's own
+// button, shows the usage JSON it gets back and removes the module's view
+// when the module asks to be dismissed.
 // Each event is also printed on stdout, one line each.
 class HostController : public QObject {
     Q_OBJECT
@@ -23,6 +24,8 @@ public:
 
     // Shows the module in `area`, configured by the host's configuration.
     Q_INVOKABLE void openModule(QQuickItem *area);
+    // Leaves the module from the host: the usage JSON and the dismissal follow.
+    Q_INVOKABLE void closeModule();
 
 signals:
     void usageChanged();

@@ -16,8 +16,9 @@
 static int run(int argc, char *argv[]) {
     kinu::EmbeddedModule::prepareProcess();
     QGuiApplication app(argc, argv);
-    kinu::EmbeddedModule::prepareApplication();
+    // The host's own name stays: the module names the application only when it has none.
     QCoreApplication::setApplicationName(QStringLiteral("Sample host"));
+    kinu::EmbeddedModule::prepareApplication();
 
     QCommandLineParser parser;
     parser.addHelpOption();

@@ -14,28 +14,31 @@ bool isLoopbackHost(const QString &host) {
     return !address.isNull() && address.isLoopback();
 }
 
-[[noreturn]] static void refuse(const QString &reason) {
-    qCWarning(lcRequests).noquote() << "refused the backend base URL:" << reason;
-    throw InvalidBaseUrl(reason.toStdString());
-}
-
-QUrl checkedBaseUrl(const QString &baseUrl) {
+std::optional<QString> baseUrlRefusal(const QString &baseUrl) {
     if (baseUrl.isEmpty()) {
-        return QUrl();
+        return std::nullopt;
     }
     const QUrl uri(baseUrl, QUrl::StrictMode);
     if (!uri.isValid()) {
-        refuse(QStringLiteral("it is not a URI"));
+        return QStringLiteral("it is not a URI");
     }
     const QString scheme = uri.scheme().toLower();
     if (scheme != QLatin1String("https") && scheme != QLatin1String("http")) {
-        refuse(QStringLiteral("its scheme is neither http nor https"));
+        return QStringLiteral("its scheme is neither http nor https");
     }
     if (scheme == QLatin1String("http") && !isLoopbackHost(uri.host())) {
-        refuse(QStringLiteral("http sends the key in the clear; only a loopback host "
-                              "(localhost, 127.0.0.0/8, ::1) may use it, any other needs https"));
+        return QStringLiteral("http sends the key in the clear; only a loopback host "
+                              "(localhost, 127.0.0.0/8, ::1) may use it, any other needs https");
     }
-    return uri;
+    return std::nullopt;
+}
+
+QUrl checkedBaseUrl(const QString &baseUrl) {
+    if (const std::optional<QString> reason = baseUrlRefusal(baseUrl)) {
+        qCWarning(lcRequests).noquote() << "refused the backend base URL:" << *reason;
+        throw InvalidBaseUrl(reason->toStdString());
+    }
+    return QUrl(baseUrl, QUrl::StrictMode);
 }
 
 } // namespace kinu::http

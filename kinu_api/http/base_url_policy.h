@@ -3,6 +3,7 @@
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 
+#include <optional>
 #include <stdexcept>
 
 namespace kinu {
@@ -19,6 +20,10 @@ namespace http {
 
 // Whether `host` is this device: "localhost", 127.0.0.0/8 or ::1.
 bool isLoopbackHost(const QString &host);
+
+// Why `baseUrl` would be refused by checkedBaseUrl, or nothing when it is
+// accepted. Logs nothing.
+std::optional<QString> baseUrlRefusal(const QString &baseUrl);
 
 // Parses the backend's base URL and checks that the key may be sent to it:
 // https anywhere, http only to a loopback host (the demo and the tests), as

@@ -6,10 +6,17 @@
 #include "rest/rest_client.h"
 #include "json/json_read.h"
 
+#include <exception>
 #include <functional>
 #include <stdexcept>
 
 namespace kinu {
+
+// The envelope's own failure: an answer whose "success" is false.
+class EnvelopeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Reads the envelope: the payload through `read` when "success" is true,
 // otherwise an error with "error_message" or "Error <operationName>".
@@ -23,7 +30,7 @@ T readEnvelope(const boost::json::value &body, const QString &operationName, Rea
         return read(result != nullptr ? *result : missing, json::Path(QStringLiteral("result")));
     }
     const std::optional<QString> message = json::optionalString(o, "error_message", QString());
-    throw std::runtime_error(
+    throw EnvelopeError(
         (message ? *message : QStringLiteral("Error ") + operationName).toStdString());
 }
 
@@ -40,7 +47,8 @@ T readEnvelopeResponse(const http::HttpResponse &response, const QString &operat
 
 // One guarded GET through the second client: every error inside it (the
 // envelope's, a bad status, a transport failure, an unreadable body) comes out
-// as a plain std::runtime_error carrying the caught error's text.
+// as a plain std::runtime_error carrying the caught error's text, with the
+// caught error nested in it (so that an error report can tell its kind).
 template <class T>
 QCoro::Task<T> envelopeGet(RestClient client, QString operationName, QString path,
                            QueryParameters query,
@@ -49,7 +57,7 @@ QCoro::Task<T> envelopeGet(RestClient client, QString operationName, QString pat
         const http::HttpResponse response = co_await client.fetch(path, query);
         co_return readEnvelopeResponse<T>(response, operationName, read);
     } catch (const std::exception &e) {
-        throw std::runtime_error(e.what());
+        std::throw_with_nested(std::runtime_error(e.what()));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <kinu_api/rest/rest_client.h>
 
 #include <await_task.h>
+#include <plain_error.h>
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ TEST_F(RestAgainstServer, EnvelopeTable) {
         } catch (const std::runtime_error &e) {
             ASSERT_NE(row.error, nullptr) << row.body << " failed with " << e.what();
             EXPECT_EQ(std::string(e.what()), row.error);
-            EXPECT_EQ(typeid(e), typeid(std::runtime_error)) << "a plain error is raised";
+            EXPECT_TRUE(kinu::testing::isPlainError(e)) << "a plain error is raised";
         }
     }
     // A transport failure arrives as a plain error carrying its text.

@@ -12,6 +12,10 @@ Rectangle {
 
     color: Theme.app.pageBackground
 
+    // The host hears the usage counters once per showing, even when it
+    // removes the view itself.
+    ModuleViewSession {}
+
     ShellModel {
         id: shell
 

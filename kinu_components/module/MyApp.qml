@@ -8,6 +8,9 @@ Window {
     id: app
 
     property ModuleView view: null
+    // Whether the window was made with a given view: it then never makes one
+    // of its own, not even when the given view goes at the end of the run.
+    property bool givenView: false
     readonly property ModuleView shownView: view ? view : ownView.item as ModuleView
     readonly property QtObject stack: shownView ? shownView.stack : null
     readonly property QtObject theme: Theme
@@ -37,11 +40,13 @@ Window {
         value: app.height
     }
 
+    Component.onCompleted: givenView = view !== null
+
     Loader {
         id: ownView
 
         anchors.fill: parent
-        active: app.view === null
+        active: app.view === null && !app.givenView
         sourceComponent: ModuleView {}
     }
 }

@@ -4,6 +4,7 @@
 #include "allocator_arenas.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
 #if __has_include(<register_fonts.h>)
 #include <register_fonts.h>
@@ -24,9 +25,20 @@ void prepareProcess() {
 }
 
 void nameApplication() {
-    QCoreApplication::setApplicationName(QStringLiteral("KINU SDK Module"));
-    QCoreApplication::setOrganizationName(QStringLiteral("KINU"));
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // What the host set stays: each is set only where the host has set none. An application
+    // name that is the program's file name is Qt's stand-in for none, and a default locale that
+    // is the system's is none chosen.
+    const QString program = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
+    const QString name = QCoreApplication::applicationName();
+    if (name.isEmpty() || name == program) {
+        QCoreApplication::setApplicationName(QStringLiteral("KINU SDK Module"));
+    }
+    if (QCoreApplication::organizationName().isEmpty()) {
+        QCoreApplication::setOrganizationName(QStringLiteral("KINU"));
+    }
+    if (QLocale() == QLocale::system()) {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
 }
 
 void registerApplicationFonts() {

@@ -15,12 +15,13 @@ inline const QUrl kModuleViewUrl{
 // that the accessibility bridge waits for (accessibilityBridge::probeBus).
 void prepareProcess();
 
-// After it exists: the accessibility bridge (accessibilityBridge::start),
-// names, the module's locale (English, United States) and the module's own
-// fonts.
+// After it exists: the accessibility bridge (accessibilityBridge::start), the
+// module's own fonts, and the application's name and organisation ("KINU SDK
+// Module", "KINU") and default locale (English, United States) where the host
+// has set none.
 void prepareApplication();
 // The same in two steps, for a start that registers the fonts later: the
-// names (which place the module's files) and the locale, then the fonts.
+// names and the locale, then the fonts.
 void nameApplication();
 void registerApplicationFonts();
 

@@ -9,4 +9,8 @@ void ModuleKeysManager::updateModuleKeys(ModuleKeys::Patch update) {
     setState(state().copyWith(update));
 }
 
+void ModuleKeysManager::updateTheme(const ModuleKeys::Patch &update) {
+    setState(state().copyWith(update));
+}
+
 } // namespace kinu

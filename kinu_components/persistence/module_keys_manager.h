@@ -14,6 +14,9 @@ public:
     // Replaces every given field. `dashboardItems` is the exception: when it is
     // not given the five default tiles are used.
     void updateModuleKeys(ModuleKeys::Patch update);
+    // Replaces the given fields alone (a restyling: the dashboard's tiles are
+    // kept when not given).
+    void updateTheme(const ModuleKeys::Patch &update);
 };
 
 inline const state::NotifierProvider<ModuleKeysManager> moduleKeysManagerProvider{

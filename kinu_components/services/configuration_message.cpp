@@ -41,4 +41,25 @@ ModuleKeys::Patch parseConfiguration(std::string_view text) {
     }
 }
 
+ModuleKeys::Patch parseThemeUpdate(std::string_view text) {
+    try {
+        const bj::value doc = json::parse(text, QStringLiteral("theme update"));
+        const bj::object &o = asObject(doc, QStringLiteral("theme update"));
+        const QString at;
+
+        ModuleKeys::Patch p;
+        if (const bj::value *theme = member(o, "theme")) {
+            const bj::object &t = asObject(*theme, QStringLiteral("theme"));
+            p.textStyles = optionalObject(t, "text_styles", QStringLiteral("theme"));
+            p.colors = optionalObject(t, "colors", QStringLiteral("theme"));
+        }
+        p.primaryColor = optionalString(o, "primaryColor", at);
+        p.isAppBarTransparent = optionalBool(o, "isAppBarTransparent", at);
+        p.fontFamily = optionalString(o, "fontFamily", at);
+        return p;
+    } catch (const JsonReadError &e) {
+        throw ConfigurationError(e.what());
+    }
+}
+
 } // namespace kinu

@@ -19,4 +19,10 @@ public:
 // absence resets them); every other absent key is left out of the update.
 ModuleKeys::Patch parseConfiguration(std::string_view json);
 
+// Reads a restyling message ("updateTheme"): the configuration's theme keys
+// alone ("primaryColor", "isAppBarTransparent", "fontFamily" and "theme" with
+// "text_styles" and "colors"), with the same types. Nothing else is part of
+// the update, and a theme map that is absent keeps its value.
+ModuleKeys::Patch parseThemeUpdate(std::string_view json);
+
 } // namespace kinu

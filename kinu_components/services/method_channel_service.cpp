@@ -3,8 +3,11 @@
 #include "persistence/module_keys_manager.h"
 #include "persistence/usage_data_manager.h"
 #include "services/configuration_message.h"
+#include "services/configuration_warnings.h"
 #include "services/host_channel_provider.h"
+#include "utils/helpers/exit_sdk.h"
 
+#include <kinu/version.h>
 #include <kinu_api/json/json_read.h>
 
 namespace kinu {
@@ -42,22 +45,48 @@ void MethodChannelService::initChannel() {
     }
 }
 
+// The configuration text of a "getResult" or "updateTheme" call.
+static std::string_view configurationText(const MethodCall &call) {
+    if (!call.arguments.is_string()) {
+        throw ConfigurationError(call.method.toStdString() +
+                                 " expects the configuration as one JSON text");
+    }
+    const auto &text = call.arguments.get_string();
+    return std::string_view(text.data(), text.size());
+}
+
 QCoro::Task<boost::json::value> MethodChannelService::_receiveFromHost(MethodCall call) {
-    if (call.method != QStringLiteral("getResult")) {
+    const QString &method = call.method;
+    if (method == QLatin1String("getResult")) {
+        try {
+            m_ref.invalidate(usageDataManagerProvider);
+            m_ref.read(usageReportProvider)->sent = false;
+            ModuleKeys::Patch update = parseConfiguration(configurationText(call));
+            const QList<ConfigurationWarning> warnings = configurationWarnings(update);
+            m_ref.read(moduleKeysManagerProvider.notifier()).updateModuleKeys(std::move(update));
+            co_return warningsReply(warnings);
+        } catch (const PlatformException &) {
+            // A platform error while applying the message is answered with success.
+        }
         co_return boost::json::value{};
     }
-    try {
-        m_ref.invalidate(usageDataManagerProvider);
-        if (!call.arguments.is_string()) {
-            throw ConfigurationError("getResult expects the configuration as one JSON text");
-        }
-        const auto &text = call.arguments.get_string();
-        ModuleKeys::Patch update = parseConfiguration(std::string_view(text.data(), text.size()));
-        m_ref.read(moduleKeysManagerProvider.notifier()).updateModuleKeys(std::move(update));
-    } catch (const PlatformException &) {
-        // A platform error while applying the message is answered with success.
+    if (method == QLatin1String("updateTheme")) {
+        // A restyling: the keys other than the theme's and the usage counters stay.
+        const ModuleKeys::Patch update = parseThemeUpdate(configurationText(call));
+        const QList<ConfigurationWarning> warnings = configurationWarnings(update);
+        m_ref.read(moduleKeysManagerProvider.notifier()).updateTheme(update);
+        co_return warningsReply(warnings);
     }
-    co_return boost::json::value{};
+    if (method == QLatin1String("close")) {
+        // As the module's close control: the counters, then the dismiss.
+        exitSDK(m_ref.container());
+        co_return boost::json::value{};
+    }
+    if (method == QLatin1String("version")) {
+        co_return boost::json::value(KINU_MODULE_VERSION_STRING);
+    }
+    throw PlatformException(QStringLiteral("unknown-method"),
+                            QStringLiteral("the module has no method ") + method);
 }
 
 QCoro::Task<> MethodChannelService::sendData(QString text) {

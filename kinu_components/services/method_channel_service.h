@@ -12,7 +12,10 @@
 namespace kinu {
 
 // The host bridge: turns the host's "getResult" calls into `ModuleKeys` and
-// sends the usage counters back with "receiveResult".
+// sends the usage counters back with "receiveResult". The host may also call
+// "updateTheme" (the theme keys alone: counters and other keys stay), "close"
+// (the exit path, as the module's close control) and "version"; any other
+// method fails with the code "unknown-method".
 class MethodChannelService : public std::enable_shared_from_this<MethodChannelService> {
 public:
     explicit MethodChannelService(state::Ref ref);
@@ -20,7 +23,9 @@ public:
     // Installs `_receiveFromHost` as the channel's handler; a failure is swallowed.
     void initChannel();
 
-    // The channel handler. Completes with null (success) or throws (failure reply).
+    // The channel handler. Completes with the success reply (null, or for
+    // "getResult" and "updateTheme" the warnings of warningsReply) or throws
+    // (failure reply).
     QCoro::Task<boost::json::value> _receiveFromHost(MethodCall call);
 
     // Invokes "receiveResult" with `text` and waits for the host's reply; every

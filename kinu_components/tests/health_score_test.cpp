@@ -11,6 +11,7 @@
 #include "../../kinu_api/tests/test_server.h"
 
 #include <await_task.h>
+#include <plain_error.h>
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ template <class T, class Show> std::string outcome(QCoro::Task<T> task, Show sho
         return show(kinu::testing::await(std::move(task)));
     } catch (const std::exception &e) {
         // Every failure comes out as a plain error carrying the text.
-        EXPECT_EQ(typeid(e), typeid(std::runtime_error)) << e.what();
+        EXPECT_TRUE(kinu::testing::isPlainError(e)) << e.what();
         return std::string("error: ") + e.what();
     }
 }

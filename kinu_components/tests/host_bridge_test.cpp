@@ -15,6 +15,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 
 using namespace kinu;
 namespace bj = boost::json;
@@ -196,14 +197,141 @@ TEST_F(HostBridge, FailureReplyNeverCarriesTheApiKey) {
     }
 }
 
-TEST_F(HostBridge, OtherMethodsAreIgnored) {
+// A method the module does not know fails with an error naming it, and
+// changes neither the keys nor the counters.
+TEST_F(HostBridge, UnknownMethodsFailAndChangeNothing) {
     counters().incrementAssessmentsStarted();
     ASSERT_TRUE(configure(R"({"startingPage":"minis"})"));
     counters().incrementWorkoutsStarted();
     const ModuleKeys before = keys();
-    kinu::testing::await(channel.callModule(QStringLiteral("somethingElse"), bj::value("{}")));
+    try {
+        kinu::testing::await(channel.callModule(QStringLiteral("somethingElse"), bj::value("{}")));
+        ADD_FAILURE() << "an unknown method was answered with success";
+    } catch (const PlatformException &e) {
+        EXPECT_EQ(e.code(), "unknown-method");
+        EXPECT_TRUE(e.message().contains("somethingElse")) << e.message().toStdString();
+    }
     EXPECT_EQ(keys(), before);
     EXPECT_EQ(usage().workoutsStarted, 1);
+    EXPECT_TRUE(channel.hostCalls().isEmpty());
+    EXPECT_EQ(platform.dismissed, 0);
+}
+
+// "updateTheme" restyles alone: the counters, the other keys and the theme
+// map it does not name stay; a refused one changes nothing.
+TEST_F(HostBridge, UpdateThemeKeepsTheCountersAndTheOtherKeys) {
+    ASSERT_TRUE(configure(R"({"apiKey":"k","userId":"u","startingPage":"assessments",
+        "dashboard_items":["minis"],"workout_categories":[{"name":"Core"}],"reliefId":4,
+        "theme":{"colors":{"assessments":"#FF0000"},"text_styles":{"body_large":{"size":20}}}})"));
+    counters().incrementAssessmentsStarted();
+    counters().incrementAssessmentsSubmitted();
+    const ModuleKeys before = keys();
+
+    kinu::testing::await(channel.callModule(
+        QStringLiteral("updateTheme"),
+        bj::value(R"({"primaryColor":"#112233","isAppBarTransparent":true,"fontFamily":"Serif",
+            "apiKey":"other","startingPage":"minis","theme":{"colors":{"kinu_navy":"#010203"}}})")));
+    ModuleKeys expected = before;
+    expected.primaryColor = QStringLiteral("#112233");
+    expected.isAppBarTransparent = true;
+    expected.fontFamily = QStringLiteral("Serif");
+    expected.colors = bj::parse(R"({"kinu_navy":"#010203"})").as_object();
+    EXPECT_EQ(keys(), expected);
+    EXPECT_EQ(usage().assessmentsStarted, 1);
+    EXPECT_EQ(usage().assessmentsSubmitted, 1);
+
+    for (const char *refused : {R"({"isAppBarTransparent":"yes"})", R"({"theme":"dark"})", "[]"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_THROW(kinu::testing::await(
+                         channel.callModule(QStringLiteral("updateTheme"), bj::value(refused))),
+                     PlatformException);
+        EXPECT_EQ(keys(), expected);
+        EXPECT_EQ(usage().assessmentsSubmitted, 1);
+    }
+}
+
+// The host's "close" leaves as the close control does: the counters, then
+// the dismiss.
+TEST_F(HostBridge, CloseSendsTheCountersThenDismisses) {
+    counters().incrementWorkoutsStarted();
+    channel.setHostHandler([this](MethodCall) -> QCoro::Task<bj::value> {
+        EXPECT_EQ(platform.dismissed, 0) << "dismissed before the counters went";
+        co_return bj::value{};
+    });
+    EXPECT_EQ(kinu::testing::await(channel.callModule(QStringLiteral("close"), bj::value())),
+              bj::value());
+    ASSERT_EQ(channel.hostCalls().size(), 1);
+    EXPECT_EQ(channel.hostCalls().constFirst().method, "receiveResult");
+    EXPECT_EQ(
+        std::string(channel.hostCalls().constFirst().arguments.as_string()),
+        R"({"assessmentsStarted":0,"assessmentsSubmitted":0,"exercisesViewed":0,"workoutsStarted":1,"workoutsCompleted":0})");
+    EXPECT_EQ(platform.dismissed, 1);
+}
+
+// A view that goes without the exit path sends the counters; one that goes
+// after it (or a second time) sends nothing more, until a new view or a new
+// configuration owes them again.
+TEST_F(HostBridge, AViewThatGoesSendsTheCountersOnce) {
+    const auto receiveResults = [this] {
+        int count = 0;
+        for (const MethodCall &call : channel.hostCalls()) {
+            count += call.method == QLatin1String("receiveResult") ? 1 : 0;
+        }
+        return count;
+    };
+    // Left by the user, then deleted: nothing more.
+    int view = openUsageReport(container);
+    ASSERT_TRUE(configure("{}"));
+    exitSDK(container);
+    sendUsageOnViewGone(container, view);
+    EXPECT_EQ(receiveResults(), 1);
+
+    // Deleted by the host: sent once.
+    view = openUsageReport(container);
+    sendUsageOnViewGone(container, view);
+    sendUsageOnViewGone(container, view);
+    EXPECT_EQ(receiveResults(), 2);
+
+    // Closed by the host, configured again and shown anew before the host let
+    // the old view go: the old view sends nothing, the new one its counters.
+    view = openUsageReport(container);
+    kinu::testing::await(channel.callModule(QStringLiteral("close"), bj::value()));
+    EXPECT_EQ(receiveResults(), 3);
+    ASSERT_TRUE(configure("{}"));
+    const int next = openUsageReport(container);
+    sendUsageOnViewGone(container, view);
+    EXPECT_EQ(receiveResults(), 3);
+    ASSERT_TRUE(configure("{}"));
+    sendUsageOnViewGone(container, next);
+    EXPECT_EQ(receiveResults(), 4);
+    EXPECT_EQ(platform.dismissed, 2);
+}
+
+TEST_F(HostBridge, VersionIsMajorMinorPatch) {
+    const bj::value version =
+        kinu::testing::await(channel.callModule(QStringLiteral("version"), bj::value()));
+    ASSERT_TRUE(version.is_string());
+    EXPECT_TRUE(QString::fromUtf8(version.get_string().c_str())
+                    .contains(QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]+\\.[0-9]+$"))))
+        << version;
+}
+
+// A value that is read but cannot be used is applied as before, and the
+// success reply names it; a clean message is answered with null.
+TEST_F(HostBridge, SuccessRepliesCarryTheWarnings) {
+    const bj::value warned = kinu::testing::await(channel.callModule(
+        QStringLiteral("getResult"),
+        bj::value(R"({"primaryColor":"banana","theme":{"colors":{"kinu_navy":"#12"}}})")));
+    EXPECT_EQ(keys().primaryColor, "banana");
+    EXPECT_EQ(bj::serialize(warned.at("warnings").at(0).at("key")), R"("primaryColor")");
+    EXPECT_EQ(bj::serialize(warned.at("warnings").at(1).at("key")), R"("theme.colors.kinu_navy")");
+    EXPECT_EQ(warned.at("warnings").as_array().size(), 2u);
+    const bj::value restyled = kinu::testing::await(
+        channel.callModule(QStringLiteral("updateTheme"), bj::value(R"({"primaryColor":"#3a6"})")));
+    EXPECT_EQ(restyled, bj::value());
+    EXPECT_EQ(kinu::testing::await(channel.callModule(QStringLiteral("getResult"),
+                                                      bj::value(R"({"primaryColor":"#3E66B9"})"))),
+              bj::value());
 }
 
 TEST_F(HostBridge, EveryMessageResetsTheCountersEvenARefusedOne) {

@@ -23,10 +23,13 @@ TEST(HexColor, Table) {
         const char *text;
         std::optional<QRgb> colour;
     } rows[] = {
-        {"#3E66B9", 0xFF3E66B9}, {"3E66B9", 0xFF3E66B9},    {"#803E66B9", 0x803E66B9},
-        {"803E66B9", 0x803E66B9}, {"3e66b9", 0xFF3E66B9},   {"3E6#6B9", 0xFF3E66B9},
-        {"fff", 0x00000FFF},      {"", std::nullopt},       {"#", std::nullopt},
-        {"red", std::nullopt},    {"#GG66B9", std::nullopt}, {"123456789", std::nullopt},
+        {"#3E66B9", 0xFF3E66B9},   {"3E66B9", 0xFF3E66B9},    {"#803E66B9", 0x803E66B9},
+        {"803E66B9", 0x803E66B9},  {"3e66b9", 0xFF3E66B9},    {"3E6#6B9", 0xFF3E66B9},
+        {"fff", 0xFFFFFFFF},       {"#3a6", 0xFF33AA66},      {"3a68", 0x8833AA66},
+        {"#3a68", 0x8833AA66},     {"#12", std::nullopt},     {"12345", std::nullopt},
+        {"#12345", std::nullopt},  {"1", std::nullopt},       {"#3a", std::nullopt},
+        {"#3g6", std::nullopt},    {"", std::nullopt},        {"#", std::nullopt},
+        {"red", std::nullopt},     {"#GG66B9", std::nullopt}, {"123456789", std::nullopt},
         {"+3E66B9", std::nullopt}, {" 3E66B9", std::nullopt},
     };
     for (const Row &row : rows) {

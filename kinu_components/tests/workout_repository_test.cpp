@@ -11,6 +11,7 @@
 #include "../../kinu_api/tests/test_server.h"
 
 #include <await_task.h>
+#include <plain_error.h>
 
 #include <gtest/gtest.h>
 
@@ -155,7 +156,7 @@ TEST_F(Repository, FailuresAreWrappedOnceWithTheCallsText) {
                 await(call.run(repository()));
                 ADD_FAILURE() << "no failure";
             } catch (const std::exception &e) {
-                EXPECT_EQ(typeid(e), typeid(std::runtime_error));
+                EXPECT_TRUE(kinu::testing::isPlainError(e));
                 const std::string what = e.what();
                 if (row.error == "default") {
                     EXPECT_EQ(what, call.defaultText);

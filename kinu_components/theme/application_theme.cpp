@@ -2,6 +2,7 @@
 
 #include "utils/extensions/hex_color.h"
 
+#include <QtGui/QFontDatabase>
 #include <QtGui/QGuiApplication>
 
 namespace kinu {
@@ -26,6 +27,10 @@ ApplicationTheme ApplicationTheme::build(const QString &primaryColor, bool isApp
     return t;
 }
 
+bool fontFamilyAvailable(const QString &family) {
+    return moduleFontFamilies().contains(family) || QFontDatabase::hasFamily(family);
+}
+
 QFont fontFor(const TextStyle &style) {
     QFont font = QGuiApplication::font();
     if (style.fontFamily) {
@@ -33,7 +38,7 @@ QFont fontFor(const TextStyle &style) {
         const QLatin1String package(kModuleFontPackage);
         if (family.startsWith(package)) {
             family = family.mid(package.size());
-            if (moduleFontFamilies().contains(family)) {
+            if (fontFamilyAvailable(family)) {
                 font.setFamilies({family});
             }
         } else {

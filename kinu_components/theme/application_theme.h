@@ -42,9 +42,14 @@ struct ApplicationTheme {
     bool operator==(const ApplicationTheme &) const = default;
 };
 
-// The font a text style draws with: the module's own family when the style
-// names one of them, otherwise the platform's default font.
+// The font a text style draws with: the family the style names when it is
+// one of the module's own or one the host registered (QFontDatabase, e.g.
+// QFontDatabase::addApplicationFont), otherwise the platform's default font.
 QFont fontFor(const TextStyle &style);
+
+// Whether `family` can be drawn: one of the module's own families, or one
+// the font database knows. Needs a QGuiApplication.
+bool fontFamilyAvailable(const QString &family);
 
 // Families the module ships as its own font files.
 const QStringList &moduleFontFamilies();

@@ -32,6 +32,11 @@ TEST(DesktopPlatform, DismissTellsTheHostClosesTheWindowAndQuits) {
     platform.dismiss();
     EXPECT_EQ(out.data(), QByteArray("{\"method\":\"dismiss\"}\n"));
     EXPECT_FALSE(window.isVisible());
+    // The module is already on its way out: a second request (the end of the
+    // host's input right after its "close") tells the host nothing more.
+    platform.dismiss();
+    EXPECT_TRUE(platform.dismissed());
+    EXPECT_EQ(out.data(), QByteArray("{\"method\":\"dismiss\"}\n"));
     // exit(0) reaches the main loop once it runs; run it until it does.
     QTimer::singleShot(2000, qApp, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QCoreApplication::exec(), 0);

@@ -6,6 +6,10 @@
 
 #include "assessment_flow_fixture.h"
 
+#include <persistence/module_keys_manager.h>
+
+#include <await_task.h>
+
 #include <QtQml/QJSValue>
 #include <QtQuick/QQuickWindow>
 
@@ -363,6 +367,16 @@ TEST_F(Answering, AsTheStartPageThereIsNoNextAndBackLeavesTheModule) {
     ui().tap(QStringLiteral("assessmentConfirm"), 1s);
     waitUntil([] { return false; }, 500ms);
     EXPECT_EQ(posted().size(), 1u);
+    EXPECT_EQ(usage().assessmentsSubmitted, 1);
+
+    // The host restyles the module: the submission stays counted.
+    kinu::testing::await(h().host().callModule(
+        QStringLiteral("updateTheme"),
+        boost::json::value(R"({"theme":{"colors":{"kinu_navy":"#010203"}}})")));
+    const ModuleKeys keys = h().container().read(moduleKeysManagerProvider);
+    ASSERT_TRUE(keys.colors.has_value());
+    EXPECT_TRUE(keys.colors->contains("kinu_navy"));
+    EXPECT_EQ(keys.startingPage, "assessment");
     EXPECT_EQ(usage().assessmentsSubmitted, 1);
 
     ASSERT_TRUE(ui().tap(QStringLiteral("assessmentBack")));

@@ -238,30 +238,43 @@ TEST_F(HealthScore, LoadingThenContent) {
     EXPECT_TRUE(loaded());
 }
 
+// Each failure shows the error screen, and the host hears its kind with a
+// message that carries neither the key nor the backend's body.
 TEST_F(HealthScore, EitherFailureShowsTheErrorScreen) {
     const struct {
         const char *path;
         demo::Fault fault;
         std::size_t requests;
+        const char *kind;
     } cases[] = {
         // "success": false with a message, as a 200.
-        {kScorePath, {.status = 200}, 1},
-        {kFlagsPath, {.malformedBody = true}, 2},
+        {kScorePath, {.status = 200}, 1, "backend-status"},
+        {kFlagsPath, {.malformedBody = true}, 2, "unreadable-answer"},
+        {kScorePath, {.status = 500}, 1, "backend-status"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.path);
+        SCOPED_TRACE(c.kind);
         backend.clearFaults();
         backend.reset();
         backend.setFault(c.path, c.fault);
+        const qsizetype callsBefore = h.host().hostCalls().size();
         ASSERT_TRUE(openFromDashboard("demo-user"));
         ASSERT_TRUE(h.ui().waitForItem(QStringLiteral("Something went wrong."), 15s));
         settle(h);
         EXPECT_EQ(item(QStringLiteral("healthScoreContent")), nullptr);
         EXPECT_EQ(h.ui().find(QStringLiteral("Injected fault")), nullptr) << "no message shown";
         EXPECT_EQ(healthRequests().size(), c.requests);
-        if (c.requests == 1) {
+        if (c.requests == 1 && c.fault.status == 200) {
             h.screenshot("health_score_error");
         }
+        const QList<MethodCall> calls = h.host().hostCalls().mid(callsBefore);
+        ASSERT_EQ(calls.size(), 1);
+        EXPECT_EQ(calls[0].method, QStringLiteral("reportError"));
+        EXPECT_EQ(calls[0].arguments.at("kind"), c.kind);
+        const std::string message(calls[0].arguments.at("message").as_string());
+        EXPECT_FALSE(message.empty());
+        EXPECT_EQ(message.find(kKey), std::string::npos) << message;
+        EXPECT_EQ(message.find("{"), std::string::npos) << message;
         ASSERT_TRUE(h.ui().tap(QStringLiteral("errorGoBack")));
         ASSERT_TRUE(h.waitForRoute("movement-health-dashboard"));
     }

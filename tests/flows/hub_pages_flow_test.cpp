@@ -14,9 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QAccessible>
+#include <QtGui/QImage>
 #include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
 
 #include <algorithm>
+#include <cstdlib>
 
 using namespace kinu;
 using namespace kinu::testing;
@@ -189,6 +192,42 @@ TEST(HubPagesFlow, DirectoryLayout) {
     EXPECT_EQ(first->mapToScene(QPointF(first->width() / 2, 0)).x(), h.window()->width() / 2.0);
     EXPECT_LT(first->mapToScene(QPointF(0, 0)).y(), second->mapToScene(QPointF(0, 0)).y());
     h.screenshot("directory");
+}
+
+// The directory's app bar follows the host's app-bar mode: its gradient with
+// the white logo, or, transparent, the white page beneath it with the logo in
+// the primary colour.
+TEST(HubPagesFlow, DirectoryAppBarFollowsTheAppBarMode) {
+    ModuleHarness h;
+    ASSERT_TRUE(h.waitForRoute("directory"));
+    settle(h);
+    // Pixels of the logo's box (in the middle of the 56 high bar) of a colour close to `colour`.
+    const auto logoPixels = [&](const QImage &drawn, QColor colour) {
+        int count = 0;
+        const QRect box(int(h.window()->width() / 2) - 40, 20, 80, 16);
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                count += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                                     std::abs(c.blue() - colour.blue()) <
+                                 60
+                             ? 1
+                             : 0;
+            }
+        }
+        return count;
+    };
+    QImage drawn = h.window()->grabWindow();
+    EXPECT_LT(qGray(drawn.pixel(10, 10)), 100) << "the gradient starts in navy";
+    EXPECT_GT(logoPixels(drawn, Qt::white), 20);
+
+    ASSERT_TRUE(h.configure(R"({"isAppBarTransparent":true,"primaryColor":"#FF0000"})"));
+    EXPECT_TRUE(waitUntil([&] {
+        drawn = h.window()->grabWindow();
+        return drawn.pixelColor(10, 10) == QColor(Qt::white) && logoPixels(drawn, Qt::red) > 20;
+    })) << "bar "
+        << drawn.pixelColor(10, 10).name().toStdString();
+    h.screenshot("directory_transparent_app_bar");
 }
 
 // ---------------------------------------------------------------------------

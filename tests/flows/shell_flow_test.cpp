@@ -125,13 +125,20 @@ TEST(ShellFlow, BackOnTheFirstPageLeavesTheModuleWithTheCounters) {
     ASSERT_TRUE(waitUntil([&] { return h.depth() == 2; }));
     h.module().navigator()->back();
     ASSERT_TRUE(waitUntil([&] { return h.depth() == 1; }));
-    EXPECT_TRUE(h.host().hostCalls().isEmpty());
+    // (The page without a backend reports its error screen to the host: only
+    // the counters count here.)
+    const auto counters = [&] {
+        QList<MethodCall> calls = h.host().hostCalls();
+        calls.removeIf([](const MethodCall &call) { return call.method != "receiveResult"; });
+        return calls;
+    };
+    EXPECT_TRUE(counters().isEmpty());
     h.module().navigator()->back();
     ASSERT_TRUE(waitUntil([&] { return h.platform().dismissed == 1; }));
-    ASSERT_EQ(h.host().hostCalls().size(), 1);
-    EXPECT_EQ(h.host().hostCalls()[0].method, "receiveResult");
-    EXPECT_EQ(std::string(h.host().hostCalls()[0].arguments.as_string()),
-              R"({"assessmentsStarted":0,"assessmentsSubmitted":0,"exercisesViewed":0,"workoutsStarted":0,"workoutsCompleted":0})");
+    ASSERT_EQ(counters().size(), 1);
+    EXPECT_EQ(
+        std::string(counters()[0].arguments.as_string()),
+        R"({"assessmentsStarted":0,"assessmentsSubmitted":0,"exercisesViewed":0,"workoutsStarted":0,"workoutsCompleted":0})");
     EXPECT_EQ(h.depth(), 1); // the stack is left as it is
 }
 

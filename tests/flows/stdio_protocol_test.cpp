@@ -43,6 +43,19 @@ protected:
         return v.is_object() ? v.as_object() : boost::json::object{};
     }
 
+    // The counters (all zero), the dismiss, and the module's exit with status 0.
+    void expectLeaving() {
+        const boost::json::object usage = nextLine();
+        EXPECT_EQ(usage.at("method"), "receiveResult");
+        EXPECT_EQ(
+            usage.at("arguments"),
+            R"({"assessmentsStarted":0,"assessmentsSubmitted":0,"exercisesViewed":0,"workoutsStarted":0,"workoutsCompleted":0})");
+        EXPECT_EQ(boost::json::serialize(nextLine()), R"({"method":"dismiss"})");
+        EXPECT_TRUE(module.waitForFinished(10000));
+        EXPECT_EQ(module.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(module.exitCode(), 0);
+    }
+
     QProcess module;
     QByteArray stdoutSeen;
 };
@@ -68,12 +81,16 @@ TEST_F(StdioModule, RepliesToEveryCallAndSurvivesBadInput) {
     EXPECT_EQ(bad.at("error").at("code"), "bad-message");
 
     send(R"({"id":3,"method":"somethingElse","arguments":null})");
-    EXPECT_EQ(boost::json::serialize(nextLine()), R"({"id":3,"result":null})");
+    const boost::json::object unknown = nextLine();
+    EXPECT_EQ(unknown.at("id"), 3);
+    EXPECT_EQ(unknown.at("error").at("code"), "unknown-method");
+    EXPECT_NE(std::string(unknown.at("error").at("message").as_string()).find("somethingElse"),
+              std::string::npos);
 
-    // The end of input only stops reading: the module stays up.
+    // The end of input means the host is gone: the module leaves as its close
+    // control does, and exits.
     module.closeWriteChannel();
-    EXPECT_FALSE(module.waitForFinished(1500));
-    EXPECT_EQ(module.state(), QProcess::Running);
+    expectLeaving();
 
     const QByteArray logs = module.readAllStandardError();
     EXPECT_FALSE(logs.contains("secret-key-0451")) << logs.toStdString();
@@ -136,6 +153,29 @@ TEST(StdioModuleStart, AnswersAndDrawsItsFirstPageWhateverTheSessionBusDoes) {
         SCOPED_TRACE(bus.bus);
         startsWith(bus);
     }
+}
+
+// The host asks the module's version, restyles it and closes it; the reply
+// to "close" follows the counters and the dismiss.
+TEST_F(StdioModule, TheHostClosesTheModule) {
+    send(R"({"id":"v","method":"version"})");
+    const boost::json::object version = nextLine();
+    EXPECT_EQ(version.at("id"), "v");
+    EXPECT_TRUE(version.at("result").is_string());
+
+    send(
+        R"({"id":1,"method":"getResult","arguments":"{\"startingPage\":\"movement-health-dashboard\"}"})");
+    EXPECT_EQ(boost::json::serialize(nextLine()), R"({"id":1,"result":null})");
+    send(R"({"id":2,"method":"updateTheme","arguments":"{\"primaryColor\":\"#12\"}"})");
+    EXPECT_EQ(
+        boost::json::serialize(nextLine()),
+        R"({"id":2,"result":{"warnings":[{"key":"primaryColor","message":"not a colour (#RRGGBB, #AARRGGBB, #RGB or #RGBA); the default is used"}]}})");
+
+    // The end of input right after "close" leaves nothing more to do.
+    send(R"({"id":3,"method":"close"})");
+    module.closeWriteChannel();
+    expectLeaving();
+    EXPECT_EQ(module.readAll().trimmed(), R"({"id":3,"result":null})");
 }
 
 } // namespace

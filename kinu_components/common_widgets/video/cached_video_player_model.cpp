@@ -1,6 +1,7 @@
 #include "cached_video_player_model.h"
 
 #include "module/kinu_module.h"
+#include "services/error_report.h"
 #include "services/media/video_player_providers.h"
 
 #include <QtCore/QVariantMap>
@@ -36,6 +37,10 @@ void CachedVideoPlayerModel::show(const state::AsyncValue<std::optional<QString>
     if (const std::optional<QString> *entry = value.valueOrNull()) {
         m_ready = true;
         m_cachedFile = entry->value_or(QString());
+    }
+    if (value.hasError() && !m_failed && module() != nullptr) {
+        // The screen shows its error instead of the exercise.
+        reportShownError(module()->container(), mediaError(value.error()));
     }
     m_failed = value.hasError();
     emit stateChanged();

@@ -74,7 +74,7 @@ QString FileCache::fileNameFor(const QString &url) {
 
 QString FileCache::defaultFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-           QStringLiteral("/media");
+           QStringLiteral("/kinu-module/media");
 }
 
 FileCache::FileCache(Settings settings, QNetworkAccessManager *network, QObject *parent)

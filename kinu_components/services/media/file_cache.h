@@ -128,7 +128,8 @@ public:
 
     // The name `url` is stored under: the SHA-256 of its UTF-8 text, in lower-case hex.
     static QString fileNameFor(const QString &url);
-    // The default folder: "media" under QStandardPaths::CacheLocation.
+    // The default folder: "kinu-module/media" under the application's own cache location
+    // (QStandardPaths::CacheLocation), whatever the application is named.
     static QString defaultFolder();
 
 signals:

@@ -9,7 +9,8 @@ namespace kinu::media {
 // Where the file cache keeps its files and how much it may keep. The module uses the defaults;
 // tests give a folder of their own.
 struct FileCacheSettings {
-    // Empty: "media" under the platform's cache location (QStandardPaths::CacheLocation).
+    // Empty: "kinu-module/media" under the application's cache location
+    // (QStandardPaths::CacheLocation).
     QString folder;
     // The most the cached files may take together; least recently used files go first.
     qint64 maxBytes = 512LL * 1024 * 1024;

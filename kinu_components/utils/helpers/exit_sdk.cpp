@@ -6,8 +6,9 @@
 
 namespace kinu {
 
-template <class Reader> static void exitWith(Reader &reader) {
+template <class Reader> static void sendUsage(Reader &reader) {
     const QString usage = reader.read(usageDataManagerProvider).toJson();
+    reader.read(usageReportProvider)->sent = true;
     try {
         std::shared_ptr<MethodChannelService> bridge = reader.read(invokeMethodChannelProvider);
         if (bridge) {
@@ -15,6 +16,10 @@ template <class Reader> static void exitWith(Reader &reader) {
         }
     } catch (...) {
     }
+}
+
+template <class Reader> static void exitWith(Reader &reader) {
+    sendUsage(reader);
     try {
         if (Platform *platform = reader.read(platformProvider)) {
             platform->dismiss();
@@ -27,5 +32,27 @@ template <class Reader> static void exitWith(Reader &reader) {
 void exitSDK(state::Ref ref) { exitWith(ref); }
 
 void exitSDK(state::Container &container) { exitWith(container); }
+
+void exitSDK(const state::ContainerHandle &container) {
+    exitWith(container);
+}
+
+int openUsageReport(state::Container &container) {
+    UsageReport &report = *container.read(usageReportProvider);
+    report.shownView = ++report.lastView;
+    report.sent = false;
+    return report.shownView;
+}
+
+void sendUsageOnViewGone(state::Container &container, int view) {
+    UsageReport &report = *container.read(usageReportProvider);
+    if (view != report.shownView) {
+        return;
+    }
+    report.shownView = 0;
+    if (!report.sent) {
+        sendUsage(container);
+    }
+}
 
 } // namespace kinu

@@ -1,11 +1,13 @@
 // The embedding API as a C++ host uses it, through the shared library and its
 // public header alone: the module inside the host's scene, configured, closed
 // with its close button, dismissed and opened again, and gone with the host's
-// window; refusals; its own window.
+// window; closed by the host; refusals, warnings and misuse; its own window.
 
 #include <kinu/embedded_module.h>
+#include <kinu/version.h>
 
 #include <event_loop.h>
+#include <message_log.h>
 #include <ui_driver.h>
 
 #include <QtCore/QPointer>
@@ -16,8 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 
 using kinu::EmbeddedModule;
 using kinu::testing::UiDriver;
@@ -102,14 +106,134 @@ TEST(EmbeddedModule, ShowsInTheHostSceneAndHandsBackUsageThenDismissal) {
     }
 
     // The host closes its window with the module open: the view goes with the
-    // window, before the module.
+    // window, before the module, and the counters still reach the host, once,
+    // without a dismissal.
     view = module.createView(host.area);
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(ui.waitForItem(QStringLiteral("dashboardClose")));
     host.window.reset();
     kinu::testing::nextTurn();
     EXPECT_EQ(view, nullptr);
-    EXPECT_TRUE(events.isEmpty());
+    EXPECT_EQ(events, QStringList{QStringLiteral("usage ") + kZeroUsage});
+}
+
+// The host leaves the module itself, as the close control would, and hears
+// the values of a configuration or a restyling that the module cannot use.
+TEST(EmbeddedModule, TheHostClosesTheModuleAndHearsWarnings) {
+    EmbeddedModule module; // outlives the engine
+    QQmlEngine engine;
+    module.attach(&engine);
+    HostScene host(&engine);
+    ASSERT_NE(host.area, nullptr);
+    UiDriver ui(host.window.get());
+
+    QStringList events;
+    QPointer<QQuickItem> view;
+    QPointer<QQuickItem> reopened;
+    QObject::connect(&module, &EmbeddedModule::usageReceived,
+                     [&](const QString &usage) { events << QStringLiteral("usage ") + usage; });
+    // The host lets the view go later (deleteLater) and opens the module again
+    // at once, before the old view is gone.
+    QObject::connect(&module, &EmbeddedModule::dismissRequested, [&] {
+        events << QStringLiteral("dismiss");
+        view->deleteLater();
+        module.getResult(QStringLiteral(R"({"startingPage":"movement-health-dashboard"})"));
+        reopened = module.createView(host.area);
+    });
+    QObject::connect(
+        &module, &EmbeddedModule::configurationWarning,
+        [&](const QString &key, const QString &) { events << QStringLiteral("warning ") + key; });
+
+    EXPECT_EQ(
+        configure(module,
+                  QStringLiteral(
+                      R"({"startingPage":"movement-health-dashboard","primaryColor":"banana"})")),
+        QString());
+    std::optional<QString> restyled;
+    module.updateTheme(QStringLiteral(R"({"theme":{"colors":{"kinu_navy":"#12"}}})"),
+                       [&](const QString &refusal) { restyled = refusal; });
+    ASSERT_TRUE(waitUntil([&] { return restyled.has_value(); }));
+    EXPECT_EQ(restyled, QString());
+    EXPECT_EQ(events, (QStringList{QStringLiteral("warning primaryColor"),
+                                   QStringLiteral("warning theme.colors.kinu_navy")}));
+    events.clear();
+
+    view = module.createView(host.area);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(ui.waitForItem(QStringLiteral("dashboardClose")));
+    module.close();
+    ASSERT_TRUE(waitUntil([&] { return events.size() >= 2 && view == nullptr; }));
+    kinu::testing::nextTurn();
+    // The old view, gone after the new one was made, sent nothing more.
+    EXPECT_EQ(events,
+              (QStringList{QStringLiteral("usage ") + kZeroUsage, QStringLiteral("dismiss")}));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_TRUE(ui.waitForItem(QStringLiteral("dashboardClose")));
+    // The new one, deleted by the host, sends its own counters.
+    delete reopened.data();
+    EXPECT_EQ(events, (QStringList{QStringLiteral("usage ") + kZeroUsage, QStringLiteral("dismiss"),
+                                   QStringLiteral("usage ") + kZeroUsage}));
+    EXPECT_EQ(EmbeddedModule::version(), QStringLiteral(KINU_MODULE_VERSION_STRING));
+}
+
+// Each misuse is refused with a warning that says what was wrong.
+TEST(EmbeddedModule, MisuseIsRefusedWithAWarning) {
+    EmbeddedModule module; // outlives the engine
+    EmbeddedModule second;
+    QQmlEngine engine;
+    module.attach(&engine);
+    HostScene host(&engine);
+    ASSERT_NE(host.area, nullptr);
+    QPointer<QQuickItem> view = module.createView(host.area);
+    ASSERT_NE(view, nullptr);
+    int heard = 0;
+    QObject::connect(&module, &EmbeddedModule::usageReceived, [&] { ++heard; });
+
+    struct Row {
+        const char *misuse;
+        std::function<bool()> refused; // the misuse, and whether it changed nothing
+        const char *says;
+    } rows[] = {
+        {"a second module on the engine",
+         [&] {
+             second.attach(&engine);
+             return second.createView(host.area) == nullptr;
+         },
+         "the engine already has a module"},
+        {"the module attached twice",
+         [&] {
+             module.attach(&engine);
+             return true;
+         },
+         "attached to one engine, once"},
+        {"a second view", [&] { return module.createView(host.area) == nullptr; }, "one at a time"},
+        {"a window beside the view",
+         [&] { return std::unique_ptr<QQuickWindow>(module.createWindow()) == nullptr; },
+         "one at a time"},
+        {"calls from another thread",
+         [&] {
+             QQuickItem *made = nullptr;
+             bool replied = false;
+             std::thread other([&] {
+                 made = module.createView(host.area);
+                 module.getResult(QStringLiteral("{}"), [&](const QString &) { replied = true; });
+                 module.close();
+             });
+             other.join();
+             kinu::testing::nextTurn();
+             return made == nullptr && !replied && heard == 0;
+         },
+         "called from a thread other than the module's"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.misuse);
+        const kinu::testing::MessageLog log;
+        EXPECT_TRUE(row.refused());
+        const QStringList warnings = kinu::testing::MessageLog::ofType(QtWarningMsg);
+        EXPECT_TRUE(warnings.filter(QString::fromUtf8(row.says)).size() >= 1)
+            << warnings.join('\n').toStdString();
+    }
+    EXPECT_EQ(view->parentItem(), host.area);
 }
 
 TEST(EmbeddedModule, RefusesAConfigurationItCannotApply) {

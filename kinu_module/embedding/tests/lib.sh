@@ -57,11 +57,12 @@ stop_started() {
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 
-# Waits up to $3 seconds for a line matching the pattern $2 in file $1.
+# Waits up to $3 seconds for a line matching the pattern $2 in file $1 (for
+# $4 such lines, when given).
 wait_for_line() {
-  local file=$1 pattern=$2 seconds=$3
+  local file=$1 pattern=$2 seconds=$3 count=${4:-1}
   for _ in $(seq $((seconds * 20))); do
-    grep -qE "$pattern" "$file" 2>/dev/null && return 0
+    [ "$(grep -cE "$pattern" "$file" 2>/dev/null)" -ge "$count" ] && return 0
     sleep 0.05
   done
   return 1
@@ -79,14 +80,14 @@ window_titled() {
 }
 
 # Clicks at ($2, $3) inside window $1 until a line matching $5 shows in file
-# $4: a control can take a tap only once it is on screen, which the script
-# cannot see, so the click is repeated (one second apart) until it has been
-# taken, for at most 30 seconds.
+# $4 (until $6 such lines have, when given): a control can take a tap only
+# once it is on screen, which the script cannot see, so the click is repeated
+# (one second apart) until it has been taken, for at most 30 seconds.
 click_until() {
-  local window=$1 x=$2 y=$3 file=$4 pattern=$5
+  local window=$1 x=$2 y=$3 file=$4 pattern=$5 count=${6:-1}
   for _ in $(seq 30); do
     xdotool mousemove --window "$window" "$x" "$y" click 1
-    wait_for_line "$file" "$pattern" 1 && return 0
+    wait_for_line "$file" "$pattern" 1 "$count" && return 0
   done
   return 1
 }

@@ -3,6 +3,7 @@
 #include "features/assessment/provider/assessment_provider.h"
 #include "features/assessment/provider/assessment_view_data.h"
 #include "module/kinu_module.h"
+#include "services/error_report.h"
 
 namespace kinu {
 
@@ -29,6 +30,9 @@ void AssessmentPageModel::subscribe() {
         [this](const state::AsyncValue<Assessment> *, const state::AsyncValue<Assessment> &value) {
             const bool failed = value.hasError();
             const QVariant assessment = value.hasValue() ? toVariant(value.value()) : QVariant();
+            if (failed && !m_failed) {
+                reportShownError(*m_container, value.error());
+            }
             if (failed != m_failed || assessment != m_assessment) {
                 m_failed = failed;
                 m_assessment = assessment;

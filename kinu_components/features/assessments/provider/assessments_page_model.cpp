@@ -5,6 +5,7 @@
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
 #include "persistence/usage_data_manager.h"
+#include "services/error_report.h"
 
 #include <QtCore/QLoggingCategory>
 
@@ -37,6 +38,9 @@ void AssessmentsPageModel::show(const state::AsyncValue<QList<AssessmentCategory
                                : hasList ? "ready"
                                          : "loading")
                            << "with" << m_rows.rowCount() << "rows";
+    if (failed && !m_failed) {
+        reportShownError(module()->container(), value.error());
+    }
     if (failed != m_failed || hasList != m_hasList) {
         m_failed = failed;
         m_hasList = hasList;

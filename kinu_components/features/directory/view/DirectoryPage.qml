@@ -10,17 +10,21 @@ KinuPage {
         color: Theme.app.pageBackground
     }
 
+    // The app bar, in the host's app-bar mode: its gradient with the white
+    // logo, or, transparent, the page beneath it with the logo in the
+    // primary colour.
     header: Item {
         z: 1
         implicitHeight: 56
 
         ElevationShadow {
             anchors.fill: parent
-            elevation: 3
+            elevation: Theme.app.appBarTransparent ? 0 : 3
         }
 
         Rectangle {
             anchors.fill: parent
+            visible: !Theme.app.appBarTransparent
             gradient: Gradient {
                 GradientStop {
                     position: 0.0
@@ -37,7 +41,9 @@ KinuPage {
             anchors.centerIn: parent
             height: 16
             width: implicitHeight > 0 ? implicitWidth * height / implicitHeight : 0
-            source: "image://picture/assets/kinu_logo_white.svg"
+            source: Theme.app.appBarTransparent
+                    ? KinuImages.tinted("assets/kinu_logo_white.svg", Theme.app.appBarForeground)
+                    : "image://picture/assets/kinu_logo_white.svg"
             sourceSize.height: 32
             fillMode: Image.PreserveAspectFit
             Accessible.role: Accessible.Graphic

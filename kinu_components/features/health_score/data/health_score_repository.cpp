@@ -14,7 +14,7 @@ RestClient currentClient(const state::Ref &ref) {
     try {
         return ref.read(restClientProvider);
     } catch (const std::exception &e) {
-        throw std::runtime_error(e.what());
+        std::throw_with_nested(std::runtime_error(e.what()));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "features/health_score/presentation/body_flag_status_color.h"
 #include "features/health_score/presentation/health_score_controller.h"
 #include "module/kinu_module.h"
+#include "services/error_report.h"
 #include "utils/extensions/id_text.h"
 
 #include <QtGui/QColor>
@@ -41,6 +42,9 @@ void HealthScorePageModel::attached(KinuModule &module) {
 
 void HealthScorePageModel::show(const state::AsyncValue<HealthScoreState> &value) {
     if (value.hasError()) {
+        if (m_status != QLatin1String("error")) {
+            reportShownError(module()->container(), value.error());
+        }
         m_status = QStringLiteral("error");
         m_state = {};
     } else if (const HealthScoreState *loaded = value.valueOrNull()) {

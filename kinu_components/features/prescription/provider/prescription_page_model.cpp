@@ -2,6 +2,7 @@
 
 #include "features/prescription/provider/prescription_provider.h"
 #include "module/kinu_module.h"
+#include "services/error_report.h"
 
 namespace kinu {
 
@@ -20,6 +21,9 @@ void PrescriptionPageModel::attached(KinuModule &module) {
 
 void PrescriptionPageModel::show(const state::AsyncValue<PrescribedExercise> &value) {
     if (value.hasError()) {
+        if (m_status != QLatin1String("error")) {
+            reportShownError(module()->container(), value.error());
+        }
         m_status = QStringLiteral("error");
     } else if (const PrescribedExercise *exercise = value.valueOrNull()) {
         m_status = QStringLiteral("data");

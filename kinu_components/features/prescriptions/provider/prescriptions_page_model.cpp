@@ -4,6 +4,7 @@
 #include "module/kinu_module.h"
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
+#include "services/error_report.h"
 #include "utils/extensions/id_text.h"
 
 #include <QtCore/QVariantMap>
@@ -43,6 +44,9 @@ void PrescriptionsPageModel::attached(KinuModule &module) {
 
 void PrescriptionsPageModel::show(const state::AsyncValue<QList<BodySegmentExercise>> &value) {
     if (value.hasError()) {
+        if (m_status != QLatin1String("error")) {
+            reportShownError(module()->container(), value.error());
+        }
         m_status = QStringLiteral("error");
         m_sections.clear();
     } else if (const QList<BodySegmentExercise> *segments = value.valueOrNull()) {

@@ -2,6 +2,7 @@
 
 #include "features/relief/provider/relief_flow_provider.h"
 #include "module/kinu_module.h"
+#include "services/error_report.h"
 
 #include <QtQml/QJSValue>
 
@@ -85,6 +86,9 @@ void ReliefFlowModel::show(const state::AsyncValue<ReliefResponse> &value) {
     const QString status = statusOf(value);
     const ReliefResponse *response = value.valueOrNull();
     const qint64 pageId = response != nullptr && response->page ? response->page->id : 0;
+    if (value.hasError() && m_status != QLatin1String("error")) {
+        reportShownError(module()->container(), value.error());
+    }
     if (status != m_status || pageId != m_pageId) {
         m_status = status;
         m_pageId = pageId;

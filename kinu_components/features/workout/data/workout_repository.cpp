@@ -46,7 +46,7 @@ QCoro::Task<T> get(state::Ref ref, QString operationName, QString path, QueryPar
     try {
         client.emplace(ref.read(restClientProvider));
     } catch (const std::exception &e) {
-        throw std::runtime_error(e.what());
+        std::throw_with_nested(std::runtime_error(e.what()));
     }
     T result = co_await envelopeGet<T>(*client, std::move(operationName), std::move(path),
                                        std::move(query), std::move(read));

@@ -6,6 +6,7 @@
 #include "module/kinu_module.h"
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
+#include "services/error_report.h"
 #include "utils/extensions/id_text.h"
 
 #include <QtCore/QVariantMap>
@@ -60,6 +61,9 @@ void SessionsPageModel::show(const state::AsyncValue<WorkoutPregeneratedState> &
     m_workouts.clear();
     m_layout.clear();
     if (value.hasError()) {
+        if (m_status != QLatin1String("error")) {
+            reportShownError(module()->container(), value.error());
+        }
         m_status = QStringLiteral("error");
     } else if (const WorkoutPregeneratedState *data = value.valueOrNull();
                data != nullptr && !value.isLoading()) {

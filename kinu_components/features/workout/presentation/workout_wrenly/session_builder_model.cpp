@@ -7,6 +7,7 @@
 #include "module/kinu_module.h"
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
+#include "services/error_report.h"
 #include "utils/extensions/id_text.h"
 
 #include <QtCore/QVariantMap>
@@ -108,6 +109,9 @@ void SessionBuilderModel::attached(KinuModule &module) {
 
 void SessionBuilderModel::show(const state::AsyncValue<QList<WorkoutQuestion>> &value) {
     if (value.hasError()) {
+        if (m_status != QLatin1String("error")) {
+            reportShownError(module()->container(), value.error());
+        }
         m_status = QStringLiteral("error");
         m_questions.clear();
     } else if (const QList<WorkoutQuestion> *questions = value.valueOrNull()) {

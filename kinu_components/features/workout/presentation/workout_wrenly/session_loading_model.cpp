@@ -4,6 +4,7 @@
 #include "module/kinu_module.h"
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
+#include "services/error_report.h"
 
 namespace kinu {
 
@@ -16,6 +17,9 @@ void SessionLoadingModel::attached(KinuModule &module) {
 
 void SessionLoadingModel::show(const state::AsyncValue<workout::Workout> &value, bool isChange) {
     if (value.hasError()) {
+        if (m_status != QLatin1String("error")) {
+            reportShownError(module()->container(), value.error());
+        }
         m_status = QStringLiteral("error");
     } else if (value.hasValue() && !value.isLoading()) {
         m_status = QStringLiteral("data");

@@ -1,0 +1,18 @@
+#include "module_view_session.h"
+
+#include "module/kinu_module.h"
+#include "utils/helpers/exit_sdk.h"
+
+namespace kinu {
+
+void ModuleViewSession::attached(KinuModule &module) {
+    m_view = openUsageReport(module.container());
+}
+
+ModuleViewSession::~ModuleViewSession() {
+    if (KinuModule *owner = module()) {
+        sendUsageOnViewGone(owner->container(), m_view);
+    }
+}
+
+} // namespace kinu
