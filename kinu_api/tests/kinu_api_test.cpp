@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QUuid>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
 
@@ -95,20 +96,26 @@ TEST_F(KinuApiTest, FetchByIdTurns404IntoNoneAndPostNeeds200) {
               R"(GET /assessments/2 returned status 500 with the following response: "x")");
 
     server.answer("/api/v1/assessment_values", {201, "created"});
-    EXPECT_EQ(errorOf([&] {
-                  kinu::testing::await(client->assessmentsResource().submitAssessmentValue(
-                      boost::json::object{{"1", "3"}}, "u1"));
-              }),
-              R"(POST /api/v1/assessment_values returned status 201 with the following response: "created")");
+    EXPECT_EQ(
+        errorOf([&] {
+            kinu::testing::await(client->assessmentsResource().submitAssessmentValue(
+                boost::json::object{{"1", "3"}}, "u1", http::IdempotencyKey::create()));
+        }),
+        R"(POST /api/v1/assessment_values returned status 201 with the following response: "created")");
     server.answer("/api/v1/assessment_values", {200, "not even json"});
+    const http::IdempotencyKey key = http::IdempotencyKey::create();
     kinu::testing::await(client->assessmentsResource().submitAssessmentValue(
-        boost::json::object{{"1", "3"}, {"2", {{"left_value", "1"}, {"right_value", "2"}}}}, "u1"));
+        boost::json::object{{"1", "3"}, {"2", {{"left_value", "1"}, {"right_value", "2"}}}}, "u1",
+        key));
     const auto post = server.requests().back();
     EXPECT_EQ(post.method, "POST");
     EXPECT_EQ(post.body,
               R"([{"user_id":"u1","assessment_values":{"1":"3","2":{"left_value":"1","right_value":"2"}}}])");
     EXPECT_EQ(post.headers.find("content-type")->second, "application/json");
     EXPECT_EQ(post.headers.find("Authorization")->second, "Apikey key-1");
+    // The submission's key as a quoted string: a UUID.
+    EXPECT_EQ(post.headers.find("Idempotency-Key")->second, "\"" + key.text().toStdString() + "\"");
+    EXPECT_FALSE(QUuid::fromString(key.text()).isNull()) << key.text().toStdString();
 }
 
 TEST_F(KinuApiTest, RequestUrisDropTheBasePathAndKeepOrReplaceItsQuery) {
@@ -339,6 +346,27 @@ TEST_F(KinuApiTest, ARedirectToAnotherOriginNeverCarriesTheKey) {
             << target;
     }
     EXPECT_TRUE(other.requests().empty());
+}
+
+// A 307 or 308 would have the POST sent a second time, to another address:
+// it is the answer instead, and the POST arrives once.
+TEST_F(KinuApiTest, APostIsNotSentAgainToWhereARedirectPoints) {
+    server.answer("/moved", {200, "{}"});
+    auto client = api(server.baseUrl());
+    for (int status : {307, 308}) {
+        server.answer("/api/v1/assessment_values",
+                      {status, "", "text/plain", 0, {{"Location", server.baseUrl() + "/moved"}}});
+        EXPECT_EQ(errorOf([&] {
+                      kinu::testing::await(client->assessmentsResource().submitAssessmentValue(
+                          boost::json::object{{"1", "3"}}, "u1", http::IdempotencyKey::create()));
+                  }),
+                  "POST /api/v1/assessment_values returned status " + std::to_string(status) +
+                      R"( with the following response: "")");
+    }
+    ASSERT_EQ(server.requests().size(), 2u);
+    for (const auto &request : server.requests()) {
+        EXPECT_EQ(request.path, "/api/v1/assessment_values");
+    }
 }
 
 TEST_F(KinuApiTest, AnAnswerThatTricklesInMeetsTheOverallDeadline) {

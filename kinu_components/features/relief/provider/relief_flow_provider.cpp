@@ -30,7 +30,8 @@ QString reliefAnswerText(const QVariant &answer) {
 
 QCoro::Task<ReliefResponse> ReliefFlowController::build(const qint64 &reliefId) {
     const std::shared_ptr<KinuApi> api = ref().watch(apiClientProvider);
-    co_return co_await api->reliefResource().nextPage(m_assessmentValues, 0, reliefId);
+    co_return co_await api->reliefResource().nextPage(m_assessmentValues, 0, reliefId,
+                                                      http::IdempotencyKey::create());
 }
 
 QCoro::Task<> ReliefFlowController::fetchNextPage(std::optional<QVariantMap> answers) {
@@ -55,8 +56,8 @@ QCoro::Task<> ReliefFlowController::fetchNextPage(std::optional<QVariantMap> ans
             throw ReliefFlowEnded();
         }
         const std::shared_ptr<KinuApi> api = ref.read(apiClientProvider);
-        ReliefResponse next =
-            co_await api->reliefResource().nextPage(m_assessmentValues, *current->nodeId, arg());
+        ReliefResponse next = co_await api->reliefResource().nextPage(
+            m_assessmentValues, *current->nodeId, arg(), http::IdempotencyKey::create());
         // A rebuild (new keys) or the end of the run makes this answer stale.
         if (ref.mounted()) {
             setData(std::move(next));
