@@ -77,6 +77,14 @@ QCoro::Task<HttpResponse> HttpClient::send(QByteArray verb, QUrl url, QByteArray
 
     QNetworkReply *raw = nullptr;
     if (verb != "GET") {
+        // A backend closes a kept-alive connection after a while idle, and a
+        // request that goes out on it just then meets the close. A POST,
+        // which is not sent again (below), therefore goes on a connection of
+        // its own, one that is not kept: the peer name its certificate is
+        // checked against (the host, as always) puts it in a pool apart from
+        // the other requests, and it leaves the pool as soon as it is free.
+        request.setPeerVerifyName(url.host());
+        request.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, 0);
         request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
         auto *device = new UnrewindableBody(std::move(body));
         raw = m_manager->sendCustomRequest(request, verb, device);

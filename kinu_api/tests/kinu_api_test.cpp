@@ -402,6 +402,78 @@ public:
     std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(serverPort()); }
 };
 
+// A server that answers the first request of each connection and keeps the
+// connection, then closes it as the next request comes on it: a backend that
+// closes an idle connection just as the client sends on it again.
+class ClosingKeptConnections : public QTcpServer {
+public:
+    ClosingKeptConnections() {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                ++open;
+                auto served = std::make_shared<bool>(false);
+                connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+                    --open;
+                    socket->deleteLater();
+                });
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket, served] {
+                    if (!wholeRequest(socket)) {
+                        return;
+                    }
+                    if (*served) {
+                        socket->abort();
+                        return;
+                    }
+                    *served = true;
+                    const QByteArray request = socket->readAll();
+                    answered.push_back(request.left(request.indexOf(' ')).toStdString());
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                                  "Content-Length: 13\r\n\r\n{\"result\":[]}");
+                });
+            }
+        });
+        listen(QHostAddress::LocalHost);
+    }
+    std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(serverPort()); }
+
+    std::vector<std::string> answered; // the methods of the requests answered
+    int open = 0;                      // connections open
+
+private:
+    static bool wholeRequest(QTcpSocket *socket) {
+        const QByteArray data = socket->peek(socket->bytesAvailable());
+        const qsizetype headEnd = data.indexOf("\r\n\r\n");
+        if (headEnd < 0) {
+            return false;
+        }
+        const qsizetype length = data.toLower().indexOf("content-length:");
+        const qsizetype bodySize =
+            length < 0 || length > headEnd
+                ? 0
+                : data.mid(length + 15, data.indexOf('\r', length) - length - 15).trimmed().toInt();
+        return data.size() >= headEnd + 4 + bodySize;
+    }
+};
+
+// A POST is not sent again, so it never goes out on a connection kept from an
+// earlier request, which the backend may be closing just then; nor is its own
+// connection kept for the next one.
+TEST_F(KinuApiTest, APostGoesOutOnAConnectionOfItsOwn) {
+    ClosingKeptConnections backend;
+    auto client = api(backend.baseUrl());
+    const auto submit = [&] {
+        kinu::testing::await(client->assessmentsResource().submitAssessmentValue(
+            boost::json::object{{"1", "3"}}, "u1", http::IdempotencyKey::create()));
+    };
+    kinu::testing::await(client->assessmentsResource().getAssessments());
+    EXPECT_NO_THROW(submit());
+    // The POST's connection is let go at once; the GET's is kept.
+    ASSERT_TRUE(
+        kinu::testing::waitUntil([&] { return backend.open == 1; }, std::chrono::seconds(5)));
+    EXPECT_NO_THROW(submit());
+    EXPECT_EQ(backend.answered, (std::vector<std::string>{"GET", "POST", "POST"}));
+}
+
 TEST_F(KinuApiTest, EachFailedRequestIsLoggedOnceWithoutTheKeyOrTheQuery) {
     ResettingServer resetting;
     server.answer("/api/v1/assessment_values", {401, "wrong key very-secret-key"});
