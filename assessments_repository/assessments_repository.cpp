@@ -125,13 +125,16 @@ QCoro::Task<Assessment> AssessmentsRepository::getAssessment(qint64 id) const {
 }
 
 static QCoro::Task<> submit(std::shared_ptr<KinuApi> api, QString userId,
-                            boost::json::object values) {
-    co_await api->assessmentsResource().submitAssessmentValue(std::move(values), userId);
+                            boost::json::object values, http::IdempotencyKey key) {
+    co_await api->assessmentsResource().submitAssessmentValue(std::move(values), userId,
+                                                              std::move(key));
 }
 
 QCoro::Task<> AssessmentsRepository::submitAssessmentValue(QString userId,
-                                                           boost::json::object values) const {
-    return guardApiErrors<SubmitAssessmentValue>(submit(m_api, std::move(userId), std::move(values)));
+                                                           boost::json::object values,
+                                                           http::IdempotencyKey key) const {
+    return guardApiErrors<SubmitAssessmentValue>(
+        submit(m_api, std::move(userId), std::move(values), std::move(key)));
 }
 
 } // namespace kinu

@@ -27,7 +27,9 @@ public:
     // single-assessment entries.
     QCoro::Task<QList<AssessmentCategory>> getAssessmentCategories(QString userId) const;
     QCoro::Task<Assessment> getAssessment(qint64 id) const;
-    QCoro::Task<> submitAssessmentValue(QString userId, boost::json::object values) const;
+    // `key` is the submission's: the same for every sending of it.
+    QCoro::Task<> submitAssessmentValue(QString userId, boost::json::object values,
+                                        http::IdempotencyKey key) const;
 
     // The join of the list from its three fetched parts (exposed for tests and benchmarks).
     static QList<AssessmentCategory> joinCategories(const QList<Assessment> &assessments,

@@ -51,10 +51,11 @@ KinuApi::get(QString path, std::optional<QMap<QString, QString>> queryParameters
     return m_http->get(requestUri(path, queryParameters), _headers());
 }
 
-QCoro::Task<http::HttpResponse> KinuApi::post(QString path, QString body) const {
+QCoro::Task<http::HttpResponse> KinuApi::post(QString path, QString body,
+                                              http::IdempotencyKey key) const {
     http::Headers headers = _headers();
     addContentTypeJson(headers);
-    return m_http->post(requestUri(path), body.toUtf8(), headers);
+    return m_http->post(requestUri(path), body.toUtf8(), headers, std::move(key));
 }
 
 AssessmentsResource &KinuApi::assessmentsResource() {

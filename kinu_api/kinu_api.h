@@ -39,8 +39,10 @@ public:
 
     QCoro::Task<http::HttpResponse>
     get(QString path, std::optional<QMap<QString, QString>> queryParameters = {}) const;
-    // `body` is JSON text; it is sent as UTF-8 with the JSON content type.
-    QCoro::Task<http::HttpResponse> post(QString path, QString body) const;
+    // `body` is JSON text; it is sent as UTF-8 with the JSON content type,
+    // once, under `key` (http::HttpClient::post).
+    QCoro::Task<http::HttpResponse> post(QString path, QString body,
+                                         http::IdempotencyKey key) const;
 
     // {"Authorization": "Apikey " + key}, a new map each time.
     http::Headers _headers() const;

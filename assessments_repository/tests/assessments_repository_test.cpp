@@ -146,7 +146,8 @@ TEST_F(RepositoryAgainstServer, EachRequestFailsAsItsOperation) {
     server.answer("/api/v1/assessments/999", {404, "{}"});
     EXPECT_THROW(kinu::testing::await(repository().getAssessment(999)), GetAssessmentFailure);
     server.answer("/api/v1/assessment_values", {500, "x"});
-    EXPECT_THROW(kinu::testing::await(repository().submitAssessmentValue("u", {{"1", "2"}})),
+    EXPECT_THROW(kinu::testing::await(repository().submitAssessmentValue(
+                     "u", {{"1", "2"}}, http::IdempotencyKey::create())),
                  SubmitAssessmentValue);
     // A transport failure is not the API's: it passes unchanged.
     AssessmentsRepository offline(std::make_shared<KinuApi>(

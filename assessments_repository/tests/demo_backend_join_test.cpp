@@ -47,7 +47,9 @@ TEST_F(DemoJoin, CategoriesSeriesAndCompletionOfTheDemoUser) {
     EXPECT_TRUE(categories[2].assessmentInfos[0].isCompleted);
 
     // A submission shows up as completion on the next fetch.
-    kinu::testing::await(repository().submitAssessmentValue("new-user", {{"110", {{"left_value", "1"}, {"right_value", "2"}}}}));
+    kinu::testing::await(repository().submitAssessmentValue(
+        "new-user", {{"110", {{"left_value", "1"}, {"right_value", "2"}}}},
+        http::IdempotencyKey::create()));
     const auto fresh = kinu::testing::await(repository().getAssessmentCategories("new-user"));
     EXPECT_FALSE(fresh[0].assessmentInfos[0].isCompleted);
     EXPECT_TRUE(fresh[2].assessmentInfos[2].isCompleted);

@@ -136,6 +136,7 @@ std::vector<std::string> DemoBackend::postedAssessmentValues() const {
 void DemoBackend::reset() {
     journal_->clear();
     router_->reset();
+    frontend_->reset();
 }
 
 } // namespace kinu::demo

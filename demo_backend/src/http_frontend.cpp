@@ -143,6 +143,35 @@ Outgoing mediaReply(const MediaLibrary &media, const httplib::Request &request) 
     return out;
 }
 
+// The user a request names, the other half of an idempotency key's scope: its
+// "user_id" parameter, or the "user_id" of its JSON body (of the body's first
+// entry when it is a list); empty when it names none.
+std::string userNamed(const ApiRequest &request) {
+    if (const auto user = request.param("user_id")) {
+        return *user;
+    }
+    boost::system::error_code error;
+    const json::value body = json::parse(request.body, error);
+    const json::value *entry = &body;
+    if (!error && body.is_array() && !body.as_array().empty()) {
+        entry = &body.as_array().front();
+    }
+    if (error || !entry->is_object()) {
+        return {};
+    }
+    const json::value *user = entry->as_object().if_contains("user_id");
+    return user != nullptr && user->is_string() ? std::string(user->as_string()) : std::string();
+}
+
+// What a repeated key must repeat: the method, path, query and body.
+std::string fingerprintOf(const ApiRequest &request) {
+    std::string text = request.method + ' ' + request.path;
+    for (const auto &[name, value] : request.params) {
+        text += '\n' + name + '=' + value;
+    }
+    return text + "\n\n" + request.body;
+}
+
 // A body cut off in the middle: a JSON text loses its closing brackets, so it
 // no longer parses.
 void malform(Outgoing &out) {
@@ -239,7 +268,7 @@ void HttpFrontend::handle(const httplib::Request &request, httplib::Response &re
                                      request.path,
                                      {request.params.begin(), request.params.end()},
                                      request.body};
-                out = jsonReply(router_.handle(api), baseUrl_);
+                out = jsonReply(answer(api, request), baseUrl_);
             }
         } else if (request.path.starts_with("/media/")) {
             out = mediaReply(media_, request);
@@ -254,6 +283,18 @@ void HttpFrontend::handle(const httplib::Request &request, httplib::Response &re
         malform(out);
     }
     send(request.path, std::move(out), fault.dropConnection, journal_, response);
+}
+
+ApiReply HttpFrontend::answer(const ApiRequest &api, const httplib::Request &request) {
+    if (api.method != "POST" || !request.has_header("Idempotency-Key")) {
+        return router_.handle(api);
+    }
+    const auto key = IdempotencyStore::keyOf(request.get_header_value("Idempotency-Key"));
+    if (!key) {
+        return ApiReply::failure(400, "The Idempotency-Key is not a quoted string");
+    }
+    return idempotency_.once(apiKey_ + '\n' + userNamed(api), *key, fingerprintOf(api),
+                             [&] { return router_.handle(api); });
 }
 
 } // namespace kinu::demo

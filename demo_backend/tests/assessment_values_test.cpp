@@ -130,6 +130,53 @@ TEST_F(AssessmentValuesTest, BodiesTheModuleMustNotSendAreRejectedAndNothingIsSt
     EXPECT_EQ(backend->postedAssessmentValues().size(), cases.size());
 }
 
+// A submission sent again under its key (its first answer lost on the way)
+// gets the first answer and stores nothing; the key belongs to the user who
+// sent it, and it never stands for another request.
+TEST_F(AssessmentValuesTest, AnIdempotencyKeyStoresItsSubmissionOnce) {
+    const auto postUnder = [&](const std::string &key, const std::string &body) {
+        httplib::Headers headers = authorised();
+        headers.emplace("Idempotency-Key", key);
+        return client().Post(kValuesPath, headers, body, "application/json");
+    };
+    const std::string first = R"([{"user_id": "user-a", "assessment_values": {"111": "1"}}])";
+    const auto answered = postUnder(R"("key-1")", first);
+    ASSERT_TRUE(answered);
+    ASSERT_EQ(answered->status, 200) << answered->body;
+    const json::value made = bodyJson(answered).at("result");
+
+    const auto again = postUnder(R"("key-1")", first);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->status, 200);
+    EXPECT_EQ(again->body, answered->body);
+    EXPECT_EQ(json::value(values("user-a")), made) << "the first record, not a new one";
+
+    const struct {
+        const char *name;
+        std::string key;
+        std::string body;
+        int status;
+    } cases[] = {
+        {"another user's request under the same key is that user's own", R"("key-1")",
+         R"([{"user_id": "user-b", "assessment_values": {"111": "4"}}])", 200},
+        {"another answer under a key already used", R"("key-1")",
+         R"([{"user_id": "user-a", "assessment_values": {"111": "4"}}])", 422},
+        {"a key that is not a quoted string", "key-2",
+         R"([{"user_id": "user-a", "assessment_values": {"111": "4"}}])", 400},
+        {"an empty key", R"("")", R"([{"user_id": "user-a", "assessment_values": {"111": "4"}}])",
+         400},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto response = postUnder(c.key, c.body);
+        ASSERT_TRUE(response);
+        EXPECT_EQ(response->status, c.status) << response->body;
+    }
+    EXPECT_EQ(json::value(values("user-a")), made);
+    ASSERT_EQ(values("user-b").size(), 1u);
+    EXPECT_EQ(values("user-b")[0].at("value"), "4");
+}
+
 TEST_F(AssessmentValuesTest, ListingValuesNeedsAUserId) {
     const auto response = get(kValuesPath);
     ASSERT_TRUE(response);

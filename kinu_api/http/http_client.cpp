@@ -1,6 +1,7 @@
 #include "http_client.h"
 
 #include "http/request_log.h"
+#include "http/unrewindable_body.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QtCore/QCoreApplication>
@@ -20,7 +21,9 @@ QCoro::Task<HttpResponse> HttpClient::get(QUrl url, Headers headers) const {
     return send(QByteArrayLiteral("GET"), std::move(url), {}, std::move(headers));
 }
 
-QCoro::Task<HttpResponse> HttpClient::post(QUrl url, QByteArray body, Headers headers) const {
+QCoro::Task<HttpResponse> HttpClient::post(QUrl url, QByteArray body, Headers headers,
+                                           IdempotencyKey key) const {
+    headers.insert(QStringLiteral("Idempotency-Key"), QString::fromLatin1(key.headerValue()));
     return send(QByteArrayLiteral("POST"), std::move(url), std::move(body), std::move(headers));
 }
 
@@ -72,8 +75,23 @@ QCoro::Task<HttpResponse> HttpClient::send(QByteArray verb, QUrl url, QByteArray
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::SameOriginRedirectPolicy);
 
-    QNetworkReply *raw =
-        verb == "GET" ? m_manager->get(request) : m_manager->sendCustomRequest(request, verb, body);
+    QNetworkReply *raw = nullptr;
+    if (verb != "GET") {
+        // A backend closes a kept-alive connection after a while idle, and a
+        // request that goes out on it just then meets the close. A POST,
+        // which is not sent again (below), therefore goes on a connection of
+        // its own, one that is not kept: the peer name its certificate is
+        // checked against (the host, as always) puts it in a pool apart from
+        // the other requests, and it leaves the pool as soon as it is free.
+        request.setPeerVerifyName(url.host());
+        request.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, 0);
+        request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+        auto *device = new UnrewindableBody(std::move(body));
+        raw = m_manager->sendCustomRequest(request, verb, device);
+        device->setParent(raw);
+    } else {
+        raw = m_manager->get(request);
+    }
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
         raw, [](QNetworkReply *r) { r->deleteLater(); });
 
@@ -121,6 +139,13 @@ QCoro::Task<HttpResponse> HttpClient::send(QByteArray verb, QUrl url, QByteArray
                       QStringLiteral("no data for %1 s").arg(seconds(m_limits.transferTimeout)));
     }
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    // A body that cannot be sent again: without an answer, the connection
+    // closed before it came; with one, it is a 307 or 308, which would send
+    // it again elsewhere and is the answer instead.
+    if (raw->error() == QNetworkReply::ContentReSendError && !status.isValid()) {
+        throw failure(verb, url,
+                      QStringLiteral("the connection closed before the answer; not sent again"));
+    }
     if (!status.isValid()) {
         throw failure(verb, url, raw->errorString());
     }

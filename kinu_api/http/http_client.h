@@ -1,6 +1,7 @@
 #pragma once
 
 #include "http/http_response.h"
+#include "http/idempotency_key.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QMap>
@@ -40,7 +41,14 @@ public:
     explicit HttpClient(QNetworkAccessManager *manager, Limits limits = Limits());
 
     QCoro::Task<HttpResponse> get(QUrl url, Headers headers) const;
-    QCoro::Task<HttpResponse> post(QUrl url, QByteArray body, Headers headers) const;
+    // Sent once, on a connection of its own: with `key` as its
+    // "Idempotency-Key", and never again by the network layer when the
+    // connection closes before the answer (the request then fails with a
+    // TransportError; the backend may have handled it, and a sending again
+    // with the same key gets its first answer). A 307 or 308, which would
+    // send it again to another address, is not followed: it is the answer.
+    QCoro::Task<HttpResponse> post(QUrl url, QByteArray body, Headers headers,
+                                   IdempotencyKey key) const;
 
     QNetworkAccessManager *manager() const { return m_manager; }
     const Limits &limits() const { return m_limits; }

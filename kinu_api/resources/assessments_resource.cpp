@@ -82,9 +82,11 @@ QString AssessmentsResource::submissionBody(const bj::object &values, const QStr
     return QString::fromStdString(bj::serialize(body));
 }
 
-QCoro::Task<> AssessmentsResource::submitAssessmentValue(bj::object values, QString userId) const {
-    const http::HttpResponse response = co_await m_api.post(
-        QStringLiteral("/api/v1/assessment_values"), submissionBody(values, userId));
+QCoro::Task<> AssessmentsResource::submitAssessmentValue(bj::object values, QString userId,
+                                                         http::IdempotencyKey key) const {
+    const http::HttpResponse response =
+        co_await m_api.post(QStringLiteral("/api/v1/assessment_values"),
+                            submissionBody(values, userId), std::move(key));
     expectOk(QStringLiteral("POST /api/v1/assessment_values"), response);
 }
 

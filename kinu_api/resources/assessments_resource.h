@@ -4,6 +4,8 @@
 #include "models/assessments/assessments_dimensions.h"
 #include "models/assessments/user_asssesment_value.h"
 
+#include "http/idempotency_key.h"
+
 #include <QCoro/QCoroTask>
 
 #include <optional>
@@ -25,7 +27,9 @@ public:
     QCoro::Task<QList<UserAssessmentValue>> getUserAssessmentsValues(QString userId) const;
     // `values`: one member per answered assessment, keyed by its id as decimal
     // text; a text answer, or {"left_value","right_value"} when bilateral.
-    QCoro::Task<> submitAssessmentValue(boost::json::object values, QString userId) const;
+    // `key` is the submission's: the same for every sending of it.
+    QCoro::Task<> submitAssessmentValue(boost::json::object values, QString userId,
+                                        http::IdempotencyKey key) const;
 
     // The submitted body: [{"user_id": ..., "assessment_values": values}].
     static QString submissionBody(const boost::json::object &values, const QString &userId);

@@ -20,11 +20,12 @@ QString ReliefResource::nextPageBody(const QMap<QString, QString> &assessmentVal
 }
 
 QCoro::Task<ReliefResponse> ReliefResource::nextPage(QMap<QString, QString> assessmentValues,
-                                                     qint64 currentNode, qint64 reliefId) const {
+                                                     qint64 currentNode, qint64 reliefId,
+                                                     http::IdempotencyKey key) const {
     const QString path = QStringLiteral("/api/v1/relief/") + QString::number(reliefId) +
                          QStringLiteral("/next_page");
     const http::HttpResponse response =
-        co_await m_api.post(path, nextPageBody(assessmentValues, currentNode));
+        co_await m_api.post(path, nextPageBody(assessmentValues, currentNode), std::move(key));
     // The label names the path with its placeholder, not the id.
     co_return readResult<ReliefResponse>(QStringLiteral("POST /api/v1/relief/:reliefId/next_page"),
                                          response, &ReliefResponse::fromJson);

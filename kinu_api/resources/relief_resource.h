@@ -2,6 +2,8 @@
 
 #include "models/relief/relief_response.h"
 
+#include "http/idempotency_key.h"
+
 #include <QCoro/QCoroTask>
 #include <QtCore/QMap>
 
@@ -18,9 +20,11 @@ public:
 
     // POST /api/v1/relief/<reliefId>/next_page. `currentNode` is 0 for the
     // first page of a flow; `assessmentValues` maps assessment ids (decimal
-    // text) to their answers as text.
+    // text) to their answers as text. `key` is the step's: the same for every
+    // sending of it.
     QCoro::Task<ReliefResponse> nextPage(QMap<QString, QString> assessmentValues,
-                                         qint64 currentNode, qint64 reliefId) const;
+                                         qint64 currentNode, qint64 reliefId,
+                                         http::IdempotencyKey key) const;
 
     // The posted body: {"current_node": ..., "assessment_values": {...}}.
     static QString nextPageBody(const QMap<QString, QString> &assessmentValues, qint64 currentNode);

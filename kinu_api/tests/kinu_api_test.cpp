@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QUuid>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
 
@@ -95,20 +96,26 @@ TEST_F(KinuApiTest, FetchByIdTurns404IntoNoneAndPostNeeds200) {
               R"(GET /assessments/2 returned status 500 with the following response: "x")");
 
     server.answer("/api/v1/assessment_values", {201, "created"});
-    EXPECT_EQ(errorOf([&] {
-                  kinu::testing::await(client->assessmentsResource().submitAssessmentValue(
-                      boost::json::object{{"1", "3"}}, "u1"));
-              }),
-              R"(POST /api/v1/assessment_values returned status 201 with the following response: "created")");
+    EXPECT_EQ(
+        errorOf([&] {
+            kinu::testing::await(client->assessmentsResource().submitAssessmentValue(
+                boost::json::object{{"1", "3"}}, "u1", http::IdempotencyKey::create()));
+        }),
+        R"(POST /api/v1/assessment_values returned status 201 with the following response: "created")");
     server.answer("/api/v1/assessment_values", {200, "not even json"});
+    const http::IdempotencyKey key = http::IdempotencyKey::create();
     kinu::testing::await(client->assessmentsResource().submitAssessmentValue(
-        boost::json::object{{"1", "3"}, {"2", {{"left_value", "1"}, {"right_value", "2"}}}}, "u1"));
+        boost::json::object{{"1", "3"}, {"2", {{"left_value", "1"}, {"right_value", "2"}}}}, "u1",
+        key));
     const auto post = server.requests().back();
     EXPECT_EQ(post.method, "POST");
     EXPECT_EQ(post.body,
               R"([{"user_id":"u1","assessment_values":{"1":"3","2":{"left_value":"1","right_value":"2"}}}])");
     EXPECT_EQ(post.headers.find("content-type")->second, "application/json");
     EXPECT_EQ(post.headers.find("Authorization")->second, "Apikey key-1");
+    // The submission's key as a quoted string: a UUID.
+    EXPECT_EQ(post.headers.find("Idempotency-Key")->second, "\"" + key.text().toStdString() + "\"");
+    EXPECT_FALSE(QUuid::fromString(key.text()).isNull()) << key.text().toStdString();
 }
 
 TEST_F(KinuApiTest, RequestUrisDropTheBasePathAndKeepOrReplaceItsQuery) {
@@ -341,6 +348,27 @@ TEST_F(KinuApiTest, ARedirectToAnotherOriginNeverCarriesTheKey) {
     EXPECT_TRUE(other.requests().empty());
 }
 
+// A 307 or 308 would have the POST sent a second time, to another address:
+// it is the answer instead, and the POST arrives once.
+TEST_F(KinuApiTest, APostIsNotSentAgainToWhereARedirectPoints) {
+    server.answer("/moved", {200, "{}"});
+    auto client = api(server.baseUrl());
+    for (int status : {307, 308}) {
+        server.answer("/api/v1/assessment_values",
+                      {status, "", "text/plain", 0, {{"Location", server.baseUrl() + "/moved"}}});
+        EXPECT_EQ(errorOf([&] {
+                      kinu::testing::await(client->assessmentsResource().submitAssessmentValue(
+                          boost::json::object{{"1", "3"}}, "u1", http::IdempotencyKey::create()));
+                  }),
+                  "POST /api/v1/assessment_values returned status " + std::to_string(status) +
+                      R"( with the following response: "")");
+    }
+    ASSERT_EQ(server.requests().size(), 2u);
+    for (const auto &request : server.requests()) {
+        EXPECT_EQ(request.path, "/api/v1/assessment_values");
+    }
+}
+
 TEST_F(KinuApiTest, AnAnswerThatTricklesInMeetsTheOverallDeadline) {
     http::HttpLimits limits;
     limits.overallDeadline = std::chrono::milliseconds(400);
@@ -373,6 +401,78 @@ public:
     }
     std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(serverPort()); }
 };
+
+// A server that answers the first request of each connection and keeps the
+// connection, then closes it as the next request comes on it: a backend that
+// closes an idle connection just as the client sends on it again.
+class ClosingKeptConnections : public QTcpServer {
+public:
+    ClosingKeptConnections() {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                ++open;
+                auto served = std::make_shared<bool>(false);
+                connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+                    --open;
+                    socket->deleteLater();
+                });
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket, served] {
+                    if (!wholeRequest(socket)) {
+                        return;
+                    }
+                    if (*served) {
+                        socket->abort();
+                        return;
+                    }
+                    *served = true;
+                    const QByteArray request = socket->readAll();
+                    answered.push_back(request.left(request.indexOf(' ')).toStdString());
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                                  "Content-Length: 13\r\n\r\n{\"result\":[]}");
+                });
+            }
+        });
+        listen(QHostAddress::LocalHost);
+    }
+    std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(serverPort()); }
+
+    std::vector<std::string> answered; // the methods of the requests answered
+    int open = 0;                      // connections open
+
+private:
+    static bool wholeRequest(QTcpSocket *socket) {
+        const QByteArray data = socket->peek(socket->bytesAvailable());
+        const qsizetype headEnd = data.indexOf("\r\n\r\n");
+        if (headEnd < 0) {
+            return false;
+        }
+        const qsizetype length = data.toLower().indexOf("content-length:");
+        const qsizetype bodySize =
+            length < 0 || length > headEnd
+                ? 0
+                : data.mid(length + 15, data.indexOf('\r', length) - length - 15).trimmed().toInt();
+        return data.size() >= headEnd + 4 + bodySize;
+    }
+};
+
+// A POST is not sent again, so it never goes out on a connection kept from an
+// earlier request, which the backend may be closing just then; nor is its own
+// connection kept for the next one.
+TEST_F(KinuApiTest, APostGoesOutOnAConnectionOfItsOwn) {
+    ClosingKeptConnections backend;
+    auto client = api(backend.baseUrl());
+    const auto submit = [&] {
+        kinu::testing::await(client->assessmentsResource().submitAssessmentValue(
+            boost::json::object{{"1", "3"}}, "u1", http::IdempotencyKey::create()));
+    };
+    kinu::testing::await(client->assessmentsResource().getAssessments());
+    EXPECT_NO_THROW(submit());
+    // The POST's connection is let go at once; the GET's is kept.
+    ASSERT_TRUE(
+        kinu::testing::waitUntil([&] { return backend.open == 1; }, std::chrono::seconds(5)));
+    EXPECT_NO_THROW(submit());
+    EXPECT_EQ(backend.answered, (std::vector<std::string>{"GET", "POST", "POST"}));
+}
 
 TEST_F(KinuApiTest, EachFailedRequestIsLoggedOnceWithoutTheKeyOrTheQuery) {
     ResettingServer resetting;

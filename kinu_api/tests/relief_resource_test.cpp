@@ -35,8 +35,8 @@ TEST_F(ReliefResourceTest, PostsTheNodeThenEveryAnswerToTheFlowsPath) {
     server.answer("/api/v1/relief/42/next_page",
                   {200, R"({"result":{"node_id":3,"page":{"type":"Prescription","id":204}}})"});
     const QMap<QString, QString> values{{"12", "5"}, {"13", "{left_value: 3, right_value: 4}"}};
-    const ReliefResponse response =
-        kinu::testing::await(api()->reliefResource().nextPage(values, 7, 42));
+    const ReliefResponse response = kinu::testing::await(
+        api()->reliefResource().nextPage(values, 7, 42, http::IdempotencyKey::create()));
     EXPECT_EQ(response, (ReliefResponse{3, Page{PageType::prescription, 204}}));
 
     const auto post = server.requests().back();
@@ -117,7 +117,8 @@ TEST_F(ReliefResourceTest, ResponseTable) {
         std::optional<ReliefResponse> read;
         std::string error;
         try {
-            read = kinu::testing::await(client->reliefResource().nextPage({}, 0, 5));
+            read = kinu::testing::await(
+                client->reliefResource().nextPage({}, 0, 5, http::IdempotencyKey::create()));
         } catch (const ApiClientError &e) {
             error = e.message().toStdString();
         }

@@ -6,7 +6,6 @@
 #include <QtCore/QSocketNotifier>
 #include <QtCore/QTimer>
 
-#include <boost/json/basic_parser_impl.hpp>
 #include <boost/json/object.hpp>
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
@@ -15,11 +14,9 @@
 #include <kinu_state/deferred_work.h>
 
 #include <cerrno>
-#include <cmath>
 #include <coroutine>
 #include <csignal>
 #include <exception>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -53,148 +50,11 @@ boost::json::parse_options lineParseOptions() {
     return options;
 }
 
-// An id is a text or a finite number: a number too large for a double
-// (1e400) has no JSON form to echo it in.
-bool isUsableId(const boost::json::value *id) {
-    if (id == nullptr) {
-        return false;
-    }
-    if (id->is_double()) {
-        return std::isfinite(id->get_double());
-    }
-    return id->is_number() || id->is_string();
-}
-
 boost::json::object errorObject(const QString &code, const QString &message) {
     boost::json::object error;
     error["code"] = toJsonString(code);
     error["message"] = toJsonString(message);
     return error;
-}
-
-// Finds the top-level "id" of a line that does not parse as a whole (cut
-// short, nested too deep, broken further on), so that the host still learns
-// which of its messages was refused. Stops at the id or at the first thing
-// that rules one out.
-class TopLevelIdScanner {
-public:
-    static constexpr std::size_t max_array_size = std::size_t(-1);
-    static constexpr std::size_t max_object_size = std::size_t(-1);
-    static constexpr std::size_t max_string_size = std::size_t(-1);
-    static constexpr std::size_t max_key_size = std::size_t(-1);
-
-    const std::optional<boost::json::value> &id() const { return m_id; }
-
-    bool on_document_begin(boost::json::error_code &) { return true; }
-    bool on_document_end(boost::json::error_code &) { return true; }
-    bool on_object_begin(boost::json::error_code &ec) {
-        if (atIdValue()) {
-            return stop(ec);
-        }
-        ++m_depth;
-        return true;
-    }
-    bool on_object_end(std::size_t, boost::json::error_code &) {
-        --m_depth;
-        return true;
-    }
-    bool on_array_begin(boost::json::error_code &ec) {
-        if (m_depth == 0 || atIdValue()) {
-            return stop(ec);
-        }
-        ++m_depth;
-        return true;
-    }
-    bool on_array_end(std::size_t, boost::json::error_code &) {
-        --m_depth;
-        return true;
-    }
-    bool on_key_part(boost::json::string_view part, std::size_t, boost::json::error_code &) {
-        if (m_depth == 1) {
-            m_text.append(part.data(), part.size());
-        }
-        return true;
-    }
-    bool on_key(boost::json::string_view part, std::size_t, boost::json::error_code &) {
-        if (m_depth == 1) {
-            m_text.append(part.data(), part.size());
-            m_expectingId = m_text == "id";
-            m_text.clear();
-        }
-        return true;
-    }
-    bool on_string_part(boost::json::string_view part, std::size_t, boost::json::error_code &ec) {
-        if (m_depth == 0) {
-            return stop(ec);
-        }
-        if (atIdValue()) {
-            m_text.append(part.data(), part.size());
-        }
-        return true;
-    }
-    bool on_string(boost::json::string_view part, std::size_t, boost::json::error_code &ec) {
-        if (m_depth == 0) {
-            return stop(ec);
-        }
-        if (atIdValue()) {
-            m_text.append(part.data(), part.size());
-            m_id = boost::json::value(boost::json::string(m_text));
-            return stop(ec);
-        }
-        return true;
-    }
-    bool on_number_part(boost::json::string_view, boost::json::error_code &) { return true; }
-    bool on_int64(std::int64_t number, boost::json::string_view, boost::json::error_code &ec) {
-        return number_value(boost::json::value(number), ec);
-    }
-    bool on_uint64(std::uint64_t number, boost::json::string_view, boost::json::error_code &ec) {
-        return number_value(boost::json::value(number), ec);
-    }
-    bool on_double(double number, boost::json::string_view, boost::json::error_code &ec) {
-        return number_value(boost::json::value(number), ec);
-    }
-    bool on_bool(bool, boost::json::error_code &ec) { return other_value(ec); }
-    bool on_null(boost::json::error_code &ec) { return other_value(ec); }
-    bool on_comment_part(boost::json::string_view, boost::json::error_code &) { return true; }
-    bool on_comment(boost::json::string_view, boost::json::error_code &) { return true; }
-
-private:
-    bool atIdValue() const { return m_depth == 1 && m_expectingId; }
-    bool stop(boost::json::error_code &ec) {
-        ec = boost::json::error::exception;
-        return false;
-    }
-    bool number_value(boost::json::value number, boost::json::error_code &ec) {
-        if (m_depth == 0) {
-            return stop(ec);
-        }
-        if (atIdValue()) {
-            m_id = std::move(number);
-            return stop(ec);
-        }
-        return true;
-    }
-    bool other_value(boost::json::error_code &ec) {
-        if (m_depth == 0 || atIdValue()) {
-            return stop(ec);
-        }
-        return true;
-    }
-
-    int m_depth = 0;
-    bool m_expectingId = false;
-    std::string m_text;
-    std::optional<boost::json::value> m_id;
-};
-
-// The id of a line that could not be parsed, or null when it has none usable.
-// `complete` is false for the kept start of a line that was too long.
-boost::json::value scanForId(QByteArrayView line, bool complete) {
-    boost::json::basic_parser<TopLevelIdScanner> parser(lineParseOptions());
-    boost::json::error_code ec;
-    parser.write_some(!complete, line.data(), static_cast<std::size_t>(line.size()), ec);
-    const auto &id = parser.handler().id();
-    return id ? *id : boost::json::value();
 }
 
 } // namespace
@@ -348,10 +208,17 @@ void StdioHostChannel::expire(std::int64_t id) {
 }
 
 bool StdioHostChannel::writeMessage(const boost::json::object &message) {
+    return writeLine(boost::json::serialize(message));
+}
+
+bool StdioHostChannel::writeReply(const StdioMessageId &id, const boost::json::object &fields) {
+    return writeLine(id.replyText(fields));
+}
+
+bool StdioHostChannel::writeLine(std::string line) {
     if (m_out == nullptr || !m_out->isWritable()) {
         return false;
     }
-    std::string line = boost::json::serialize(message);
     line.push_back('\n');
     const auto size = static_cast<qint64>(line.size());
     const bool written = m_out->write(line.data(), size) == size;
@@ -458,7 +325,7 @@ void StdioHostChannel::consume(QByteArrayView bytes) {
             // The rest of a line that is too long is dropped unread.
         } else if (m_line.size() + piece.size() > maxLineLength) {
             m_line.append(piece.first(maxLineLength - m_line.size()));
-            m_discardedLineId = scanForId(m_line, false);
+            m_discardedLineId = StdioMessageId::scan(m_line, false);
             m_line.clear();
             m_line.squeeze();
             m_discardingLine = true;
@@ -478,7 +345,7 @@ void StdioHostChannel::consume(QByteArrayView bytes) {
 
 void StdioHostChannel::endLine() {
     if (m_discardingLine) {
-        const boost::json::value id = std::exchange(m_discardedLineId, {});
+        const StdioMessageId id = std::exchange(m_discardedLineId, {});
         m_discardingLine = false;
         rejectLine(id, "the line is longer than 4 MiB");
         return;
@@ -493,25 +360,24 @@ void StdioHostChannel::endLine() {
     handleLine(line);
 }
 
-void StdioHostChannel::rejectLine(const boost::json::value &id, const char *reason) {
-    if (!isUsableId(&id)) {
+void StdioHostChannel::rejectLine(const StdioMessageId &id, const char *reason) {
+    if (id.isNone()) {
         qCWarning(lcStdioChannel) << "ignored a line from the host:" << reason;
         return;
     }
     qCWarning(lcStdioChannel) << "refused a line from the host:" << reason;
     boost::json::object reply;
-    reply["id"] = id;
     reply["error"] = errorObject(QStringLiteral("bad-message"), QString::fromUtf8(reason));
-    writeMessage(reply);
+    writeReply(id, reply);
 }
 
 void StdioHostChannel::handleLine(QByteArrayView line) {
     boost::json::error_code ec;
     boost::json::value parsed = boost::json::parse(viewOf(line), ec, {}, lineParseOptions());
     if (ec) {
-        rejectLine(scanForId(line, true), ec == boost::json::error::too_deep
-                                              ? "the message is nested too deeply"
-                                              : "the line is not valid JSON");
+        rejectLine(StdioMessageId::scan(line, true), ec == boost::json::error::too_deep
+                                                         ? "the message is nested too deeply"
+                                                         : "the line is not valid JSON");
         return;
     }
     if (!parsed.is_object()) {
@@ -520,12 +386,12 @@ void StdioHostChannel::handleLine(QByteArrayView line) {
     }
     const boost::json::object &message = parsed.as_object();
     const boost::json::value *id = message.if_contains("id");
-    if (id != nullptr && !isUsableId(id)) {
+    const StdioMessageId usableId =
+        id != nullptr ? StdioMessageId::of(*id, line) : StdioMessageId();
+    if (id != nullptr && usableId.isNone()) {
         rejectLine({}, "the id is neither a finite number nor a text");
         return;
     }
-    const boost::json::value noId;
-    const boost::json::value &usableId = id != nullptr ? *id : noId;
     if (const boost::json::value *method = message.if_contains("method")) {
         if (!method->is_string() || method->as_string().empty()) {
             rejectLine(usableId, "the method is not a non-empty text");
@@ -545,7 +411,7 @@ void StdioHostChannel::handleLine(QByteArrayView line) {
         rejectLine(usableId, "the message has neither a method, a result nor an error");
         return;
     }
-    handleReply(usableId, message);
+    handleReply(*id, message);
 }
 
 void StdioHostChannel::handleReply(const boost::json::value &id,
@@ -579,12 +445,9 @@ void StdioHostChannel::handleReply(const boost::json::value &id,
 }
 
 QCoro::Task<> StdioHostChannel::serveCall(QPointer<StdioHostChannel> self, Handler handler,
-                                          boost::json::value id, MethodCall call) {
+                                          StdioMessageId id, MethodCall call) {
     const QString method = call.method;
     boost::json::object reply;
-    if (!id.is_null()) {
-        reply["id"] = id;
-    }
     if (!handler) {
         reply["error"] = errorObject(QStringLiteral("not-implemented"),
                                      QStringLiteral("the module has no handler for ") + method);
@@ -603,13 +466,13 @@ QCoro::Task<> StdioHostChannel::serveCall(QPointer<StdioHostChannel> self, Handl
     if (!self) {
         co_return;
     }
-    if (id.is_null()) {
+    if (id.isNone()) {
         if (reply.contains("error")) {
             qCWarning(lcStdioChannel) << "the host's notification" << method << "failed";
         }
         co_return;
     }
-    self->writeMessage(reply);
+    self->writeReply(id, reply);
 }
 
 } // namespace kinu

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/host_channel.h"
+#include "services/stdio_message_id.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QByteArrayView>
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 
 class QFile;
 class QIODevice;
@@ -29,7 +31,8 @@ namespace kinu {
 //
 // A host line with a method but no id is a notification: it reaches the
 // handler and gets no reply. Ids of the host's calls are echoed as given (a
-// number or a text); ids of the module's calls are the channel's own counter.
+// text, or a number in the very digits the host wrote); ids of the module's
+// calls are the channel's own counter.
 // A line that is not a message gets a "bad-message" error reply when it
 // carries a usable top-level id and is ignored otherwise; a reply for an
 // unknown id is ignored. Nothing the host writes stops the module: end of
@@ -87,12 +90,15 @@ private:
     void endLine();
     void handleLine(QByteArrayView line);
     void handleReply(const boost::json::value &id, const boost::json::object &message);
-    void rejectLine(const boost::json::value &id, const char *reason);
+    void rejectLine(const StdioMessageId &id, const char *reason);
     void finishInput();
     void expire(std::int64_t id);
     bool writeMessage(const boost::json::object &message);
+    // A reply to the host's line `id`: `fields` after the id as the host wrote it.
+    bool writeReply(const StdioMessageId &id, const boost::json::object &fields);
+    bool writeLine(std::string line);
     static QCoro::Task<> serveCall(QPointer<StdioHostChannel> self, Handler handler,
-                                   boost::json::value id, MethodCall call);
+                                   StdioMessageId id, MethodCall call);
 
     Handler m_handler;
     std::chrono::milliseconds m_replyTimeout;
@@ -105,7 +111,7 @@ private:
     QByteArray m_readBuffer;
     QByteArray m_line;
     bool m_discardingLine = false;
-    boost::json::value m_discardedLineId;
+    StdioMessageId m_discardedLineId;
     bool m_reading = true;
     std::int64_t m_lastCallId = 0;
     std::map<std::int64_t, std::shared_ptr<PendingCall>> m_pendingCalls;

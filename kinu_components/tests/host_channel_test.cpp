@@ -445,6 +445,42 @@ TEST_F(StdioChannel, LinesThatAreNotMessagesAreRefusedOrIgnored) {
     }
 }
 
+// The host matches a reply to its call by the id's text: a number comes back
+// in the very digits it was written in, beyond the 64-bit range too, on a
+// served call as on a refused line.
+TEST_F(StdioChannel, NumericIdsComeBackAsTheHostWroteThem) {
+    const struct {
+        std::string line;
+        std::string reply;
+    } cases[] = {
+        {R"({"id":-9223372036854775809,"method":"getResult"})",
+         R"({"id":-9223372036854775809,"result":null})"},
+        {R"({"id":18446744073709551616,"method":"getResult"})",
+         R"({"id":18446744073709551616,"result":null})"},
+        {R"({"id":123456789012345678901234567890,"method":"getResult"})",
+         R"({"id":123456789012345678901234567890,"result":null})"},
+        {R"({"id":1.0,"method":"getResult"})", R"({"id":1.0,"result":null})"},
+        {R"({"id":1e2,"method":"getResult"})", R"({"id":1e2,"result":null})"},
+        {R"({"id":-0,"method":"getResult"})", R"({"id":-0,"result":null})"},
+        // A repeated key: the object holds the last one, and so does the reply.
+        {R"({"id":"first","id":0.10,"method":"getResult"})", R"({"id":0.10,"result":null})"},
+        {R"({"id":7,"id":"last","method":"getResult"})", R"({"id":"last","result":null})"},
+        {R"({"method":"getResult","id":-9223372036854775809})",
+         R"({"id":-9223372036854775809,"result":null})"},
+        {R"({"id":-9223372036854775809,"method":5})",
+         R"({"id":-9223372036854775809,"error":{"code":"bad-message","message":"the method is not a non-empty text"}})"},
+        {R"({"id":18446744073709551616.50,"method":"getResult",})",
+         R"({"id":18446744073709551616.50,"error":{"code":"bad-message","message":"the line is not valid JSON"}})"},
+    };
+    for (const auto &c : cases) {
+        output.buffer().clear();
+        output.seek(0);
+        send(QByteArray::fromStdString(c.line));
+        ASSERT_TRUE(waitForLines(1)) << c.line;
+        EXPECT_EQ(written(), linesOf({c.reply})) << c.line;
+    }
+}
+
 // ------------------------------------------------ file descriptor input
 
 bool readAvailable(int fd, QByteArray &into) {

@@ -119,6 +119,31 @@ TEST(Listen, RefListenCallsBackWithoutRebuildingAndGoesWithTheBuild) {
     EXPECT_EQ(calls.size(), 2u) << "the rebuild replaced the listener instead of adding one";
 }
 
+// A callback that reads what depends on the changed value, directly or
+// further down, and through the whole value or a part of it, reads it up to
+// date, even when the dependents began to watch after the callback began to
+// listen (as a shell that builds a new page with the module's new keys).
+TEST(Listen, ACallbackReadsEveryDependentUpToDate) {
+    const ks::NotifierProvider<IntCell> cell{"cell", keepAlive};
+    const ks::Provider<int> tenfold{"tenfold", [&](ks::Ref ref) { return ref.watch(cell) * 10; },
+                                    keepAlive};
+    const ks::Provider<int> plusOne{"plusOne", [&](ks::Ref ref) { return ref.watch(tenfold) + 1; },
+                                    keepAlive};
+    const ks::Provider<int> parity{
+        "parity", [&](ks::Ref ref) { return ref.watch(cell.select([](int v) { return v % 2; })); },
+        keepAlive};
+    ks::Container container;
+    std::vector<std::vector<int>> seen;
+    const ks::Subscription subscription = container.listen(cell, [&](const int *, const int &) {
+        seen.push_back({container.read(tenfold), container.read(plusOne), container.read(parity)});
+    });
+    container.read(plusOne);
+    container.read(parity);
+
+    container.read(cell.notifier()).set(3);
+    EXPECT_EQ(seen, (std::vector<std::vector<int>>{{30, 31, 1}}));
+}
+
 TEST(Listen, AListenerThatThrowsIsReportedAndTheOthersStillHear) {
     const ks::NotifierProvider<IntCell> cell{"cell", keepAlive};
     ks::Container container;

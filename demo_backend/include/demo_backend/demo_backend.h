@@ -66,8 +66,9 @@ public:
     uint64_t bytesServed(const std::string &path) const;
     // The raw bodies of POST /api/v1/assessment_values, in arrival order.
     std::vector<std::string> postedAssessmentValues() const;
-    // Forgets the recorded requests and byte counts, and the assessment
-    // values posted so far (back to the fixture's values). Faults stay.
+    // Forgets the recorded requests and byte counts, the assessment values
+    // posted so far (back to the fixture's values) and the idempotency keys
+    // seen. Faults stay.
     void reset();
 
 private:

@@ -44,6 +44,9 @@ void AssessmentInput::confirmAnswer() {
 QCoro::Task<> submitAssessmentValues(state::Ref ref, boost::json::object values,
                                      std::function<void(FormSubmissionStatus)> setStatus) {
     setStatus(FormSubmissionStatus::inProgress);
+    // One key for this submission: every sending of it carries the same, so
+    // that the backend stores it once however often it arrives.
+    http::IdempotencyKey key = http::IdempotencyKey::create();
     // What follows an accepted submission does not depend on the page: the
     // container is held apart from this state, which goes with the page.
     const state::ContainerHandle container = ref.container();
@@ -51,7 +54,7 @@ QCoro::Task<> submitAssessmentValues(state::Ref ref, boost::json::object values,
         const QString userId = ref.read(moduleKeysManagerProvider).userId;
         const std::shared_ptr<AssessmentsRepository> repository =
             ref.read(assessmentsRepositoryProvider);
-        co_await repository->submitAssessmentValue(userId, std::move(values));
+        co_await repository->submitAssessmentValue(userId, std::move(values), std::move(key));
     } catch (...) {
         // A failed submission keeps the answers; the user may confirm again.
         if (ref.mounted()) {

@@ -31,7 +31,8 @@ QString reliefAnswerText(const QVariant &answer) {
 QCoro::Task<ReliefResponse> ReliefFlowController::build(const qint64 &reliefId) {
     const std::shared_ptr<KinuApi> api = ref().watch(apiClientProvider);
     m_requestedNode = 0;
-    co_return co_await api->reliefResource().nextPage(m_assessmentValues, 0, reliefId);
+    co_return co_await api->reliefResource().nextPage(m_assessmentValues, 0, reliefId,
+                                                      http::IdempotencyKey::create());
 }
 
 QCoro::Task<> ReliefFlowController::fetchNextPage(std::optional<QVariantMap> answers) {
@@ -74,8 +75,9 @@ QCoro::Task<> ReliefFlowController::request(qint64 node) {
     const state::Ref ref = this->ref();
     try {
         const std::shared_ptr<KinuApi> api = ref.read(apiClientProvider);
-        ReliefResponse next =
-            co_await api->reliefResource().nextPage(m_assessmentValues, node, arg());
+        // A retry is a new request: the answers it carries may have grown since.
+        ReliefResponse next = co_await api->reliefResource().nextPage(
+            m_assessmentValues, node, arg(), http::IdempotencyKey::create());
         // A rebuild (new keys) or the end of the run makes this answer stale.
         if (ref.mounted()) {
             setData(std::move(next));

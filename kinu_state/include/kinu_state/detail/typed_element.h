@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace kinu::state::detail {
 
@@ -49,26 +50,41 @@ protected:
         auto current = std::make_shared<const V>(std::move(next));
         value_ = current;
         error_ = nullptr;
-        for (const auto &listener : listenerSnapshot()) {
-            auto *typed = static_cast<Listener<V> *>(listener.get());
-            if (typed->target == this && typed->onValue) {
-                guarded(QStringLiteral("a listener of ") + name(),
-                        [&] { typed->onValue(previous.get(), *current); });
+        notify([&](ListenerBase &listener) {
+            auto &typed = static_cast<Listener<V> &>(listener);
+            if (typed.onValue) {
+                typed.onValue(previous.get(), *current);
             }
-        }
+        });
     }
 
     void setError(std::exception_ptr error) {
         value_.reset();
         error_ = std::move(error);
-        for (const auto &listener : listenerSnapshot()) {
-            if (listener->target == this && listener->onError) {
-                guarded(QStringLiteral("a listener of ") + name(), [&] { listener->onError(); });
+        notify([](ListenerBase &listener) {
+            if (listener.onError) {
+                listener.onError();
+            }
+        });
+    }
+
+private:
+    // Tells the watching dependents first, then the other listeners. A watch
+    // only marks its dependent out of date, so a callback (a companion that
+    // builds a new page from the module's new keys, say) reads every provider
+    // this change reaches already marked, and so rebuilt on its read, never
+    // the value the change made stale.
+    template <typename Call> void notify(const Call &call) {
+        const std::vector<std::shared_ptr<ListenerBase>> listeners = listenerSnapshot();
+        for (const bool watches : {true, false}) {
+            for (const auto &listener : listeners) {
+                if (listener->target == this && listener->isWatch() == watches) {
+                    guarded(QStringLiteral("a listener of ") + name(), [&] { call(*listener); });
+                }
             }
         }
     }
 
-private:
     static bool sameValue(const V &a, const V &b) {
         if constexpr (std::equality_comparable<V>) {
             return a == b;

@@ -6,6 +6,9 @@ namespace kinu::workout {
 
 namespace {
 template <class... F> struct Overloaded : F... { using F::operator()...; };
+// Spelled out: clang 16 (the fuzz and sanitizer builds) does not deduce an
+// aggregate's template arguments by itself.
+template <class... F> Overloaded(F...) -> Overloaded<F...>;
 } // namespace
 
 void sessionNext(WorkoutSessionController &controller) {
