@@ -120,165 +120,79 @@ KinuScaffold {
             }
         }
 
-        Column {
+        ExerciseSideButtons {
             id: buttons
 
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
-
-            RoundedSvgButton {
-                objectName: "prescriptionSound"
-                text: "Audio settings"
-                source: "assets/icon_sound.svg"
-                foregroundColor: Theme.colors.iconsColor
-                hideDropShadow: Theme.colors.hideDropShadow
-                onTap: root.openAudioSettings()
-            }
-
-            RoundedSvgButton {
-                objectName: "prescriptionInfo"
-                text: player.infoMode ? "Timer" : "Instructions"
-                source: player.infoMode ? "assets/clock_icon.svg" : "assets/icon_info.svg"
-                foregroundColor: Theme.colors.iconsColor
-                hideDropShadow: Theme.colors.hideDropShadow
-                onTap: player.infoTapped()
-            }
+            soundObjectName: "prescriptionSound"
+            infoObjectName: "prescriptionInfo"
+            infoMode: player.infoMode
+            onSoundTapped: root.openAudioSettings()
+            onInfoTapped: player.infoTapped()
         }
     }
 
-    PoweredByBottom {
-        id: footer
+    ExerciseScrollBody {
+        anchors.fill: parent
+        inset: 16
 
-        anchors.bottom: parent.bottom
-        width: parent.width
-        backgroundColor: "white"
-    }
+        Item {
+            width: 1
+            height: 104
+        }
 
-    Flickable {
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: footer.top
-        contentHeight: Math.max(body.implicitHeight, height + 1)
-        boundsBehavior: Flickable.DragAndOvershootBounds
-        clip: true
+        ExerciseTimer {
+            width: parent.width
+            folded: player.infoMode
+            timerObjectName: "prescriptionTimer"
+            text: player.timerText
+            color: Theme.colors.prescriptions
+        }
 
-        Column {
-            id: body
+        Item {
+            width: parent.width
+            height: 375
 
-            x: 16
-            width: parent.width - 32
+            VideoFrame {
+                id: videoFrame
 
-            Item {
-                width: 1
-                height: 104
-            }
+                anchors.fill: parent
+                videoObjectName: "prescriptionVideo"
+                initialized: player.videoInitialized
+                failed: player.videoFailed
+                aspectRatio: player.aspectRatio
 
-            Item {
-                width: parent.width
-                height: player.infoMode ? 0 : 55
-                clip: true
-
-                Behavior on height {
-                    NumberAnimation {
-                        duration: 500
-                        easing.type: Easing.InOutQuad
-                    }
-                }
-
-                Text {
-                    objectName: "prescriptionTimer"
+                BusyIndicator {
+                    objectName: "prescriptionVideoLoading"
                     anchors.centerIn: parent
-                    text: player.timerText
-                    textFormat: Text.PlainText
-                    font: Theme.text.displayMedium
-                    color: Theme.colors.prescriptions
-                    style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-                    styleColor: "#29000000"
+                    running: videoFrame.loading
+                    visible: running
+                    palette.dark: Theme.colors.prescriptions
                 }
             }
+        }
 
-            Item {
-                width: parent.width
-                height: 375
+        Item {
+            width: 1
+            height: 16
+        }
 
-                VideoFrame {
-                    id: videoFrame
-
-                    anchors.fill: parent
-                    videoObjectName: "prescriptionVideo"
-                    initialized: player.videoInitialized
-                    failed: player.videoFailed
-                    aspectRatio: player.aspectRatio
-
-                    BusyIndicator {
-                        objectName: "prescriptionVideoLoading"
-                        anchors.centerIn: parent
-                        running: videoFrame.loading
-                        visible: running
-                        palette.dark: Theme.colors.prescriptions
-                    }
-                }
-            }
-
-            Item {
-                width: 1
-                height: 16
-            }
-
-            Item {
-                width: parent.width
-                height: player.infoMode ? Math.min(270, instructions.implicitHeight) : controls.implicitHeight
-
-                VideoPlayerControls {
-                    id: controls
-
-                    objectName: "prescriptionControls"
-                    width: parent.width
-                    opacity: player.infoMode ? 0 : 1
-                    visible: opacity > 0
-                    // The side fading out takes no taps.
-                    enabled: !player.infoMode
-                    isPlaying: player.isPlaying
-                    acceptsPreviousDoubleTap: player.hasPrevious
-                    onPrevious: player.previousTapped()
-                    onPreviousDoubleTap: player.previousDoubleTapped()
-                    onPlayPause: player.playPauseTapped()
-                    onNext: player.nextTapped()
-
-                    Behavior on opacity {
-                        NumberAnimation {
-                            duration: 500
-                        }
-                    }
-                }
-
-                Flickable {
-                    objectName: "prescriptionInstructions"
-                    width: parent.width
-                    height: Math.min(270, instructions.implicitHeight)
-                    contentHeight: instructions.implicitHeight
-                    clip: true
-                    opacity: player.infoMode ? 1 : 0
-                    visible: opacity > 0
-                    enabled: player.infoMode
-
-                    Behavior on opacity {
-                        NumberAnimation {
-                            duration: 500
-                        }
-                    }
-
-                    InstructionsList {
-                        id: instructions
-
-                        width: parent.width
-                        instructions: player.instructions
-                        color: Theme.colors.prescriptions
-                    }
-                }
-            }
+        ExerciseControlsOrInstructions {
+            width: parent.width
+            infoMode: player.infoMode
+            controlsObjectName: "prescriptionControls"
+            isPlaying: player.isPlaying
+            acceptsPreviousDoubleTap: player.hasPrevious
+            onPrevious: player.previousTapped()
+            onPreviousDoubleTap: player.previousDoubleTapped()
+            onPlayPause: player.playPauseTapped()
+            onNext: player.nextTapped()
+            instructionsObjectName: "prescriptionInstructions"
+            instructions: player.instructions
+            instructionsColor: Theme.colors.prescriptions
+            fitsInstructions: true
         }
     }
 }

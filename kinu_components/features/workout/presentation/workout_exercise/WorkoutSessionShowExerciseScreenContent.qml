@@ -103,236 +103,145 @@ KinuScaffold {
             color: Theme.text.bodyColor
         }
 
-        Column {
+        ExerciseSideButtons {
             id: buttons
 
             anchors.right: parent.right
             spacing: 12
-
-            RoundedSvgButton {
-                objectName: "sessionExerciseSound"
-                text: "Audio settings"
-                source: "assets/icon_sound.svg"
-                foregroundColor: Theme.colors.iconsColor
-                hideDropShadow: Theme.colors.hideDropShadow
-                onTap: root.openAudioSettings()
-            }
-
-            RoundedSvgButton {
-                objectName: "sessionExerciseInfo"
-                text: player.infoMode ? "Timer" : "Instructions"
-                source: player.infoMode ? "assets/clock_icon.svg" : "assets/icon_info.svg"
-                foregroundColor: Theme.colors.iconsColor
-                hideDropShadow: Theme.colors.hideDropShadow
-                onTap: player.infoTapped()
-            }
+            soundObjectName: "sessionExerciseSound"
+            infoObjectName: "sessionExerciseInfo"
+            infoMode: player.infoMode
+            onSoundTapped: root.openAudioSettings()
+            onInfoTapped: player.infoTapped()
         }
     }
 
-    PoweredByBottom {
-        id: footer
-
-        anchors.bottom: parent.bottom
-        width: parent.width
-        backgroundColor: "white"
-    }
-
-    Flickable {
+    ExerciseScrollBody {
         id: scroll
 
-        anchors.top: parent.top
-        anchors.topMargin: 72
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: footer.top
-        contentHeight: Math.max(body.implicitHeight, height + 1)
-        boundsBehavior: Flickable.DragAndOvershootBounds
-        clip: true
+        anchors.fill: parent
+        topMargin: 72
 
-        Column {
-            id: body
+        Item {
+            width: 1
+            height: 24
+        }
+
+        Item {
+            width: parent.width
+            height: 72
+
+            Text {
+                objectName: "sessionExerciseName"
+                anchors.centerIn: parent
+                width: parent.width - 124
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                text: player.name
+                textFormat: Text.PlainText
+                font: Theme.text.headlineMedium
+                color: Theme.colors.kinuNavy
+                style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
+                styleColor: "#29000000"
+            }
+        }
+
+        ExerciseTimer {
+            id: timerBox
 
             width: parent.width
+            folded: player.infoMode
+            timerObjectName: "sessionExerciseTimer"
+            text: player.timerText
+            color: "#DAAC57"
+        }
 
-            Item {
-                width: 1
-                height: 24
+        Item {
+            id: videoBox
+
+            // 375 on a tall screen, 200 on a short one, but never so
+            // large that the controls leave the screen: the video takes
+            // what the name, the timer and the controls leave of it.
+            readonly property real side: Math.max(0, Math.min(root.height >= 670 ? 375 : 200,
+                scroll.viewHeight - 24 - 72 - 55 - bottomArea.controlsHeight))
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(side, parent.width)
+            height: side
+
+            VideoFrame {
+                id: videoFrame
+
+                anchors.fill: parent
+                videoObjectName: "sessionExerciseVideo"
+                initialized: player.videoInitialized
+                failed: player.videoFailed
+                aspectRatio: player.aspectRatio
             }
+        }
+
+        Item {
+            width: 1
+            // The controls or instructions at the bottom of the space left.
+            height: Math.max(0, scroll.viewHeight - 24 - 72 - timerBox.height - videoBox.height - bottomArea.height - 16)
+        }
+
+        ExerciseControlsOrInstructions {
+            id: bottomArea
+
+            width: parent.width
+            infoMode: player.infoMode
+            controlsObjectName: "sessionExerciseControls"
+            controlsInset: 24
+            isPlaying: player.isPlaying
+            acceptsPreviousDoubleTap: player.hasPrevious
+            onPrevious: player.previousTapped()
+            onPreviousDoubleTap: player.previousDoubleTapped()
+            onPlayPause: player.playPauseTapped()
+            onNext: player.nextTapped()
+            instructionsObjectName: "sessionExerciseInstructions"
+            instructionsInset: 16
+            instructions: player.instructions
+            instructionsColor: Theme.colors.session
 
             Item {
-                width: parent.width
-                height: 72
+                x: 60
+                width: parent.width - 120
+                height: Math.max(modality.implicitHeight, moves.implicitHeight)
 
-                Text {
-                    objectName: "sessionExerciseName"
-                    anchors.centerIn: parent
-                    width: parent.width - 124
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
+                IconLabel {
+                    id: modality
+
+                    objectName: "sessionExerciseModality"
+                    anchors.left: parent.left
+                    width: (parent.width - 16) / 2
+                    icon: "assets/type_icon.svg"
+                    text: player.modality
+                    size: 28
+                    large: true
                     maximumLineCount: 2
-                    elide: Text.ElideRight
-                    text: player.name
-                    textFormat: Text.PlainText
-                    font: Theme.text.headlineMedium
-                    color: Theme.colors.kinuNavy
-                    style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-                    styleColor: "#29000000"
-                }
-            }
-
-            Item {
-                id: timerBox
-
-                width: parent.width
-                height: player.infoMode ? 0 : 55
-                clip: true
-
-                Behavior on height {
-                    NumberAnimation {
-                        duration: 500
-                        easing.type: Easing.InOutQuad
-                    }
                 }
 
-                Text {
-                    objectName: "sessionExerciseTimer"
-                    anchors.centerIn: parent
-                    text: player.timerText
-                    textFormat: Text.PlainText
-                    font: Theme.text.displayMedium
-                    color: "#DAAC57"
-                    style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-                    styleColor: "#29000000"
+                IconLabel {
+                    id: moves
+
+                    objectName: "sessionExerciseMoves"
+                    anchors.right: parent.right
+                    width: (parent.width - 16) / 2
+                    icon: "assets/stat_icon.svg"
+                    text: player.moveText
+                    size: 28
+                    large: true
+                    maximumLineCount: 2
                 }
             }
+        }
 
-            Item {
-                id: videoBox
-
-                // 375 on a tall screen, 200 on a short one, but never so
-                // large that the controls leave the screen: the video takes
-                // what the name, the timer and the controls leave of it.
-                readonly property real side: Math.max(0, Math.min(root.height >= 670 ? 375 : 200,
-                    scroll.height - 24 - 72 - 55 - controls.implicitHeight))
-
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(side, parent.width)
-                height: side
-
-                VideoFrame {
-                    id: videoFrame
-
-                    anchors.fill: parent
-                    videoObjectName: "sessionExerciseVideo"
-                    initialized: player.videoInitialized
-                    failed: player.videoFailed
-                    aspectRatio: player.aspectRatio
-                }
-            }
-
-            Item {
-                width: 1
-                // The controls or instructions at the bottom of the space left.
-                height: Math.max(0, scroll.height - 24 - 72 - timerBox.height - videoBox.height - bottomArea.height - 16)
-            }
-
-            Item {
-                id: bottomArea
-
-                width: parent.width
-                height: player.infoMode ? 270 : controls.implicitHeight
-
-                Column {
-                    id: controls
-
-                    width: parent.width
-                    opacity: player.infoMode ? 0 : 1
-                    visible: opacity > 0
-                    // The side fading out takes no taps.
-                    enabled: !player.infoMode
-
-                    Behavior on opacity {
-                        NumberAnimation {
-                            duration: 500
-                        }
-                    }
-
-                    Item {
-                        x: 60
-                        width: parent.width - 120
-                        height: Math.max(modality.implicitHeight, moves.implicitHeight)
-
-                        IconLabel {
-                            id: modality
-
-                            objectName: "sessionExerciseModality"
-                            anchors.left: parent.left
-                            width: (parent.width - 16) / 2
-                            icon: "assets/type_icon.svg"
-                            text: player.modality
-                            size: 28
-                            large: true
-                            maximumLineCount: 2
-                        }
-
-                        IconLabel {
-                            id: moves
-
-                            objectName: "sessionExerciseMoves"
-                            anchors.right: parent.right
-                            width: (parent.width - 16) / 2
-                            icon: "assets/stat_icon.svg"
-                            text: player.moveText
-                            size: 28
-                            large: true
-                            maximumLineCount: 2
-                        }
-                    }
-
-                    VideoPlayerControls {
-                        objectName: "sessionExerciseControls"
-                        x: 24
-                        width: parent.width - 48
-                        isPlaying: player.isPlaying
-                        acceptsPreviousDoubleTap: player.hasPrevious
-                        onPrevious: player.previousTapped()
-                        onPreviousDoubleTap: player.previousDoubleTapped()
-                        onPlayPause: player.playPauseTapped()
-                        onNext: player.nextTapped()
-                    }
-                }
-
-                Flickable {
-                    objectName: "sessionExerciseInstructions"
-                    x: 16
-                    width: parent.width - 32
-                    height: 270
-                    contentHeight: instructions.implicitHeight
-                    clip: true
-                    opacity: player.infoMode ? 1 : 0
-                    visible: opacity > 0
-                    enabled: player.infoMode
-
-                    Behavior on opacity {
-                        NumberAnimation {
-                            duration: 500
-                        }
-                    }
-
-                    InstructionsList {
-                        id: instructions
-
-                        width: parent.width
-                        instructions: player.instructions
-                        color: Theme.colors.session
-                    }
-                }
-            }
-
-            Item {
-                width: 1
-                height: 16
-            }
+        Item {
+            width: 1
+            height: 16
         }
     }
 }

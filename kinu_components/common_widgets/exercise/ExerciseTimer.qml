@@ -1,0 +1,34 @@
+import QtQuick
+import Kinu.Components
+
+// The seconds left of an exercise, centred in a box 55 high, in display-medium
+// `color` with a raised shadow (none where the theme hides drop shadows). Folded,
+// the box closes to nothing over 500 ms, as it does while the instructions show.
+Item {
+    id: root
+
+    property alias text: label.text
+    property alias color: label.color
+    property alias timerObjectName: label.objectName
+    property bool folded: false
+
+    height: folded ? 0 : 55
+    clip: true
+
+    Behavior on height {
+        NumberAnimation {
+            duration: 500
+            easing.type: Easing.InOutQuad
+        }
+    }
+
+    Text {
+        id: label
+
+        anchors.centerIn: parent
+        textFormat: Text.PlainText
+        font: Theme.text.displayMedium
+        style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
+        styleColor: "#29000000"
+    }
+}
