@@ -1,5 +1,6 @@
 #include "prescription_page_model.h"
 
+#include "common_widgets/page_status_of.h"
 #include "features/prescription/provider/prescription_provider.h"
 #include "module/kinu_module.h"
 
@@ -19,13 +20,9 @@ void PrescriptionPageModel::attached(KinuModule &module) {
 }
 
 void PrescriptionPageModel::show(const state::AsyncValue<PrescribedExercise> &value) {
-    if (value.hasError()) {
-        m_status = QStringLiteral("error");
-    } else if (const PrescribedExercise *exercise = value.valueOrNull()) {
-        m_status = QStringLiteral("data");
-        m_exercise = *exercise;
-    } else {
-        m_status = QStringLiteral("loading");
+    m_status = pageStatusOf(value, onReload);
+    if (m_status == PageStatus::Data) {
+        m_exercise = value.value();
     }
     emit changed();
 }
