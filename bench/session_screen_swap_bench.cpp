@@ -22,6 +22,7 @@
 #include <event_loop.h>
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QMetaEnum>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QGuiApplication>
 #include <QtQuick/QQuickItem>
@@ -101,7 +102,7 @@ void playSession(ModuleHarness &h, media::FakeClock &clock, std::vector<double> 
     for (int move = 0; move < 5; ++move) {
         SessionExercisesPageModel *session = sessionOf(h);
         // Through the phase and coming-up count-downs to the move.
-        while (session && session->screen() != QLatin1String("exercise")) {
+        while (session && session->screen() != SessionExercisesPageModel::Screen::Exercise) {
             const int generation = session->generation();
             clock.advance(6100ms, 100ms);
             waitUntil([&] { return session->generation() != generation; }, 5s);
@@ -110,7 +111,10 @@ void playSession(ModuleHarness &h, media::FakeClock &clock, std::vector<double> 
         waitUntil([&] { return (state = exerciseOf(h)) != nullptr; }, 10s);
         if (state == nullptr) {
             std::fprintf(stderr, "no exercise screen at move %d (%s)\n", move,
-                         session ? qPrintable(session->screen()) : "no session");
+                         session
+                             ? QMetaEnum::fromType<SessionExercisesPageModel::Screen>().valueToKey(
+                                   static_cast<int>(session->screen()))
+                             : "no session");
             return;
         }
         // Settle the screen's first frames, then run the timer to its last moment.

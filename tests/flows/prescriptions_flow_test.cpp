@@ -367,7 +367,7 @@ Item {
     property int finishedCount: 0
     PrescriptionPageModel { id: exercise; prescribedExerciseId: "202" }
     Repeater {
-        model: exercise.status === "data" ? 1 : 0
+        model: exercise.status === PageStatus.Data ? 1 : 0
         delegate: PrescriptionScreen {
             width: 390
             height: 844

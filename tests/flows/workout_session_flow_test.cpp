@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QMetaEnum>
 #include <QtCore/QTemporaryDir>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
@@ -43,6 +44,14 @@
 using namespace kinu;
 using namespace kinu::testing;
 using namespace std::chrono_literals;
+using Screen = SessionExercisesPageModel::Screen;
+
+namespace kinu {
+// A screen as its name in a failure's message.
+void PrintTo(Screen screen, std::ostream *out) {
+    *out << QMetaEnum::fromType<Screen>().valueToKey(static_cast<int>(screen));
+}
+} // namespace kinu
 
 namespace {
 
@@ -191,8 +200,9 @@ protected:
         EXPECT_EQ(countdown->timerText(), "0:05");
         clock->advance(5800ms, 100ms);
         EXPECT_EQ(countdown->timerText(), "0:00");
-        EXPECT_EQ(session()->screen(),
-                  screenItem->objectName() == "workoutSessionPhase" ? "phase" : "comingUp");
+        EXPECT_EQ(session()->screen(), screenItem->objectName() == "workoutSessionPhase"
+                                           ? Screen::Phase
+                                           : Screen::ComingUp);
         clock->advance(200ms, 100ms);
     }
 
@@ -209,7 +219,7 @@ protected:
         EXPECT_EQ(state->timerText(), "0:00");
         clock->advance(800ms, 100ms);
         nextTurn();
-        EXPECT_EQ(session()->screen(), "exercise");
+        EXPECT_EQ(session()->screen(), Screen::Exercise);
         clock->advance(100ms, 100ms);
     }
 
@@ -339,7 +349,7 @@ TEST_F(WorkoutSession, LeavingReturnsToTheOverviewAndANewStartBeginsAtBlockOne) 
     ASSERT_TRUE(h().ui().waitForItem(QStringLiteral("Leave without finishing?")));
     clock->advance(10s, 100ms);
     nextTurn();
-    EXPECT_EQ(session()->screen(), "phase");
+    EXPECT_EQ(session()->screen(), Screen::Phase);
     EXPECT_EQ(countdown->timerText(), "0:06");
     // "Stay and Finish" lets it go on.
     ASSERT_TRUE(h().ui().tap(QStringLiteral("Stay and Finish")));
@@ -417,7 +427,7 @@ TEST_F(WorkoutSession, AMovePausedWhileItsVideoLoadsStaysPausedWhenItArrives) {
     nextTurn();
     nextTurn();
     EXPECT_EQ(state->seconds(), seconds);
-    EXPECT_EQ(session()->screen(), "exercise");
+    EXPECT_EQ(session()->screen(), Screen::Exercise);
     EXPECT_NE(h().ui().find(QStringLiteral("Leave without finishing?")), nullptr);
 
     ASSERT_TRUE(h().ui().tap(QStringLiteral("Stay and Finish")));
@@ -484,7 +494,7 @@ TEST_F(WorkoutSession, InfoFreezesTheTimerOnlyAndTheBackgroundStopsTheAudio) {
     // On move 1 a double tap on previous only restarts.
     ASSERT_TRUE(h().ui().doubleTap(QStringLiteral("videoControlsPrevious")));
     EXPECT_TRUE(h().ui().waitFor([&] { return state->seconds() == 31; }, 3s));
-    EXPECT_EQ(session()->screen(), "exercise");
+    EXPECT_EQ(session()->screen(), Screen::Exercise);
 }
 
 TEST_F(WorkoutSession, AWorkoutWithoutMovesSaysSoAndLeadsBack) {
@@ -495,7 +505,7 @@ TEST_F(WorkoutSession, AWorkoutWithoutMovesSaysSoAndLeadsBack) {
     settle(h());
     h().screenshot(QStringLiteral("workout_session_no_exercises"));
     clock->advance(10s, 100ms);
-    EXPECT_EQ(session()->screen(), "empty");
+    EXPECT_EQ(session()->screen(), Screen::Empty);
     ASSERT_TRUE(h().ui().tap(QStringLiteral("sessionEmptyBack")));
     ASSERT_TRUE(h().waitForRoute("wrenly-session-overview"));
     EXPECT_EQ(usage(&UsageData::workoutsCompleted), 0);
@@ -577,13 +587,13 @@ TEST(WorkoutSessionOfAGivenWorkout, TheControlsStayOnScreenWithALongFocus) {
         const auto shownScreen = [&] {
             const QList<SessionExercisesPageModel *> found =
                 h.currentPage()->findChildren<SessionExercisesPageModel *>();
-            return found.isEmpty() ? QString() : found.constFirst()->screen();
+            return found.isEmpty() ? Screen::None : found.constFirst()->screen();
         };
-        for (int step = 0; step < 300 && shownScreen() != "exercise"; ++step) {
+        for (int step = 0; step < 300 && shownScreen() != Screen::Exercise; ++step) {
             clock->advance(100ms, 100ms);
             nextTurn();
         }
-        ASSERT_EQ(shownScreen(), "exercise");
+        ASSERT_EQ(shownScreen(), Screen::Exercise);
         ASSERT_TRUE(h.ui().waitForItem(QStringLiteral("videoControlsPlayPause")));
         settle(h);
         h.screenshot(QStringLiteral("workout_session_long_focus_%1x%2")

@@ -1,5 +1,6 @@
 #include "assessments_page_model.h"
 
+#include "common_widgets/page_status_of.h"
 #include "features/assessments/provider/assessments_provider.h"
 #include "module/kinu_module.h"
 #include "navigation/navigator.h"
@@ -28,22 +29,16 @@ void AssessmentsPageModel::attached(KinuModule &module) {
 }
 
 void AssessmentsPageModel::show(const state::AsyncValue<QList<AssessmentCategory>> &value) {
-    const bool failed = value.hasError();
-    const bool hasList = value.hasValue();
-    if (hasList) {
+    const PageStatus::Value status = pageStatusOf(value, onReload);
+    if (value.hasValue()) {
         m_rows.setCategories(value.value());
     }
-    qCDebug(lcAssessments) << "list"
-                           << (failed    ? "failed"
-                               : hasList ? "ready"
-                                         : "loading")
-                           << "with" << m_rows.rowCount() << "rows";
-    if (failed && !m_failed) {
+    qCDebug(lcAssessments) << "list" << status << "with" << m_rows.rowCount() << "rows";
+    if (status == PageStatus::Error && m_status != PageStatus::Error) {
         reportShownError(module()->container(), value.error());
     }
-    if (failed != m_failed || hasList != m_hasList) {
-        m_failed = failed;
-        m_hasList = hasList;
+    if (status != m_status) {
+        m_status = status;
         emit stateChanged();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common_widgets/page_status.h"
 #include "features/assessments/provider/assessment_list_rows.h"
 #include "module/module_companion.h"
 
@@ -13,23 +14,21 @@
 namespace kinu {
 
 // The companion of AssessmentsPage: watches assessmentsProvider while the
-// page exists. `loading`, `failed` or `ready`; with a list, `rows` holds its
-// entries. A reload after a submission keeps the list on screen (`ready`)
-// until the new one arrives.
+// page exists and gives the page its state; with a list, `rows` holds its
+// entries. A reload after a submission keeps the list on screen until the new
+// one arrives.
 class AssessmentsPageModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
-    Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
-    Q_PROPERTY(bool ready READ ready NOTIFY stateChanged)
+    Q_PROPERTY(kinu::PageStatus::Value status READ status NOTIFY stateChanged)
     Q_PROPERTY(kinu::AssessmentListRows *rows READ rows CONSTANT)
 
 public:
     explicit AssessmentsPageModel(QObject *parent = nullptr);
 
-    bool loading() const { return !m_failed && !m_hasList; }
-    bool failed() const { return m_failed; }
-    bool ready() const { return !m_failed && m_hasList; }
+    static constexpr OnReload onReload = OnReload::KeepContent;
+
+    PageStatus::Value status() const { return m_status; }
     AssessmentListRows *rows() { return &m_rows; }
 
     // A tap on the entry of `row`: counts one started assessment, then opens
@@ -45,8 +44,7 @@ private:
 
     state::Subscription m_subscription;
     AssessmentListRows m_rows;
-    bool m_hasList = false;
-    bool m_failed = false;
+    PageStatus::Value m_status = PageStatus::Loading;
 };
 
 } // namespace kinu

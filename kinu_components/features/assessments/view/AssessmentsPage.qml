@@ -14,34 +14,15 @@ KinuPage {
         id: assessments
     }
 
-    // One of the three layouts at a time (a Repeater, as Qt 6.4's Loader
-    // cannot make bound components).
-    Repeater {
-        model: assessments.ready ? 1 : 0
+    PageStatusSwitch {
+        anchors.fill: parent
+        status: assessments.status
 
-        delegate: AssessmentsContentList {
-            width: page.width
-            height: page.height
+        placeholder: AssessmentsLoadingList {}
+
+        content: AssessmentsContentList {
             rows: assessments.rows
             onEntryTapped: row => assessments.openEntry(row)
-        }
-    }
-
-    Repeater {
-        model: assessments.loading ? 1 : 0
-
-        delegate: AssessmentsLoadingList {
-            width: page.width
-            height: page.height
-        }
-    }
-
-    Repeater {
-        model: assessments.failed ? 1 : 0
-
-        delegate: ErrorScreen {
-            width: page.width
-            height: page.height
         }
     }
 }

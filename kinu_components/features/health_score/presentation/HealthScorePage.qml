@@ -13,32 +13,17 @@ KinuPage {
         id: healthScore
     }
 
-    HealthScoreScreenLoading {
+    PageStatusSwitch {
         anchors.fill: parent
-        visible: healthScore.status === "loading"
-    }
+        status: healthScore.status
 
-    // One layout at a time (a Repeater, as Qt 6.4's Loader cannot make
-    // bound components).
-    Repeater {
-        model: healthScore.status === "data" ? 1 : 0
+        placeholder: HealthScoreScreenLoading {}
 
-        delegate: HealthScoreScreenContent {
-            width: page.width
-            height: page.height
+        content: HealthScoreScreenContent {
             score: healthScore.score
             flags: healthScore.flags
             canExpand: healthScore.canExpand
             onSetListRequested: showAll => healthScore.setList(showAll)
-        }
-    }
-
-    Repeater {
-        model: healthScore.status === "error" ? 1 : 0
-
-        delegate: ErrorScreen {
-            width: page.width
-            height: page.height
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "health_score_page_model.h"
 
+#include "common_widgets/page_status_of.h"
 #include "features/health_score/presentation/body_flag_status_color.h"
 #include "features/health_score/presentation/health_score_controller.h"
 #include "module/kinu_module.h"
@@ -41,19 +42,12 @@ void HealthScorePageModel::attached(KinuModule &module) {
 }
 
 void HealthScorePageModel::show(const state::AsyncValue<HealthScoreState> &value) {
-    if (value.hasError()) {
-        if (m_status != QLatin1String("error")) {
-            reportShownError(module()->container(), value.error());
-        }
-        m_status = QStringLiteral("error");
-        m_state = {};
-    } else if (const HealthScoreState *loaded = value.valueOrNull()) {
-        m_status = QStringLiteral("data");
-        m_state = *loaded;
-    } else {
-        m_status = QStringLiteral("loading");
-        m_state = {};
+    const PageStatus::Value status = pageStatusOf(value, onReload);
+    if (status == PageStatus::Error && m_status != PageStatus::Error) {
+        reportShownError(module()->container(), value.error());
     }
+    m_status = status;
+    m_state = m_status == PageStatus::Data ? value.value() : HealthScoreState{};
     m_flags = buildFlags(m_state.userBodyFlags);
     emit changed();
 }

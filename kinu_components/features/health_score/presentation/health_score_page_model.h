@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common_widgets/page_status.h"
 #include "module/module_companion.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
@@ -18,13 +19,13 @@
 namespace kinu {
 
 // The health score page's companion: watches healthScoreControllerProvider
-// while the page exists and gives the page its state ("loading", "data",
-// "error"), the score, the listed flags and whether the list can be
-// expanded (more than four flags).
+// while the page exists and gives the page its state, the score, the listed
+// flags and whether the list can be expanded (more than four flags). A reload
+// keeps the score on screen.
 class HealthScorePageModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString status READ status NOTIFY changed)
+    Q_PROPERTY(kinu::PageStatus::Value status READ status NOTIFY changed)
     Q_PROPERTY(int score READ score NOTIFY changed)
     // Each flag: { bodySegmentId, label, status, statusColor }.
     Q_PROPERTY(QVariantList flags READ flags NOTIFY changed)
@@ -33,7 +34,9 @@ class HealthScorePageModel : public kinu::ModuleCompanion {
 public:
     using ModuleCompanion::ModuleCompanion;
 
-    QString status() const { return m_status; }
+    static constexpr OnReload onReload = OnReload::KeepContent;
+
+    PageStatus::Value status() const { return m_status; }
     // The score as a QML whole number (scores run from 0 to 100).
     int score() const {
         return static_cast<int>(std::clamp<qint64>(m_state.score, std::numeric_limits<int>::min(),
@@ -55,7 +58,7 @@ private:
     void show(const state::AsyncValue<HealthScoreState> &value);
 
     state::Subscription m_subscription;
-    QString m_status = QStringLiteral("loading");
+    PageStatus::Value m_status = PageStatus::Loading;
     HealthScoreState m_state;
     QVariantList m_flags;
 };

@@ -1,5 +1,6 @@
 #include "prescription_page_model.h"
 
+#include "common_widgets/page_status_of.h"
 #include "features/prescription/provider/prescription_provider.h"
 #include "module/kinu_module.h"
 #include "services/error_report.h"
@@ -20,16 +21,13 @@ void PrescriptionPageModel::attached(KinuModule &module) {
 }
 
 void PrescriptionPageModel::show(const state::AsyncValue<PrescribedExercise> &value) {
-    if (value.hasError()) {
-        if (m_status != QLatin1String("error")) {
-            reportShownError(module()->container(), value.error());
-        }
-        m_status = QStringLiteral("error");
-    } else if (const PrescribedExercise *exercise = value.valueOrNull()) {
-        m_status = QStringLiteral("data");
-        m_exercise = *exercise;
-    } else {
-        m_status = QStringLiteral("loading");
+    const PageStatus::Value status = pageStatusOf(value, onReload);
+    if (status == PageStatus::Error && m_status != PageStatus::Error) {
+        reportShownError(module()->container(), value.error());
+    }
+    m_status = status;
+    if (m_status == PageStatus::Data) {
+        m_exercise = value.value();
     }
     emit changed();
 }

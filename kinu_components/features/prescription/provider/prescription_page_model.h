@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common_widgets/page_status.h"
 #include "module/module_companion.h"
 #include "utils/extensions/id_text.h"
 
@@ -17,15 +18,15 @@ namespace kinu {
 
 // The player page's companion: watches getPrescribedExerciseProvider for
 // `prescribedExerciseId` (read once, when the page is made) and gives the
-// page its state ("loading", "data", "error"), the exercise as an opaque value
-// for the player's parts and its video address.
+// page its state, the exercise as an opaque value for the player's parts and
+// its video address. A reload keeps the player on screen.
 class PrescriptionPageModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
     // The id as its decimal text (ids do not pass through QML as numbers).
     Q_PROPERTY(QString prescribedExerciseId READ prescribedExerciseIdText WRITE
                    setPrescribedExerciseIdText NOTIFY prescribedExerciseIdChanged)
-    Q_PROPERTY(QString status READ status NOTIFY changed)
+    Q_PROPERTY(kinu::PageStatus::Value status READ status NOTIFY changed)
     Q_PROPERTY(QVariant prescribedExercise READ prescribedExercise NOTIFY changed)
     Q_PROPERTY(QString exerciseVideo READ exerciseVideo NOTIFY changed)
 
@@ -38,7 +39,9 @@ public:
     void setPrescribedExerciseIdText(const QString &id) {
         setPrescribedExerciseId(idFromText(id).value_or(0));
     }
-    QString status() const { return m_status; }
+    static constexpr OnReload onReload = OnReload::KeepContent;
+
+    PageStatus::Value status() const { return m_status; }
     QVariant prescribedExercise() const {
         return m_exercise ? QVariant::fromValue(*m_exercise) : QVariant();
     }
@@ -54,7 +57,7 @@ private:
 
     state::Subscription m_subscription;
     qint64 m_id = 0;
-    QString m_status = QStringLiteral("loading");
+    PageStatus::Value m_status = PageStatus::Loading;
     std::optional<PrescribedExercise> m_exercise;
 };
 

@@ -19,31 +19,16 @@ KinuPage {
         prescribedExerciseId: page.prescribedExerciseId
     }
 
-    PrescriptionLoading {
+    PageStatusSwitch {
         anchors.fill: parent
-        visible: exercise.status === "loading"
-    }
+        status: exercise.status
 
-    // One layout at a time (a Repeater, as Qt 6.4's Loader cannot make
-    // bound components).
-    Repeater {
-        model: exercise.status === "data" ? 1 : 0
+        placeholder: PrescriptionLoading {}
 
-        delegate: PrescriptionScreen {
-            width: page.width
-            height: page.height
+        content: PrescriptionScreen {
             prescribedExercise: exercise.prescribedExercise
             exerciseVideo: exercise.exerciseVideo
             currentIndex: page.prescriptionIndex
-        }
-    }
-
-    Repeater {
-        model: exercise.status === "error" ? 1 : 0
-
-        delegate: ErrorScreen {
-            width: page.width
-            height: page.height
         }
     }
 }

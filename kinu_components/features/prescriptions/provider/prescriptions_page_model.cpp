@@ -1,5 +1,6 @@
 #include "prescriptions_page_model.h"
 
+#include "common_widgets/page_status_of.h"
 #include "features/prescriptions/provider/prescriptions_provider.h"
 #include "module/kinu_module.h"
 #include "navigation/navigator.h"
@@ -43,17 +44,14 @@ void PrescriptionsPageModel::attached(KinuModule &module) {
 }
 
 void PrescriptionsPageModel::show(const state::AsyncValue<QList<BodySegmentExercise>> &value) {
-    if (value.hasError()) {
-        if (m_status != QLatin1String("error")) {
-            reportShownError(module()->container(), value.error());
-        }
-        m_status = QStringLiteral("error");
-        m_sections.clear();
-    } else if (const QList<BodySegmentExercise> *segments = value.valueOrNull()) {
-        m_status = QStringLiteral("data");
-        m_sections = buildSections(*segments);
+    const PageStatus::Value status = pageStatusOf(value, onReload);
+    if (status == PageStatus::Error && m_status != PageStatus::Error) {
+        reportShownError(module()->container(), value.error());
+    }
+    m_status = status;
+    if (m_status == PageStatus::Data) {
+        m_sections = buildSections(value.value());
     } else {
-        m_status = QStringLiteral("loading");
         m_sections.clear();
     }
     emit changed();

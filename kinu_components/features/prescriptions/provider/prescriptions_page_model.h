@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common_widgets/page_status.h"
 #include "module/module_companion.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
@@ -15,13 +16,13 @@
 namespace kinu {
 
 // The prescriptions list page's companion: watches prescriptionsProvider while
-// the page exists and gives the page its state ("loading", "data", "error")
-// and, with data, one section per body segment. Every tile carries its
-// prescription index, counted from 0 on every build of the sections.
+// the page exists and gives the page its state and, with data, one section
+// per body segment. Every tile carries its prescription index, counted from 0
+// on every build of the sections. A reload keeps the list on screen.
 class PrescriptionsPageModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString status READ status NOTIFY changed)
+    Q_PROPERTY(kinu::PageStatus::Value status READ status NOTIFY changed)
     // Each section: { label, tiles: [{ prescriptionIndex, id, name, image }] }.
     Q_PROPERTY(QVariantList sections READ sections NOTIFY changed)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
@@ -29,7 +30,9 @@ class PrescriptionsPageModel : public kinu::ModuleCompanion {
 public:
     using ModuleCompanion::ModuleCompanion;
 
-    QString status() const { return m_status; }
+    static constexpr OnReload onReload = OnReload::KeepContent;
+
+    PageStatus::Value status() const { return m_status; }
     QVariantList sections() const { return m_sections; }
     bool isEmpty() const { return m_sections.isEmpty(); }
 
@@ -48,7 +51,7 @@ private:
     void show(const state::AsyncValue<QList<BodySegmentExercise>> &value);
 
     state::Subscription m_subscription;
-    QString m_status = QStringLiteral("loading");
+    PageStatus::Value m_status = PageStatus::Loading;
     QVariantList m_sections;
 };
 

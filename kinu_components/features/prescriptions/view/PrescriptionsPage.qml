@@ -13,30 +13,15 @@ KinuPage {
         id: prescriptions
     }
 
-    PrescriptionsLoadingList {
+    PageStatusSwitch {
         anchors.fill: parent
-        visible: prescriptions.status === "loading"
-    }
+        status: prescriptions.status
 
-    // One layout at a time (a Repeater, as Qt 6.4's Loader cannot make
-    // bound components).
-    Repeater {
-        model: prescriptions.status === "data" ? 1 : 0
+        placeholder: PrescriptionsLoadingList {}
 
-        delegate: PrescriptionsContentList {
-            width: page.width
-            height: page.height
+        content: PrescriptionsContentList {
             sections: prescriptions.sections
             onOpen: (prescriptionIndex, prescribedExerciseId) => prescriptions.openPrescription(prescriptionIndex, prescribedExerciseId)
-        }
-    }
-
-    Repeater {
-        model: prescriptions.status === "error" ? 1 : 0
-
-        delegate: ErrorScreen {
-            width: page.width
-            height: page.height
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "relief_flow_model.h"
 
+#include "common_widgets/page_status_of.h"
 #include "features/relief/provider/relief_flow_provider.h"
 #include "module/kinu_module.h"
 #include "services/error_report.h"
@@ -27,29 +28,27 @@ void ReliefFlowModel::setReliefId(qint64 id) {
     }
 }
 
-QString ReliefFlowModel::statusOf(const state::AsyncValue<ReliefResponse> &value) {
-    if (value.hasError()) {
-        return QStringLiteral("error");
+ReliefFlowModel::Shown ReliefFlowModel::shownOf(const state::AsyncValue<ReliefResponse> &value) {
+    const PageStatus::Value status = pageStatusOf(value, onReload);
+    if (status != PageStatus::Data) {
+        return {.status = status};
     }
-    const ReliefResponse *response = value.valueOrNull();
-    if (value.isLoading() || response == nullptr) {
-        return QStringLiteral("loading");
+    const ReliefResponse &response = value.value();
+    if (!response.nodeId) {
+        return {.status = PageStatus::Data, .step = Step::Success};
     }
-    if (!response->nodeId) {
-        return QStringLiteral("success");
+    if (!response.page) {
+        return {.status = PageStatus::Error};
     }
-    if (!response->page) {
-        return QStringLiteral("error");
-    }
-    switch (response->page->type) {
+    switch (response.page->type) {
     case PageType::assessment:
-        return QStringLiteral("assessment");
+        return {.status = PageStatus::Data, .step = Step::Assessment};
     case PageType::prescription:
-        return QStringLiteral("prescription");
+        return {.status = PageStatus::Data, .step = Step::Prescription};
     case PageType::infographic:
-        return QStringLiteral("infographic");
+        return {.status = PageStatus::Data, .step = Step::Infographic};
     }
-    return QStringLiteral("error");
+    return {.status = PageStatus::Error};
 }
 
 void ReliefFlowModel::fetchNextPage(const QVariant &answers) {
@@ -83,14 +82,14 @@ void ReliefFlowModel::attached(KinuModule &module) {
 }
 
 void ReliefFlowModel::show(const state::AsyncValue<ReliefResponse> &value) {
-    const QString status = statusOf(value);
+    const Shown shown = shownOf(value);
     const ReliefResponse *response = value.valueOrNull();
     const qint64 pageId = response != nullptr && response->page ? response->page->id : 0;
-    if (value.hasError() && m_status != QLatin1String("error")) {
+    if (shown.status == PageStatus::Error && m_shown.status != PageStatus::Error) {
         reportShownError(module()->container(), value.error());
     }
-    if (status != m_status || pageId != m_pageId) {
-        m_status = status;
+    if (shown != m_shown || pageId != m_pageId) {
+        m_shown = shown;
         m_pageId = pageId;
         emit changed();
     }

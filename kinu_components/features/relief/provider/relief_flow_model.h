@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common_widgets/page_status.h"
 #include "module/module_companion.h"
 #include "utils/extensions/id_text.h"
 
@@ -17,30 +18,44 @@ namespace kinu {
 
 // The companion of the relief screens: watches reliefFlowControllerProvider
 // for `reliefId` (read once, when the screen is made) and gives the screen
-// what to show: `status` is "loading" (the first request and every change of
-// page), "error", "success" (the flow is over), or the step's kind,
-// "assessment", "prescription" or "infographic", with `pageId`.
+// what to show: `status` is loading (the first request and every change of
+// page: a reload shows the progress ring), the error screen, or data, whose
+// `step` is the flow's end (`Success`) or the kind of the step with `pageId`.
 class ReliefFlowModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
     // Ids as their decimal text (ids do not pass through QML as numbers).
     Q_PROPERTY(QString reliefId READ reliefIdText WRITE setReliefIdText NOTIFY reliefIdChanged)
-    Q_PROPERTY(QString status READ status NOTIFY changed)
+    Q_PROPERTY(kinu::PageStatus::Value status READ status NOTIFY changed)
+    Q_PROPERTY(Step step READ step NOTIFY changed)
     Q_PROPERTY(QString pageId READ pageIdText NOTIFY changed)
 
 public:
+    // What the data shows; `None` unless `status` is data.
+    enum class Step { None, Assessment, Prescription, Infographic, Success };
+    Q_ENUM(Step)
+
+    // What the screen shows for a state of the flow.
+    struct Shown {
+        PageStatus::Value status = PageStatus::Loading;
+        Step step = Step::None;
+        bool operator==(const Shown &) const = default;
+    };
+
+    static constexpr OnReload onReload = OnReload::ShowPlaceholder;
+
     using ModuleCompanion::ModuleCompanion;
 
     qint64 reliefId() const { return m_reliefId; }
     void setReliefId(qint64 id);
     QString reliefIdText() const { return idText(m_reliefId); }
     void setReliefIdText(const QString &id) { setReliefId(idFromText(id).value_or(0)); }
-    QString status() const { return m_status; }
+    PageStatus::Value status() const { return m_shown.status; }
+    Step step() const { return m_shown.step; }
     qint64 pageId() const { return m_pageId; }
     QString pageIdText() const { return idText(m_pageId); }
 
-    // What the screen shows for a state of the flow.
-    static QString statusOf(const state::AsyncValue<ReliefResponse> &value);
+    static Shown shownOf(const state::AsyncValue<ReliefResponse> &value);
 
     // Advances the flow: `answers` is the assessment screen's values object,
     // or nothing after an exercise. Runs on the next turn of the event loop,
@@ -57,7 +72,7 @@ private:
 
     state::Subscription m_subscription;
     qint64 m_reliefId = 0;
-    QString m_status = QStringLiteral("loading");
+    Shown m_shown;
     qint64 m_pageId = 0;
 };
 

@@ -24,7 +24,7 @@ KinuPage {
 
     Rectangle {
         anchors.fill: parent
-        visible: flow.status === "loading"
+        visible: flow.status === PageStatus.Loading
         color: Theme.app.pageBackground
 
         ProgressRing {
@@ -37,7 +37,7 @@ KinuPage {
     // One layout at a time (a Repeater, as Qt 6.4's Loader cannot make
     // bound components).
     Repeater {
-        model: flow.status === "assessment" ? 1 : 0
+        model: flow.step === ReliefFlowModel.Assessment ? 1 : 0
 
         delegate: ReliefAssessment {
             width: page.width
@@ -48,7 +48,7 @@ KinuPage {
     }
 
     Repeater {
-        model: flow.status === "prescription" ? 1 : 0
+        model: flow.step === ReliefFlowModel.Prescription ? 1 : 0
 
         delegate: ReliefPrescription {
             width: page.width
@@ -59,7 +59,7 @@ KinuPage {
     }
 
     Repeater {
-        model: flow.status === "infographic" ? 1 : 0
+        model: flow.step === ReliefFlowModel.Infographic ? 1 : 0
 
         delegate: ReliefInfographic {
             width: page.width
@@ -68,7 +68,7 @@ KinuPage {
     }
 
     Repeater {
-        model: flow.status === "success" ? 1 : 0
+        model: flow.step === ReliefFlowModel.Success ? 1 : 0
 
         delegate: ReliefFlowSuccessPage {
             width: page.width
@@ -77,7 +77,7 @@ KinuPage {
     }
 
     Repeater {
-        model: flow.status === "error" ? 1 : 0
+        model: flow.status === PageStatus.Error ? 1 : 0
 
         delegate: ErrorScreen {
             width: page.width

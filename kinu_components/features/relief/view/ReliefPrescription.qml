@@ -23,30 +23,17 @@ Item {
         prescribedExerciseId: root.prescribedExerciseId
     }
 
-    PrescriptionLoading {
+    PageStatusSwitch {
         anchors.fill: parent
-        visible: exercise.status === "loading"
-    }
+        status: exercise.status
 
-    Repeater {
-        model: exercise.status === "data" ? 1 : 0
+        placeholder: PrescriptionLoading {}
 
-        delegate: PrescriptionScreen {
-            width: root.width
-            height: root.height
+        content: PrescriptionScreen {
             prescribedExercise: exercise.prescribedExercise
             exerciseVideo: exercise.exerciseVideo
             hasFinishedAction: true
             onFinished: flow.fetchNextPage()
-        }
-    }
-
-    Repeater {
-        model: exercise.status === "error" ? 1 : 0
-
-        delegate: ErrorScreen {
-            width: root.width
-            height: root.height
         }
     }
 }

@@ -18,7 +18,7 @@ KinuPage {
     }
 
     Repeater {
-        model: session.screen === "phase" ? [session.generation] : []
+        model: session.screen === SessionExercisesPageModel.Phase ? [session.generation] : []
 
         delegate: WorkoutSessionShowPhaseScreen {
             required property int modelData
@@ -31,7 +31,7 @@ KinuPage {
     }
 
     Repeater {
-        model: session.screen === "comingUp" ? [session.generation] : []
+        model: session.screen === SessionExercisesPageModel.ComingUp ? [session.generation] : []
 
         delegate: WorkoutSessionComingUpScreen {
             required property int modelData
@@ -44,7 +44,7 @@ KinuPage {
     }
 
     Repeater {
-        model: session.screen === "exercise" ? [session.generation] : []
+        model: session.screen === SessionExercisesPageModel.Exercise ? [session.generation] : []
 
         delegate: WorkoutSessionShowExerciseScreen {
             required property int modelData
@@ -57,7 +57,7 @@ KinuPage {
     }
 
     Repeater {
-        model: session.screen === "complete" ? [session.generation] : []
+        model: session.screen === SessionExercisesPageModel.Complete ? [session.generation] : []
 
         delegate: WorkoutSessionCompleteScreen {
             width: page.width
@@ -67,7 +67,7 @@ KinuPage {
     }
 
     Repeater {
-        model: session.screen === "error" ? 1 : 0
+        model: session.screen === SessionExercisesPageModel.Error ? 1 : 0
 
         delegate: ErrorScreen {
             width: page.width
@@ -76,7 +76,7 @@ KinuPage {
     }
 
     Repeater {
-        model: session.screen === "empty" ? 1 : 0
+        model: session.screen === SessionExercisesPageModel.Empty ? 1 : 0
 
         delegate: WorkoutSessionNoExercisesScreen {
             width: page.width

@@ -9,25 +9,46 @@
 #include <QtCore/QVariantMap>
 
 #include <exception>
+#include <variant>
 
 namespace kinu {
 
 using namespace workout;
 
+namespace {
+
+using Screen = SessionExercisesPageModel::Screen;
+
+// The screen of each kind of session state, by its type: a state added to the
+// variant without a screen here does not compile.
+constexpr Screen screenOf(const ShowPhase &) {
+    return Screen::Phase;
+}
+constexpr Screen screenOf(const ComingUp &) {
+    return Screen::ComingUp;
+}
+constexpr Screen screenOf(const ShowExercise &) {
+    return Screen::Exercise;
+}
+constexpr Screen screenOf(const SessionComplete &) {
+    return Screen::Complete;
+}
+
+} // namespace
+
 SessionExercisesPageModel::~SessionExercisesPageModel() = default;
 
-QString SessionExercisesPageModel::screen() const {
+Screen SessionExercisesPageModel::screen() const {
     if (m_failed) {
-        return QStringLiteral("error");
+        return Screen::Error;
     }
     if (!m_state) {
-        return {};
+        return Screen::None;
     }
     if (!m_hasMoves) {
-        return QStringLiteral("empty");
+        return Screen::Empty;
     }
-    static const char *const kNames[] = {"phase", "comingUp", "exercise", "complete"};
-    return QString::fromLatin1(kNames[m_state->index()]);
+    return std::visit([](const auto &state) { return screenOf(state); }, *m_state);
 }
 
 int SessionExercisesPageModel::seconds() const {

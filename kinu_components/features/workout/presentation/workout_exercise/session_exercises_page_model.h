@@ -27,10 +27,7 @@ class WorkoutSessionController;
 class SessionExercisesPageModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    // "phase", "comingUp", "exercise", "complete", "empty" for a workout
-    // without any move, or "error" when the session could not be made; ""
-    // before the module is found.
-    Q_PROPERTY(QString screen READ screen NOTIFY changed)
+    Q_PROPERTY(Screen screen READ screen NOTIFY changed)
     Q_PROPERTY(int generation READ generation NOTIFY changed)
     // The length of the phase and coming-up count-downs.
     Q_PROPERTY(int seconds READ seconds NOTIFY changed)
@@ -48,10 +45,16 @@ class SessionExercisesPageModel : public kinu::ModuleCompanion {
     Q_PROPERTY(QVariantList completionTiles READ completionTiles NOTIFY changed)
 
 public:
+    // The screen shown: one per kind of session state (`screenOf`), `Empty`
+    // for a workout without any move, `Error` when the session could not be
+    // made, `None` before the module is found.
+    enum class Screen { None, Phase, ComingUp, Exercise, Complete, Empty, Error };
+    Q_ENUM(Screen)
+
     using ModuleCompanion::ModuleCompanion;
     ~SessionExercisesPageModel() override;
 
-    QString screen() const;
+    Screen screen() const;
     int generation() const { return m_generation; }
     int seconds() const;
     QString phaseText() const;

@@ -13,33 +13,18 @@ KinuPage {
         id: sessions
     }
 
-    WorkoutPregeneratedLoading {
+    PageStatusSwitch {
         anchors.fill: parent
-        visible: sessions.status === "loading"
-    }
+        status: sessions.status
 
-    // One layout at a time (a Repeater, as Qt 6.4's Loader cannot make
-    // bound components).
-    Repeater {
-        model: sessions.status === "data" ? 1 : 0
+        placeholder: WorkoutPregeneratedLoading {}
 
-        delegate: WorkoutPregeneratedContent {
-            width: page.width
-            height: page.height
+        content: WorkoutPregeneratedContent {
             layout: sessions.layout
             recommendedWorkouts: sessions.recommendedWorkouts
             categoriesWithWorkouts: sessions.categoriesWithWorkouts
             workouts: sessions.workouts
             onChoose: templateId => sessions.chooseWorkout(templateId)
-        }
-    }
-
-    Repeater {
-        model: sessions.status === "error" ? 1 : 0
-
-        delegate: ErrorScreen {
-            width: page.width
-            height: page.height
         }
     }
 }

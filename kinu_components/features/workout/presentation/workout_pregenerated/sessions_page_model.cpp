@@ -1,5 +1,6 @@
 #include "sessions_page_model.h"
 
+#include "common_widgets/page_status_of.h"
 #include "features/workout/presentation/workout_pregenerated/workout_pregenerated_controller.h"
 #include "features/workout/presentation/workout_wrenly/selected_workout_id.h"
 #include "features/workout/presentation/workout_wrenly/wrenly_session_loading_controller.h"
@@ -60,24 +61,21 @@ void SessionsPageModel::show(const state::AsyncValue<WorkoutPregeneratedState> &
     m_categories.clear();
     m_workouts.clear();
     m_layout.clear();
-    if (value.hasError()) {
-        if (m_status != QLatin1String("error")) {
-            reportShownError(module()->container(), value.error());
-        }
-        m_status = QStringLiteral("error");
-    } else if (const WorkoutPregeneratedState *data = value.valueOrNull();
-               data != nullptr && !value.isLoading()) {
-        m_status = QStringLiteral("data");
-        m_layout = layoutOf(*data);
-        m_recommended = rows(data->recommendedWorkouts);
-        for (const WorkoutCategory &category : data->categoriesWithWorkouts) {
+    const PageStatus::Value status = pageStatusOf(value, onReload);
+    if (status == PageStatus::Error && m_status != PageStatus::Error) {
+        reportShownError(module()->container(), value.error());
+    }
+    m_status = status;
+    if (m_status == PageStatus::Data) {
+        const WorkoutPregeneratedState &data = value.value();
+        m_layout = layoutOf(data);
+        m_recommended = rows(data.recommendedWorkouts);
+        for (const WorkoutCategory &category : data.categoriesWithWorkouts) {
             m_categories.push_back(
                 QVariantMap{{QStringLiteral("name"), category.name},
                             {QStringLiteral("workouts"), rows(category.workoutTemplates)}});
         }
-        m_workouts = rows(data->workouts);
-    } else {
-        m_status = QStringLiteral("loading");
+        m_workouts = rows(data.workouts);
     }
     emit changed();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common_widgets/page_status.h"
 #include "module/module_companion.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
@@ -15,7 +16,7 @@
 namespace kinu {
 
 // The sessions page's companion: watches the ready-made sessions while the
-// page exists and gives the page its state ("loading", "data", "error"),
+// page exists and gives the page its state (a reload shows the placeholder),
 // which of the three layouts the data takes ("empty", "grid" for every
 // template when the host gave no category, "categories" for the recommended
 // list and the categories), and the templates as the items draw them.
@@ -23,7 +24,7 @@ namespace kinu {
 class SessionsPageModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString status READ status NOTIFY changed)
+    Q_PROPERTY(kinu::PageStatus::Value status READ status NOTIFY changed)
     Q_PROPERTY(QString layout READ layout NOTIFY changed)
     // Templates are rows { id, name, image, durationText, description };
     // categories are { name, workouts: [rows] }.
@@ -34,7 +35,9 @@ class SessionsPageModel : public kinu::ModuleCompanion {
 public:
     using ModuleCompanion::ModuleCompanion;
 
-    QString status() const { return m_status; }
+    static constexpr OnReload onReload = OnReload::ShowPlaceholder;
+
+    PageStatus::Value status() const { return m_status; }
     QString layout() const { return m_layout; }
     QVariantList recommendedWorkouts() const { return m_recommended; }
     QVariantList categoriesWithWorkouts() const { return m_categories; }
@@ -58,7 +61,7 @@ private:
     void show(const state::AsyncValue<workout::WorkoutPregeneratedState> &value);
 
     state::Subscription m_subscription;
-    QString m_status = QStringLiteral("loading");
+    PageStatus::Value m_status = PageStatus::Loading;
     QString m_layout;
     QVariantList m_recommended;
     QVariantList m_categories;

@@ -13,29 +13,14 @@ KinuPage {
         id: builder
     }
 
-    SessionBuilderLoading {
+    PageStatusSwitch {
         anchors.fill: parent
-        visible: builder.status === "loading"
-    }
+        status: builder.status
 
-    // One layout at a time (a Repeater, as Qt 6.4's Loader cannot make
-    // bound components).
-    Repeater {
-        model: builder.status === "data" ? 1 : 0
+        placeholder: SessionBuilderLoading {}
 
-        delegate: SessionBuilderInput {
-            width: page.width
-            height: page.height
+        content: SessionBuilderInput {
             builder: builder
-        }
-    }
-
-    Repeater {
-        model: builder.status === "error" ? 1 : 0
-
-        delegate: ErrorScreen {
-            width: page.width
-            height: page.height
         }
     }
 }

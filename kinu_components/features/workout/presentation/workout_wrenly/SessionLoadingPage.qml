@@ -21,7 +21,7 @@ KinuPage {
         anchors.centerIn: parent
         width: parent.width - 48
         spacing: 16
-        visible: loading.status === "loading"
+        visible: loading.status === PageStatus.Loading
 
         Text {
             width: parent.width
@@ -49,7 +49,7 @@ KinuPage {
         anchors.centerIn: parent
         width: parent.width - 48
         spacing: 16
-        visible: loading.status === "error"
+        visible: loading.status === PageStatus.Error
 
         Text {
             width: parent.width

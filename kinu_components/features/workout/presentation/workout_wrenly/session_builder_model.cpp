@@ -1,5 +1,6 @@
 #include "session_builder_model.h"
 
+#include "common_widgets/page_status_of.h"
 #include "features/workout/presentation/workout_wrenly/selected_workout_id.h"
 #include "features/workout/presentation/workout_wrenly/valid_workout_wrenly_provider.h"
 #include "features/workout/presentation/workout_wrenly/wrenly_session_input_controller.h"
@@ -108,17 +109,14 @@ void SessionBuilderModel::attached(KinuModule &module) {
 }
 
 void SessionBuilderModel::show(const state::AsyncValue<QList<WorkoutQuestion>> &value) {
-    if (value.hasError()) {
-        if (m_status != QLatin1String("error")) {
-            reportShownError(module()->container(), value.error());
-        }
-        m_status = QStringLiteral("error");
-        m_questions.clear();
-    } else if (const QList<WorkoutQuestion> *questions = value.valueOrNull()) {
-        m_status = QStringLiteral("data");
-        m_questions = *questions;
+    const PageStatus::Value status = pageStatusOf(value, onReload);
+    if (status == PageStatus::Error && m_status != PageStatus::Error) {
+        reportShownError(module()->container(), value.error());
+    }
+    m_status = status;
+    if (m_status == PageStatus::Data) {
+        m_questions = value.value();
     } else {
-        m_status = QStringLiteral("loading");
         m_questions.clear();
     }
     m_questionRows = questionRows(m_questions);

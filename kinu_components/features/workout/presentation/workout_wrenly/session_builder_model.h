@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common_widgets/page_status.h"
 #include "module/module_companion.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
@@ -17,12 +18,13 @@ namespace kinu {
 
 // The session builder page's companion: watches the builder's questions and
 // whether they allow a session, while the page exists. It gives the page its
-// state ("loading", "data", "error"), the questions as the tiles draw them,
-// and the list generation that makes the list anew with every tile closed.
+// state, the questions as the tiles draw them, and the list generation that
+// makes the list anew with every tile closed. A reload keeps the questions on
+// screen.
 class SessionBuilderModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString status READ status NOTIFY changed)
+    Q_PROPERTY(kinu::PageStatus::Value status READ status NOTIFY changed)
     // Each question: { id, type, question, icon, multipleChoice,
     // answersSelected, answered, enabled, choiceWidth, choiceHeight,
     // answers: [{ id, description, selected }] }.
@@ -33,7 +35,9 @@ class SessionBuilderModel : public kinu::ModuleCompanion {
 public:
     using ModuleCompanion::ModuleCompanion;
 
-    QString status() const { return m_status; }
+    static constexpr OnReload onReload = OnReload::KeepContent;
+
+    PageStatus::Value status() const { return m_status; }
     QVariantList questions() const { return m_questionRows; }
     bool valid() const { return m_valid; }
     int listGeneration() const { return m_listGeneration; }
@@ -63,7 +67,7 @@ private:
 
     state::Subscription m_questionsSubscription;
     state::Subscription m_validSubscription;
-    QString m_status = QStringLiteral("loading");
+    PageStatus::Value m_status = PageStatus::Loading;
     QList<workout::WorkoutQuestion> m_questions;
     QVariantList m_questionRows;
     bool m_valid = false;

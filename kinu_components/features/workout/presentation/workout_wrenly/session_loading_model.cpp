@@ -1,5 +1,6 @@
 #include "session_loading_model.h"
 
+#include "common_widgets/page_status_of.h"
 #include "features/workout/presentation/workout_wrenly/wrenly_session_loading_controller.h"
 #include "module/kinu_module.h"
 #include "navigation/navigator.h"
@@ -16,20 +17,15 @@ void SessionLoadingModel::attached(KinuModule &module) {
 }
 
 void SessionLoadingModel::show(const state::AsyncValue<workout::Workout> &value, bool isChange) {
-    if (value.hasError()) {
-        if (m_status != QLatin1String("error")) {
-            reportShownError(module()->container(), value.error());
-        }
-        m_status = QStringLiteral("error");
-    } else if (value.hasValue() && !value.isLoading()) {
-        m_status = QStringLiteral("data");
-    } else {
-        m_status = QStringLiteral("loading");
+    const PageStatus::Value status = pageStatusOf(value, onReload);
+    if (status == PageStatus::Error && m_status != PageStatus::Error) {
+        reportShownError(module()->container(), value.error());
     }
+    m_status = status;
     emit changed();
     // A new value with a workout moves on to the overview, once; the
     // navigation runs on the next turn, outside the container's notification.
-    if (isChange && m_status == QLatin1String("data") && !m_replaced) {
+    if (isChange && m_status == PageStatus::Data && !m_replaced) {
         m_replaced = true;
         QMetaObject::invokeMethod(
             this,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common_widgets/page_status.h"
 #include "module/module_companion.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
@@ -14,18 +15,20 @@
 namespace kinu {
 
 // The workout loading page's companion: keeps the workout fetch alive while
-// the page exists and gives its state ("loading", "data", "error"). As soon
-// as the fetch holds a workout, the page is replaced by the overview, so the
+// the page exists and gives its state (a new fetch shows the progress ring
+// again). As soon as the fetch holds a workout, the page is replaced by the overview, so the
 // loading page does not stay on the stack behind it.
 class SessionLoadingModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString status READ status NOTIFY changed)
+    Q_PROPERTY(kinu::PageStatus::Value status READ status NOTIFY changed)
 
 public:
     using ModuleCompanion::ModuleCompanion;
 
-    QString status() const { return m_status; }
+    static constexpr OnReload onReload = OnReload::ShowPlaceholder;
+
+    PageStatus::Value status() const { return m_status; }
 
 signals:
     void changed();
@@ -35,7 +38,7 @@ private:
     void show(const state::AsyncValue<workout::Workout> &value, bool isChange);
 
     state::Subscription m_subscription;
-    QString m_status = QStringLiteral("loading");
+    PageStatus::Value m_status = PageStatus::Loading;
     bool m_replaced = false;
 };
 
