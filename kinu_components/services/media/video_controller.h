@@ -40,7 +40,7 @@ class ThreadedMediaPlayer;
 // - Without an audio device, or with `withSound` off, no audio output is attached (Qt 6.4
 //   crashes on one without a device) and the video plays silently.
 // - Unless background playback is allowed, it pauses when the app goes to the background and
-//   plays on when it comes back, if it was playing.
+//   plays on when it comes back, if play had been asked for.
 // - play() before initialisation is remembered: playing starts once it is initialised.
 //   `playRequested` is that request (play asked for, and not since paused, ended or failed), not
 //   whether frames are coming yet.
