@@ -344,12 +344,14 @@ void VideoController::onLoaded(VideoControllerEvent event) {
         // Played: a later failure is the video's, not the cached file's.
         m_cache = nullptr;
         setAspectRatio(m_player->resolution());
-    }
-    seekThenPlay();
-    if (initializing) {
         m_ready.complete();
         emit initializedChanged();
+        // What was told of it may have released it.
+        if (isDisposed()) {
+            return;
+        }
     }
+    seekThenPlay();
 }
 
 void VideoController::seekThenPlay() {
