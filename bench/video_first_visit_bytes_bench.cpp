@@ -26,7 +26,7 @@ void visit(media::CachedVideoPlayerService &service, media::FileCache &cache, co
     auto controller = testing::await(service.getControllerForVideo(url));
     controller->play();
     testing::await(controller->initialize());
-    testing::waitUntil([&] { return !controller->isPlaying() && cache.contains(url); },
+    testing::waitUntil([&] { return !controller->playRequested() && cache.contains(url); },
                        std::chrono::seconds(60));
     controller.reset();
     testing::nextTurn();

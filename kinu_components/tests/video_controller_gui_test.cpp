@@ -63,18 +63,18 @@ TEST_F(VideoControllerTest, InitialisesPlaysAndLoopsOnItsOwn) {
     EXPECT_TRUE(controller->isInitialized());
     EXPECT_NEAR(controller->aspectRatio(), 320.0 / 180.0, 0.01);
     EXPECT_NEAR(static_cast<double>(controller->duration()), 1000.0, 50.0);
-    EXPECT_TRUE(controller->isPlaying());
+    EXPECT_TRUE(controller->playRequested());
 
     ASSERT_TRUE(waitUntil([&] { return controller->loopCount() >= 3; }, 20s));
     const int frames = controller->framesShown();
     ASSERT_TRUE(waitUntil([&] { return controller->framesShown() > frames + 5; }, 5s))
         << "no frames after the third loop";
-    EXPECT_TRUE(controller->isPlaying());
+    EXPECT_TRUE(controller->playRequested());
 
     // Without looping it plays to the end once more and stops there.
     controller->setLooping(false);
     const int loops = controller->loopCount();
-    ASSERT_TRUE(waitUntil([&] { return !controller->isPlaying(); }, 5s));
+    ASSERT_TRUE(waitUntil([&] { return !controller->playRequested(); }, 5s));
     EXPECT_EQ(controller->loopCount(), loops);
 }
 
@@ -96,7 +96,7 @@ TEST_F(VideoControllerTest, InitialisationFailsForWhatCannotBePlayed) {
         EXPECT_THROW(await(controller->initialize()), std::runtime_error);
         // It never plays.
         controller->play();
-        EXPECT_FALSE(controller->isPlaying());
+        EXPECT_FALSE(controller->playRequested());
     }
 }
 
@@ -162,21 +162,21 @@ TEST_F(VideoControllerTest, PausesInTheBackgroundAndPlaysOnInTheForeground) {
     // The platform reports the app hidden, as a phone does when the user leaves it.
     emit qGuiApp->applicationStateChanged(Qt::ApplicationSuspended);
     EXPECT_TRUE(lifecycle.inBackground());
-    EXPECT_FALSE(controller->isPlaying());
+    EXPECT_FALSE(controller->playRequested());
     waitUntil([] { return false; }, 200ms);
     const int frames = controller->framesShown();
     waitUntil([] { return false; }, 500ms);
     EXPECT_LE(controller->framesShown(), frames + 1);
 
     emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
-    EXPECT_TRUE(controller->isPlaying());
+    EXPECT_TRUE(controller->playRequested());
     ASSERT_TRUE(waitUntil([&] { return controller->framesShown() > frames + 5; }, 5s));
 
     // Paused by the user before going away: it stays paused on return.
     controller->pause();
     emit qGuiApp->applicationStateChanged(Qt::ApplicationHidden);
     emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
-    EXPECT_FALSE(controller->isPlaying());
+    EXPECT_FALSE(controller->playRequested());
 }
 
 TEST_F(VideoControllerTest, FramesReachEveryVideoOutputItGivesThemTo) {

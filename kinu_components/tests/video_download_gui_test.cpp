@@ -79,7 +79,7 @@ protected:
         }
         return ::testing::AssertionFailure()
                << controller.get() << " showed " << controller->framesShown()
-               << " frames; playing: " << controller->isPlaying()
+               << " frames; play asked: " << controller->playRequested()
                << ", error: " << controller->hasError() << ", at " << controller->position()
                << " of " << controller->duration()
                << " ms, reads the download: " << controller->readsDownload();

@@ -84,7 +84,7 @@ TEST_F(VideoProvidersTest, OneControllerPerUrlReleasedWithItsLastListenerAndErro
     ASSERT_TRUE(waitUntil([&] { return value(url).hasValue(); }));
     QPointer<VideoController> controller = value(url).value().get();
     EXPECT_TRUE(controller->isInitialized());
-    EXPECT_TRUE(controller->isPlaying());
+    EXPECT_TRUE(controller->playRequested());
     EXPECT_TRUE(controller->isLooping());
     EXPECT_EQ(controller->volume(), 0.0);
 

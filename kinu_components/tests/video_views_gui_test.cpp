@@ -180,7 +180,7 @@ TEST_F(VideoViewsTest, TwoWidgetsOfOneUrlShareOneMutedLoopingControllerThatOutli
     ASSERT_TRUE(waitUntil([&] { return shared->isInitialized(); }));
     EXPECT_EQ(shared->volume(), 0.0);
     EXPECT_TRUE(shared->isLooping());
-    EXPECT_TRUE(shared->isPlaying());
+    EXPECT_TRUE(shared->playRequested());
     // A first visit streams the URL and fills the cache meanwhile.
     EXPECT_FALSE(shared->source().isLocalFile());
     ASSERT_TRUE(waitUntil([&] { return cache()->contains(url); }));
@@ -195,7 +195,7 @@ TEST_F(VideoViewsTest, TwoWidgetsOfOneUrlShareOneMutedLoopingControllerThatOutli
     kinu::testing::nextTurn();
     kinu::testing::nextTurn();
     ASSERT_FALSE(shared.isNull());
-    EXPECT_TRUE(shared->isPlaying());
+    EXPECT_TRUE(shared->playRequested());
     const int frames = shared->framesShown();
     ASSERT_TRUE(waitUntil([&] { return shared->framesShown() > frames + 5; }));
     EXPECT_TRUE(isRed(pixelAt(first)));

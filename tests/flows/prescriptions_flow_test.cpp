@@ -197,13 +197,13 @@ TEST_F(Prescriptions, NextOpensThePreviewWhichOpensTheNextExerciseAfterFiveSecon
     ASSERT_TRUE(openList());
     PrescriptionContentState *state = openTile(0, 201);
     ASSERT_NE(state, nullptr);
-    ASSERT_TRUE(h().ui().waitFor([&] { return state->run()->video()->isPlaying(); }));
+    ASSERT_TRUE(h().ui().waitFor([&] { return state->run()->video()->playRequested(); }));
 
     // "next" stops timer, video and audio, then the preview opens.
     ASSERT_TRUE(h().ui().tap(QStringLiteral("videoControlsNext")));
     ASSERT_TRUE(previewShows(QStringLiteral("Glute Bridge")));
     EXPECT_FALSE(state->isPlaying());
-    EXPECT_FALSE(state->run()->video()->isPlaying());
+    EXPECT_FALSE(state->run()->video()->playRequested());
     EXPECT_FALSE(state->run()->audio()->playing());
     settle(h());
     h().screenshot(QStringLiteral("prescription_preview"));
@@ -254,7 +254,7 @@ TEST_F(Prescriptions, TheInfoButtonTogglesOnlyTheStopwatch) {
     ASSERT_TRUE(openList());
     PrescriptionContentState *state = openTile(0, 201);
     ASSERT_NE(state, nullptr);
-    ASSERT_TRUE(h().ui().waitFor([&] { return state->run()->video()->isPlaying(); }));
+    ASSERT_TRUE(h().ui().waitFor([&] { return state->run()->video()->playRequested(); }));
     settle(h());
     h().screenshot(QStringLiteral("prescription_player"));
 
@@ -268,12 +268,12 @@ TEST_F(Prescriptions, TheInfoButtonTogglesOnlyTheStopwatch) {
             ASSERT_TRUE(h().ui().tap(QStringLiteral("videoControlsPlayPause")));
             ASSERT_TRUE(h().ui().waitFor([&] { return state->isPlaying() == c.runningBefore; }));
         }
-        const bool videoBefore = state->run()->video()->isPlaying();
+        const bool videoBefore = state->run()->video()->playRequested();
         const bool audioBefore = state->run()->audio()->playing();
         ASSERT_TRUE(h().ui().tap(QStringLiteral("prescriptionInfo")));
         EXPECT_TRUE(state->infoMode());
         EXPECT_EQ(state->isPlaying(), !c.runningBefore);
-        EXPECT_EQ(state->run()->video()->isPlaying(), videoBefore);
+        EXPECT_EQ(state->run()->video()->playRequested(), videoBefore);
         EXPECT_EQ(state->run()->audio()->playing(), audioBefore);
         EXPECT_TRUE(
             h().ui().waitForItem(QStringLiteral("Start on your hands and knees"), 1s) ||
@@ -286,7 +286,7 @@ TEST_F(Prescriptions, TheInfoButtonTogglesOnlyTheStopwatch) {
         ASSERT_TRUE(h().ui().tap(QStringLiteral("prescriptionInfo")));
         EXPECT_FALSE(state->infoMode());
         EXPECT_EQ(state->isPlaying(), c.runningBefore);
-        EXPECT_EQ(state->run()->video()->isPlaying(), videoBefore);
+        EXPECT_EQ(state->run()->video()->playRequested(), videoBefore);
     }
 }
 

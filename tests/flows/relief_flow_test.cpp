@@ -140,7 +140,7 @@ TEST_F(ReliefFlow, WalksItsStepsAndKeepsItsPlace) {
     EXPECT_EQ(first->currentIndex(), -1);
     clock->advance(12s);
     ASSERT_EQ(first->seconds(), 18);
-    ASSERT_TRUE(ui().waitFor([&] { return first->run()->video()->isPlaying(); }));
+    ASSERT_TRUE(ui().waitFor([&] { return first->run()->video()->playRequested(); }));
     waitUntil([] { return false; }, 300ms); // the first frames reach the screen
     settle(h());
     h().screenshot(QStringLiteral("relief_prescription"));

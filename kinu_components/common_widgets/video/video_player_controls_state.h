@@ -1,13 +1,10 @@
 #pragma once
 
-#include "common_widgets/video/video_output_link.h"
-#include "services/media/video_controller.h"
+#include "common_widgets/video/owned_video.h"
 
 #include <QtCore/QObject>
 #include <QtQml/QQmlEngine>
 #include <QtQml/QQmlParserStatus>
-
-#include <memory>
 
 namespace kinu {
 
@@ -31,7 +28,6 @@ class VideoPlayerControlsState : public QObject, public QQmlParserStatus {
 
 public:
     using QObject::QObject;
-    ~VideoPlayerControlsState() override;
 
     QString url() const { return m_url; }
     void setUrl(const QString &url);
@@ -40,10 +36,10 @@ public:
     QObject *videoOutput() const { return m_videoOutput; }
     void setVideoOutput(QObject *output);
     // Null until the player is shown.
-    media::VideoController *controller() const { return m_controller.get(); }
-    bool initialized() const { return m_controller && m_controller->isInitialized(); }
-    bool failed() const { return m_controller && m_controller->hasError(); }
-    qreal aspectRatio() const { return m_controller ? m_controller->aspectRatio() : 1.0; }
+    media::VideoController *controller() const { return m_video.controller(); }
+    bool initialized() const { return m_video.initialized(); }
+    bool failed() const { return m_video.failed(); }
+    qreal aspectRatio() const { return m_video.aspectRatio(); }
 
     void classBegin() override {}
     void componentComplete() override;
@@ -61,8 +57,7 @@ private:
     QString m_url;
     QString m_cachedFile;
     QPointer<QObject> m_videoOutput;
-    std::shared_ptr<media::VideoController> m_controller;
-    VideoOutputLink m_link;
+    OwnedVideo m_video;
 };
 
 } // namespace kinu

@@ -1,7 +1,7 @@
 #include "video_controller.h"
 
 #include "services/media/audio_devices.h"
-#include "services/media/download_feed_device.h"
+#include "services/media/download_source.h"
 #include "services/media/file_cache.h"
 #include "services/media/threaded_media_player.h"
 #include "services/media/video_log.h"
@@ -16,6 +16,9 @@
 #include <stdexcept>
 
 namespace kinu::media {
+
+using State = VideoControllerState;
+using Event = VideoControllerEvent;
 
 // Consecutive restarts cut short before looping is given up (a clip that cannot be restarted
 // even when opened afresh would otherwise spin).
@@ -44,11 +47,7 @@ std::shared_ptr<VideoController> VideoController::fromDownload(const QUrl &url,
                                                                VideoPlayerOptions options) {
     std::shared_ptr<VideoController> controller(new VideoController(url, std::move(options)),
                                                 release);
-    controller->m_feed = std::move(feed);
-    // Opened now, while the download surely has its file.
-    auto *device = new DownloadFeedDevice(controller->m_feed);
-    controller->m_player->adopt(device);
-    controller->m_devices.append(device);
+    controller->readDownload(std::move(feed));
     return controller;
 }
 
@@ -88,8 +87,22 @@ VideoController::~VideoController() {
     dispose();
 }
 
+bool VideoController::advance(VideoControllerEvent event) {
+    const State next = nextVideoControllerState(m_state, event);
+    if (next == m_state) {
+        return false;
+    }
+    qCDebug(lcVideo) << this << m_state << "->" << next << "on" << name(event);
+    m_state = next;
+    return true;
+}
+
+bool VideoController::readsDownload() const {
+    return m_download != nullptr && m_download->reading();
+}
+
 QCoro::Task<> VideoController::initialize() {
-    if (m_disposed) {
+    if (isDisposed()) {
         throw std::runtime_error("the video controller was released");
     }
     open();
@@ -98,18 +111,17 @@ QCoro::Task<> VideoController::initialize() {
 }
 
 void VideoController::open() {
-    if (m_opened) {
+    if (!advance(Event::Open)) {
         return;
     }
-    m_opened = true;
     if (m_source.isEmpty() || !m_source.isValid()) {
         // The backend reports nothing for a source it is never given: without
         // an address the video has failed, not still loading.
         failInitialization(QStringLiteral("no address to open"));
         return;
     }
-    if (m_feed) {
-        followFeed();
+    if (m_download) {
+        m_download->open(m_source);
         return;
     }
     if (m_cache) {
@@ -133,7 +145,7 @@ QCoro::Task<> VideoController::openCacheEntry(QPointer<VideoController> self) {
         // The cache closed meanwhile (and with it the module).
     }
     // Without its cache (closing with the module) the file is opened unchecked.
-    if (!self || self->m_disposed) {
+    if (!self || self->isDisposed()) {
         co_return;
     }
     if (sound || !checked) {
@@ -149,114 +161,68 @@ void VideoController::fetchAgain() {
     const QString path = m_source.toLocalFile();
     qCDebug(lcVideo) << this << "fetches its cached file again";
     m_source = QUrl(m_cacheUrl, QUrl::StrictMode);
+    std::shared_ptr<DownloadFeed> feed;
     if (cache) {
         cache->discard(m_cacheUrl, path);
-        m_feed = cache->downloadFeed(m_cacheUrl);
+        feed = cache->downloadFeed(m_cacheUrl);
     }
-    if (!m_feed) {
+    if (!feed) {
         m_player->setSource(m_source);
         return;
     }
-    // Opened now, while the download surely has its file.
-    auto *device = new DownloadFeedDevice(m_feed);
-    m_player->adopt(device);
-    m_devices.append(device);
-    followFeed();
+    readDownload(std::move(feed));
+    m_download->open(m_source);
 }
 
-void VideoController::followFeed() {
-    connect(m_feed.get(), &DownloadFeed::progressed, this, &VideoController::onFeedChanged);
-    // A turn later: the download may be in the middle of its own work.
-    connect(m_feed.get(), &DownloadFeed::ended, this, &VideoController::onFeedChanged,
-            Qt::QueuedConnection);
-    onFeedChanged();
+void VideoController::readDownload(std::shared_ptr<DownloadFeed> feed) {
+    m_download = new DownloadSource(std::move(feed), m_player, this);
+    connect(m_download, &DownloadSource::wentToNetwork, this, &VideoController::onWentToNetwork);
 }
 
-void VideoController::setPlayerSource() {
-    if (m_feed) {
-        DownloadFeedDevice *device = m_devices.constLast();
-        qCDebug(lcVideo) << this << "opens the download at" << m_feed->progress().available << "of"
-                         << device->size() << "bytes";
-        m_player->setSourceDevice(device, m_source);
+void VideoController::reopenPlayerSource() {
+    advance(Event::Reopen);
+    if (readsDownload()) {
+        m_download->reopen(m_source);
     } else {
+        m_player->setSource(QUrl());
         m_player->setSource(m_source);
     }
 }
 
-// Gives the player the growing file once its index is on disk; goes to the network when the
-// download failed.
-void VideoController::onFeedChanged() {
-    if (m_disposed || !m_feed) {
-        return;
-    }
-    DownloadFeedDevice *device = m_devices.constLast();
-    if (m_feed->progress().state == DownloadFeed::State::Failed || !device->isOpen()) {
-        leaveFeed();
-        return;
-    }
-    if (!m_feedOpened && device->indexReady()) {
-        m_feedOpened = true;
-        disconnect(m_feed.get(), &DownloadFeed::progressed, this, &VideoController::onFeedChanged);
-        setPlayerSource();
-    }
-}
-
-void VideoController::leaveFeed() {
-    const bool opened = m_feedOpened;
-    const qint64 reached = opened ? m_player->position() : 0;
-    m_feed->disconnect(this);
-    m_feed.reset();
-    m_feedOpened = false;
-    // Ends the player's waits for bytes that will not come, so that it can let go of the file.
-    for (DownloadFeedDevice *device : std::as_const(m_devices)) {
-        device->interrupt();
-    }
-    if (!opened) {
-        m_player->setSource(m_source);
-        return;
-    }
-    qWarning("A video's download broke off; it goes on from the network");
-    qCDebug(lcVideo) << this << "goes on from the network at" << reached << "ms";
-    m_player->setSource(QUrl());
-    m_pendingSeek = reached;
-    m_reopening = m_initialized;
-    m_player->setSource(m_source);
+void VideoController::onWentToNetwork(qint64 reachedMs) {
+    // Played from there once the player has loaded the address (before initialisation, as soon
+    // as it is).
+    m_pendingSeek = reachedMs;
+    advance(Event::Reopen);
 }
 
 void VideoController::play() {
-    if (m_disposed || m_ready.hasFailed()) {
+    if (m_state == State::Failed || m_state == State::Released) {
         return;
     }
-    if (!m_playRequested) {
-        m_playRequested = true;
-        emit playingChanged();
-    }
-    if (m_initialized) {
-        m_sinceStart.start();
-        m_player->play();
+    setPlayRequested(true);
+    if (isInitialized()) {
+        startPlayer();
     }
 }
 
 void VideoController::pause() {
-    if (m_disposed) {
+    if (isDisposed()) {
         return;
     }
     m_resumeInForeground = false;
-    if (m_playRequested) {
-        m_playRequested = false;
-        emit playingChanged();
-    }
-    if (m_initialized) {
+    setPlayRequested(false);
+    if (isInitialized()) {
         m_player->pause();
     }
 }
 
 void VideoController::seekTo(qint64 positionMs) {
-    if (m_disposed) {
+    if (isDisposed()) {
         return;
     }
     positionMs = std::max<qint64>(0, positionMs);
-    if (m_initialized) {
+    if (isInitialized()) {
         m_player->setPosition(positionMs);
     } else {
         m_pendingSeek = positionMs;
@@ -280,17 +246,13 @@ void VideoController::setLooping(bool looping) {
 }
 
 void VideoController::dispose() {
-    if (m_disposed) {
+    if (!advance(Event::Release)) {
         return;
     }
-    m_disposed = true;
     m_playRequested = false;
     m_player->disconnect(this);
-    if (m_feed) {
-        m_feed->disconnect(this);
-    }
-    for (DownloadFeedDevice *device : std::as_const(m_devices)) {
-        device->interrupt();
+    if (m_download) {
+        m_download->release();
     }
     m_player->stop();
     m_player->setSource(QUrl());
@@ -327,46 +289,24 @@ bool VideoController::hasSound() const {
 }
 
 qint64 VideoController::position() const {
-    return m_disposed ? 0 : m_player->position();
+    return isDisposed() ? 0 : m_player->position();
 }
 
 qint64 VideoController::duration() const {
-    return m_disposed ? 0 : m_player->duration();
+    return isDisposed() ? 0 : m_player->duration();
 }
 
 void VideoController::onMediaStatus(QMediaPlayer::MediaStatus status) {
     qCDebug(lcVideo) << this << status << "at" << m_player->position() << "of"
-                     << m_player->duration() << "ms, play asked:" << m_playRequested
+                     << m_player->duration() << "ms," << m_state << "play asked:" << m_playRequested
                      << "frames:" << m_framesShown;
     switch (status) {
     case QMediaPlayer::LoadedMedia:
+        onLoaded(Event::Loaded);
+        break;
     case QMediaPlayer::BufferingMedia:
     case QMediaPlayer::BufferedMedia:
-        if (m_reopening && status == QMediaPlayer::LoadedMedia) {
-            m_reopening = false;
-            if (m_pendingSeek) {
-                m_player->setPosition(*std::exchange(m_pendingSeek, std::nullopt));
-            }
-            if (m_playRequested) {
-                m_sinceStart.start();
-                m_player->play();
-            }
-        }
-        if (!m_initialized && !m_ready.isDone()) {
-            m_initialized = true;
-            // Played: a later failure is the video's, not the cached file's.
-            m_cache = nullptr;
-            setAspectRatio(m_player->resolution());
-            if (m_pendingSeek) {
-                m_player->setPosition(*std::exchange(m_pendingSeek, std::nullopt));
-            }
-            m_ready.complete();
-            emit initializedChanged();
-            if (m_playRequested && !m_disposed) {
-                m_sinceStart.start();
-                m_player->play();
-            }
-        }
+        onLoaded(Event::Buffered);
         break;
     case QMediaPlayer::EndOfMedia: {
         const bool cutShort = m_sinceStart.isValid() &&
@@ -383,8 +323,7 @@ void VideoController::onMediaStatus(QMediaPlayer::MediaStatus status) {
             }
             break;
         }
-        m_playRequested = false;
-        emit playingChanged();
+        setPlayRequested(false);
         emit ended();
         break;
     }
@@ -396,29 +335,58 @@ void VideoController::onMediaStatus(QMediaPlayer::MediaStatus status) {
     }
 }
 
+void VideoController::onLoaded(VideoControllerEvent event) {
+    const bool initializing = m_state == State::Opening;
+    if (!advance(event)) {
+        return;
+    }
+    if (initializing) {
+        // Played: a later failure is the video's, not the cached file's.
+        m_cache = nullptr;
+        setAspectRatio(m_player->resolution());
+        m_ready.complete();
+        emit initializedChanged();
+        // What was told of it may have released it.
+        if (isDisposed()) {
+            return;
+        }
+    }
+    seekThenPlay();
+}
+
+void VideoController::seekThenPlay() {
+    if (m_pendingSeek) {
+        m_player->setPosition(*std::exchange(m_pendingSeek, std::nullopt));
+    }
+    if (m_playRequested) {
+        startPlayer();
+    }
+}
+
+void VideoController::startPlayer() {
+    m_sinceStart.start();
+    m_player->play();
+}
+
+void VideoController::setPlayRequested(bool requested) {
+    if (requested != m_playRequested) {
+        m_playRequested = requested;
+        emit playRequestedChanged();
+    }
+}
+
 void VideoController::restart(bool reopen) {
-    if (m_disposed || !m_playRequested) {
+    if (isDisposed() || !m_playRequested) {
         return;
     }
     qCDebug(lcVideo) << this << (reopen ? "opens afresh after a cut-short run" : "restarts");
     if (reopen) {
-        // Played once the source is loaded again (onMediaStatus); what the backend reports
-        // while letting go of the old one is not that.
-        if (m_feed) {
-            // A reader of its own for the new opening: the one let go may still be in use.
-            m_devices.constLast()->interrupt();
-            DownloadFeedDevice *device = m_devices.constLast()->reopened();
-            m_player->adopt(device);
-            m_devices.append(device);
-        }
-        m_player->setSource(QUrl());
-        m_reopening = true;
-        setPlayerSource();
+        // Played once the source is loaded again (onLoaded).
+        reopenPlayerSource();
         return;
     }
-    m_sinceStart.start();
     m_player->setPosition(0);
-    m_player->play();
+    startPlayer();
 }
 
 void VideoController::onError(QMediaPlayer::Error error, const QString &message) {
@@ -430,22 +398,20 @@ void VideoController::onError(QMediaPlayer::Error error, const QString &message)
 }
 
 void VideoController::failInitialization(const QString &reason) {
-    if (m_ready.isDone()) {
-        return;
-    }
-    if (m_cache && !m_disposed) {
+    if (m_state == State::Opening && m_cache) {
         qWarning("A cached video could not be played; it is fetched again");
         // What the player still reports of the file is dropped from here on.
         m_player->setSource(QUrl());
         fetchAgain();
         return;
     }
+    if (!advance(Event::Fail)) {
+        return;
+    }
     m_ready.fail(std::make_exception_ptr(
         std::runtime_error("the video could not be opened: " + reason.toStdString())));
     emit errorChanged();
-    if (std::exchange(m_playRequested, false)) {
-        emit playingChanged();
-    }
+    setPlayRequested(false);
 }
 
 void VideoController::onFrame(const QVideoFrame &frame) {

@@ -2,6 +2,7 @@
 
 #include "services/media/completion.h"
 #include "services/media/download_feed.h"
+#include "services/media/video_controller_state.h"
 #include "services/media/video_player_options.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
@@ -23,6 +24,7 @@ class QVideoSink;
 
 namespace kinu::media {
 
+class DownloadSource;
 class FileCache;
 class ThreadedMediaPlayer;
 
@@ -38,8 +40,13 @@ class ThreadedMediaPlayer;
 // - Without an audio device, or with `withSound` off, no audio output is attached (Qt 6.4
 //   crashes on one without a device) and the video plays silently.
 // - Unless background playback is allowed, it pauses when the app goes to the background and
-//   plays on when it comes back, if it was playing.
+//   plays on when it comes back, if play had been asked for.
 // - play() before initialisation is remembered: playing starts once it is initialised.
+//   `playRequested` is that request (play asked for, and not since paused, ended or failed), not
+//   whether frames are coming yet.
+// - Its life is one VideoControllerState, moved on by nextVideoControllerState; a seek and a play
+//   asked for while the player cannot take them are applied together once it has loaded the
+//   source (seekThenPlay).
 //
 // - A first visit plays the file cache's download as it grows (fromDownload): the player's
 //   source is set only once the file's index is on disk, so the backend's blocking open reads
@@ -60,7 +67,7 @@ class VideoController : public QObject {
     QML_UNCREATABLE("video controllers are made by the video player service")
     Q_PROPERTY(bool isInitialized READ isInitialized NOTIFY initializedChanged)
     Q_PROPERTY(bool hasError READ hasError NOTIFY errorChanged)
-    Q_PROPERTY(bool isPlaying READ isPlaying NOTIFY playingChanged)
+    Q_PROPERTY(bool playRequested READ playRequested NOTIFY playRequestedChanged)
     Q_PROPERTY(bool isLooping READ isLooping NOTIFY loopingChanged)
     Q_PROPERTY(qreal aspectRatio READ aspectRatio NOTIFY aspectRatioChanged)
     Q_PROPERTY(qreal volume READ volume NOTIFY volumeChanged)
@@ -106,15 +113,21 @@ public:
 
     const QUrl &source() const { return m_source; }
     // Whether it reads a download of the file cache (and not yet the network instead).
-    bool readsDownload() const { return m_feed != nullptr; }
-    bool isInitialized() const { return m_initialized; }
+    bool readsDownload() const;
+    bool isInitialized() const {
+        return m_state == VideoControllerState::Ready || m_state == VideoControllerState::Reopening;
+    }
     bool hasError() const { return m_ready.hasFailed(); }
     // A failure worth a report: an address was given and could not be opened
     // (not a controller released first, nor one that had no address at all).
-    bool failedToOpen() const { return hasError() && !m_disposed && !m_source.isEmpty(); }
-    bool isPlaying() const { return m_playRequested; }
+    bool failedToOpen() const {
+        return m_state == VideoControllerState::Failed && !m_source.isEmpty();
+    }
+    // Play was asked for and not since paused, ended or failed (playing starts, or goes on,
+    // once it is initialised).
+    bool playRequested() const { return m_playRequested; }
     bool isLooping() const { return m_looping; }
-    bool isDisposed() const { return m_disposed; }
+    bool isDisposed() const { return m_state == VideoControllerState::Released; }
     // Width over height of the picture; 1 until it is known.
     qreal aspectRatio() const { return m_aspectRatio; }
     qreal volume() const { return m_volume; }
@@ -127,7 +140,7 @@ public:
 signals:
     void initializedChanged();
     void errorChanged();
-    void playingChanged();
+    void playRequestedChanged();
     void loopingChanged();
     void aspectRatioChanged();
     void volumeChanged();
@@ -138,19 +151,25 @@ signals:
     void ended();
 
 private:
+    // Moves to the state `event` leads to; false when it leads nowhere new.
+    bool advance(VideoControllerEvent event);
     void open();
     // Opens the cache's file once the cache found it sound; fetches it again otherwise.
     static QCoro::Task<> openCacheEntry(QPointer<VideoController> self);
     // The cache's file is damaged or cannot be played: it leaves the cache and the video is
     // fetched again, from a download of the cache (from the network when it cannot fetch).
     void fetchAgain();
-    // Follows the download of `m_feed` (the device for it made).
-    void followFeed();
-    // Sets the player's source: the download's growing file, or the source itself.
-    void setPlayerSource();
-    void onFeedChanged();
-    void leaveFeed();
+    // Reads the video from `feed`, the file cache's download of it.
+    void readDownload(std::shared_ptr<DownloadFeed> feed);
+    // The player opens the source afresh: the download's growing file, or the address itself.
+    void reopenPlayerSource();
+    void onWentToNetwork(qint64 reachedMs);
     void onMediaStatus(QMediaPlayer::MediaStatus status);
+    void onLoaded(VideoControllerEvent event);
+    // Applies the seek asked for while the player could not take it, then plays if asked to.
+    void seekThenPlay();
+    void startPlayer();
+    void setPlayRequested(bool requested);
     void onError(QMediaPlayer::Error error, const QString &message);
     void onFrame(const QVideoFrame &frame);
     void onBackground();
@@ -161,28 +180,23 @@ private:
 
     QUrl m_source;
     VideoPlayerOptions m_options;
+    VideoControllerState m_state = VideoControllerState::Unopened;
     // The cache and the URL of the entry whose file is the source, until it has been played.
     QPointer<FileCache> m_cache;
     QString m_cacheUrl;
     ThreadedMediaPlayer *m_player = nullptr;
-    std::shared_ptr<DownloadFeed> m_feed;
-    // The readers of the growing file given to the player, the current one last. One per
-    // opening, owned by the player (deleted after it on its thread): it may still hold the one
-    // it let go.
-    QList<class DownloadFeedDevice *> m_devices;
-    bool m_feedOpened = false;
+    // The file cache's download the video is read from; null for a file or the network.
+    DownloadSource *m_download = nullptr;
     QList<QPointer<QVideoSink>> m_outputs;
     QVideoFrame m_lastFrame;
     Completion m_ready;
-    bool m_opened = false;
-    bool m_initialized = false;
     bool m_playRequested = false;
+    // Paused by the app going to the background, to play on when it comes back.
     bool m_resumeInForeground = false;
-    bool m_reopening = false;
     bool m_looping = false;
-    bool m_disposed = false;
     qreal m_volume = 1.0;
     qreal m_aspectRatio = 1.0;
+    // A seek asked for while the player could not take it.
     std::optional<qint64> m_pendingSeek;
     int m_loopCount = 0;
     int m_framesShown = 0;

@@ -2,44 +2,14 @@
 
 #include "module/kinu_module.h"
 #include "services/media/file_cache_provider.h"
-#include "services/media/video_player_providers.h"
-
-#include <kinu_state/fire_and_forget.h>
 
 #include <algorithm>
 #include <cmath>
 
 namespace kinu {
 
-namespace {
-
-// Waits for the player; the input may go (and release it) first, or the
-// video have no address, which is no failure worth a report.
-QCoro::Task<> waitUntilReady(QPointer<VideoSliderModel> model,
-                             QPointer<media::VideoController> controller) {
-    try {
-        if (controller) {
-            co_await controller->initialize();
-        }
-    } catch (const std::exception &) {
-        if (controller && controller->failedToOpen()) {
-            throw;
-        }
-        co_return;
-    }
-    if (model) {
-        QMetaObject::invokeMethod(model, "onReady");
-    }
-}
-
-} // namespace
-
-VideoSliderModel::~VideoSliderModel() {
-    m_link.unlink();
-}
-
 void VideoSliderModel::setUrl(const QString &url) {
-    if (url == m_url || m_controller) {
+    if (url == m_url || controller()) {
         return;
     }
     m_url = url;
@@ -53,11 +23,11 @@ void VideoSliderModel::setVideoOutput(QObject *output) {
     }
     m_videoOutput = output;
     emit videoOutputChanged();
-    m_link.link(m_controller.get(), m_videoOutput);
+    m_video.setOutput(m_videoOutput);
 }
 
 int VideoSliderModel::durationSeconds() const {
-    return m_ready && m_controller ? static_cast<int>(m_controller->duration() / 1000) : 0;
+    return m_ready && controller() ? static_cast<int>(controller()->duration() / 1000) : 0;
 }
 
 void VideoSliderModel::attached(KinuModule &) {
@@ -66,27 +36,24 @@ void VideoSliderModel::attached(KinuModule &) {
 
 // The player opens once the input is complete in a module and has its URL.
 void VideoSliderModel::open() {
-    if (module() == nullptr || m_controller || m_url.isEmpty()) {
+    if (module() == nullptr || controller() || m_url.isEmpty()) {
         return;
     }
-    state::Container &container = module()->container();
-    const media::VideoPlayerOptions options = container.read(videoPlayerOptionsProvider);
-    media::FileCache *cache = container.read(fileCacheProvider).get();
-    const std::optional<QString> file = cache->lookup(m_url);
+    const std::optional<QString> file =
+        module()->container().read(fileCacheProvider)->lookup(m_url);
     m_cached = file.has_value();
-    m_controller = media::videoControllerFor(cache, m_url, file, options);
-    connect(m_controller.get(), &media::VideoController::aspectRatioChanged, this,
+    media::VideoController *controller = m_video.open(module(), m_url, file);
+    connect(controller, &media::VideoController::aspectRatioChanged, this,
             &VideoSliderModel::aspectRatioChanged);
-    m_link.link(m_controller.get(), m_videoOutput);
-    state::fireAndForget(waitUntilReady(this, m_controller.get()), "the video slider's player");
+    m_video.initialize("the video slider's player", this, [this] { onReady(); });
 }
 
 void VideoSliderModel::onReady() {
-    if (!m_controller || m_ready) {
+    if (!controller() || m_ready) {
         return;
     }
     // Paused, the player shows the frame at the position without playing.
-    m_controller->pause();
+    controller()->pause();
     m_ready = true;
     emit readyChanged();
     if (!m_cached && module() != nullptr) {
@@ -105,7 +72,7 @@ void VideoSliderModel::drag(qreal position) {
     }
     const int seconds = static_cast<int>(std::trunc(clamped));
     emit answered(QString::number(seconds));
-    m_controller->seekTo(qint64(seconds) * 1000);
+    controller()->seekTo(qint64(seconds) * 1000);
 }
 
 } // namespace kinu

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "common_widgets/video/video_output_link.h"
+#include "common_widgets/video/owned_video.h"
 #include "module/module_companion.h"
-#include "services/media/video_controller.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtQml/QQmlEngine>
-
-#include <memory>
 
 namespace kinu {
 
@@ -32,18 +29,17 @@ class VideoSliderModel : public kinu::ModuleCompanion {
 
 public:
     using ModuleCompanion::ModuleCompanion;
-    ~VideoSliderModel() override;
 
     QString url() const { return m_url; }
     void setUrl(const QString &url);
     QObject *videoOutput() const { return m_videoOutput; }
     void setVideoOutput(QObject *output);
     bool ready() const { return m_ready; }
-    qreal aspectRatio() const { return m_controller ? m_controller->aspectRatio() : 1.0; }
+    qreal aspectRatio() const { return m_video.aspectRatio(); }
     int durationSeconds() const;
     qreal position() const { return m_position; }
     bool playsCachedFile() const { return m_cached; }
-    media::VideoController *controller() const { return m_controller.get(); }
+    media::VideoController *controller() const { return m_video.controller(); }
 
     // The slider was dragged to `position` (seconds).
     Q_INVOKABLE void drag(qreal position);
@@ -57,17 +53,14 @@ signals:
     // The answer: the position in whole seconds, as decimal text.
     void answered(const QString &value);
 
-private slots:
-    void onReady();
-
 private:
+    void onReady();
     void attached(KinuModule &module) override;
     void open();
 
     QString m_url;
     QPointer<QObject> m_videoOutput;
-    std::shared_ptr<media::VideoController> m_controller;
-    VideoOutputLink m_link;
+    OwnedVideo m_video;
     qreal m_position = 0;
     bool m_ready = false;
     bool m_cached = false;
