@@ -252,7 +252,7 @@ TEST_F(Run, APauseWhileTheVideoLoadsHoldsUntilPlay) {
             [&] { return run->video()->isInitialized() && run->audio()->count() == 2; }, 15s));
         kinu::testing::nextTurn();
         EXPECT_FALSE(run->isRunning());
-        EXPECT_EQ(run->video()->isPlaying(), row.videoPlays);
+        EXPECT_EQ(run->video()->playRequested(), row.videoPlays);
         EXPECT_EQ(run->audio()->playing(), row.videoPlays);
         clock->advance(3s, 100ms);
         kinu::testing::nextTurn();
@@ -260,7 +260,7 @@ TEST_F(Run, APauseWhileTheVideoLoadsHoldsUntilPlay) {
 
         run->_playTimerVideo();
         EXPECT_TRUE(run->isRunning());
-        EXPECT_TRUE(run->video()->isPlaying());
+        EXPECT_TRUE(run->video()->playRequested());
         EXPECT_TRUE(kinu::testing::waitUntil([&] { return run->audio()->playing(); }, 10s));
     }
 }
