@@ -6,6 +6,8 @@ namespace kinu::workout {
 
 namespace {
 template <class... F> struct Overloaded : F... { using F::operator()...; };
+// clang 16 deduces the arguments of an aggregate template only through a guide.
+template <class... F> Overloaded(F...) -> Overloaded<F...>;
 } // namespace
 
 void sessionNext(WorkoutSessionController &controller) {
