@@ -1,5 +1,6 @@
 #include "health_score_repository.h"
 
+#include "features/health_score/data/health_score_readers.h"
 #include "services/rest_api_client.h"
 
 #include <kinu_api/rest/envelope.h>
@@ -18,28 +19,19 @@ RestClient currentClient(const state::Ref &ref) {
     }
 }
 
-qint64 readScore(const boost::json::value &result, const json::Path &path) {
-    return json::optionalInt(json::asObject(result, path), "movement_health_score", path)
-        .value_or(0);
-}
-
-QList<UserBodyFlag> readFlags(const boost::json::value &result, const json::Path &path) {
-    return json::listOf<UserBodyFlag>(result, path, UserBodyFlag::fromJson);
-}
-
 } // namespace
 
 QCoro::Task<qint64> HealthScoreRepository::getUserHealthScore(QString userId) const {
     return envelopeGet<qint64>(currentClient(m_ref), QStringLiteral("getUserHealthScore"),
                                QStringLiteral("/api/v1/movement_health/score"),
-                               {{QStringLiteral("user_id"), userId}}, readScore);
+                               {{QStringLiteral("user_id"), userId}}, readHealthScore);
 }
 
 QCoro::Task<QList<UserBodyFlag>> HealthScoreRepository::getUserBodyFlags(QString userId) const {
     return envelopeGet<QList<UserBodyFlag>>(currentClient(m_ref),
                                             QStringLiteral("getUserBodyFlags"),
                                             QStringLiteral("/api/v1/body_segments/user_body_flags"),
-                                            {{QStringLiteral("user_id"), userId}}, readFlags);
+                                            {{QStringLiteral("user_id"), userId}}, readBodyFlags);
 }
 
 std::shared_ptr<IHealthScoreRepository> healthScoreRepository(state::Ref ref) {

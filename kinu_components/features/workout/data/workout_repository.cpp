@@ -1,5 +1,6 @@
 #include "workout_repository.h"
 
+#include "features/workout/data/workout_readers.h"
 #include "services/rest_api_client.h"
 
 #include <kinu_api/backend_address.h>
@@ -8,10 +9,6 @@
 namespace kinu::workout {
 
 namespace {
-
-template <class T> QList<T> listOfRecords(const boost::json::value &v, const json::Path &path) {
-    return json::listOf<T>(v, path, &T::fromJson);
-}
 
 // Every picture, video and sound address of what came back, made one the
 // module can fetch: relative ones resolved against the client's base URL,
@@ -59,19 +56,13 @@ QCoro::Task<T> get(state::Ref ref, QString operationName, QString path, QueryPar
 QCoro::Task<QList<Equipment>> WorkoutRepository::fetchEquipment() {
     return get<QList<Equipment>>(m_ref, QStringLiteral("fetchEquipment"),
                                  QStringLiteral("/api/v1/exercises/equipment"), {},
-                                 &listOfRecords<Equipment>);
+                                 &readEquipmentList);
 }
 
 QCoro::Task<TemplateAttributes> WorkoutRepository::fetchTemplateAttributes() {
     return get<TemplateAttributes>(m_ref, QStringLiteral("fetchTemplateAttributes"),
                                    QStringLiteral("/api/v1/workout_templates/attributes"), {},
-                                   [](const boost::json::value &v, const json::Path &path) {
-                                       return TemplateAttributes::fromJson(v, path);
-                                   });
-}
-
-static Workout readWorkout(const boost::json::value &v, const json::Path &path) {
-    return Workout::fromJson(v, path);
+                                   &readTemplateAttributes);
 }
 
 QCoro::Task<Workout> WorkoutRepository::getWorkoutFromAttributes(QueryParameters query) {
@@ -96,7 +87,7 @@ WorkoutRepository::getPregeneratedWorkouts(QString userId, std::optional<QString
     }
     return get<QList<WorkoutTemplate>>(m_ref, QStringLiteral("getPregeneratedWorkouts"),
                                        QStringLiteral("/api/v1/workout_templates/list"),
-                                       std::move(query), &listOfRecords<WorkoutTemplate>);
+                                       std::move(query), &readWorkoutTemplates);
 }
 
 } // namespace kinu::workout

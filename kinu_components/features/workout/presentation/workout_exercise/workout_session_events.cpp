@@ -6,8 +6,7 @@ namespace kinu::workout {
 
 namespace {
 template <class... F> struct Overloaded : F... { using F::operator()...; };
-// Spelled out: clang 16 (the fuzz and sanitizer builds) does not deduce an
-// aggregate's template arguments by itself.
+// clang 16 deduces the arguments of an aggregate template only through a guide.
 template <class... F> Overloaded(F...) -> Overloaded<F...>;
 } // namespace
 
