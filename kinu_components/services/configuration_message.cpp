@@ -7,6 +7,24 @@ namespace kinu {
 namespace bj = boost::json;
 using namespace kinu::json;
 
+namespace {
+
+// The keys that style the module: the theme object's text styles and colours,
+// the primary colour, the app bar's transparency and the font family.
+void readThemeKeys(const bj::object &o, ModuleKeys::Patch &p) {
+    const QString at; // keys are named from the top level
+    if (const bj::value *theme = member(o, "theme")) {
+        const bj::object &t = asObject(*theme, QStringLiteral("theme"));
+        p.textStyles = optionalObject(t, "text_styles", QStringLiteral("theme"));
+        p.colors = optionalObject(t, "colors", QStringLiteral("theme"));
+    }
+    p.primaryColor = optionalString(o, "primaryColor", at);
+    p.isAppBarTransparent = optionalBool(o, "isAppBarTransparent", at);
+    p.fontFamily = optionalString(o, "fontFamily", at);
+}
+
+} // namespace
+
 ModuleKeys::Patch parseConfiguration(std::string_view text) {
     try {
         const bj::value doc = json::parse(text, QStringLiteral("configuration"));
@@ -16,18 +34,11 @@ ModuleKeys::Patch parseConfiguration(std::string_view text) {
         ModuleKeys::Patch p;
         p.textStyles = bj::object{};
         p.colors = bj::object{};
-        if (const bj::value *theme = member(o, "theme")) {
-            const bj::object &t = asObject(*theme, QStringLiteral("theme"));
-            p.textStyles = optionalObject(t, "text_styles", QStringLiteral("theme"));
-            p.colors = optionalObject(t, "colors", QStringLiteral("theme"));
-        }
+        readThemeKeys(o, p);
 
         p.apiKey = stringOr(o, "apiKey", at);
         p.userId = stringOr(o, "userId", at);
         p.assessmentId = optionalInt(o, "assessmentId", at);
-        p.primaryColor = optionalString(o, "primaryColor", at);
-        p.isAppBarTransparent = optionalBool(o, "isAppBarTransparent", at);
-        p.fontFamily = optionalString(o, "fontFamily", at);
         p.startingPage = optionalString(o, "startingPage", at);
         p.apiBaseUrl = optionalString(o, "apiBaseUrl", at);
         p.workoutCategories = optionalArray(o, "workout_categories", at).value_or(bj::array{});
@@ -45,17 +56,9 @@ ModuleKeys::Patch parseThemeUpdate(std::string_view text) {
     try {
         const bj::value doc = json::parse(text, QStringLiteral("theme update"));
         const bj::object &o = asObject(doc, QStringLiteral("theme update"));
-        const QString at;
 
         ModuleKeys::Patch p;
-        if (const bj::value *theme = member(o, "theme")) {
-            const bj::object &t = asObject(*theme, QStringLiteral("theme"));
-            p.textStyles = optionalObject(t, "text_styles", QStringLiteral("theme"));
-            p.colors = optionalObject(t, "colors", QStringLiteral("theme"));
-        }
-        p.primaryColor = optionalString(o, "primaryColor", at);
-        p.isAppBarTransparent = optionalBool(o, "isAppBarTransparent", at);
-        p.fontFamily = optionalString(o, "fontFamily", at);
+        readThemeKeys(o, p);
         return p;
     } catch (const JsonReadError &e) {
         throw ConfigurationError(e.what());

@@ -6,7 +6,6 @@
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
 #include "persistence/usage_data_manager.h"
-#include "services/error_report.h"
 
 #include <QtCore/QLoggingCategory>
 
@@ -29,14 +28,12 @@ void AssessmentsPageModel::attached(KinuModule &module) {
 }
 
 void AssessmentsPageModel::show(const state::AsyncValue<QList<AssessmentCategory>> &value) {
-    const PageStatus::Value status = pageStatusOf(value, onReload);
+    const PageStatus::Value status =
+        shownPageStatus(module()->container(), m_status, value, onReload);
     if (value.hasValue()) {
         m_rows.setCategories(value.value());
     }
     qCDebug(lcAssessments) << "list" << status << "with" << m_rows.rowCount() << "rows";
-    if (status == PageStatus::Error && m_status != PageStatus::Error) {
-        reportShownError(module()->container(), value.error());
-    }
     if (status != m_status) {
         m_status = status;
         emit stateChanged();

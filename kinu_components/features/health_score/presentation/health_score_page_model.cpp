@@ -4,7 +4,6 @@
 #include "features/health_score/presentation/body_flag_status_color.h"
 #include "features/health_score/presentation/health_score_controller.h"
 #include "module/kinu_module.h"
-#include "services/error_report.h"
 #include "utils/extensions/id_text.h"
 
 #include <QtGui/QColor>
@@ -42,11 +41,7 @@ void HealthScorePageModel::attached(KinuModule &module) {
 }
 
 void HealthScorePageModel::show(const state::AsyncValue<HealthScoreState> &value) {
-    const PageStatus::Value status = pageStatusOf(value, onReload);
-    if (status == PageStatus::Error && m_status != PageStatus::Error) {
-        reportShownError(module()->container(), value.error());
-    }
-    m_status = status;
+    m_status = shownPageStatus(module()->container(), m_status, value, onReload);
     m_state = m_status == PageStatus::Data ? value.value() : HealthScoreState{};
     m_flags = buildFlags(m_state.userBodyFlags);
     emit changed();

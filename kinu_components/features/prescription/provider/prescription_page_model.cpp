@@ -3,7 +3,6 @@
 #include "common_widgets/page_status_of.h"
 #include "features/prescription/provider/prescription_provider.h"
 #include "module/kinu_module.h"
-#include "services/error_report.h"
 
 namespace kinu {
 
@@ -21,11 +20,7 @@ void PrescriptionPageModel::attached(KinuModule &module) {
 }
 
 void PrescriptionPageModel::show(const state::AsyncValue<PrescribedExercise> &value) {
-    const PageStatus::Value status = pageStatusOf(value, onReload);
-    if (status == PageStatus::Error && m_status != PageStatus::Error) {
-        reportShownError(module()->container(), value.error());
-    }
-    m_status = status;
+    m_status = shownPageStatus(module()->container(), m_status, value, onReload);
     if (m_status == PageStatus::Data) {
         m_exercise = value.value();
     }

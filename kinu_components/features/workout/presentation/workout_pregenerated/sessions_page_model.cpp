@@ -7,7 +7,6 @@
 #include "module/kinu_module.h"
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
-#include "services/error_report.h"
 #include "utils/extensions/id_text.h"
 
 #include <QtCore/QVariantMap>
@@ -61,11 +60,7 @@ void SessionsPageModel::show(const state::AsyncValue<WorkoutPregeneratedState> &
     m_categories.clear();
     m_workouts.clear();
     m_layout.clear();
-    const PageStatus::Value status = pageStatusOf(value, onReload);
-    if (status == PageStatus::Error && m_status != PageStatus::Error) {
-        reportShownError(module()->container(), value.error());
-    }
-    m_status = status;
+    m_status = shownPageStatus(module()->container(), m_status, value, onReload);
     if (m_status == PageStatus::Data) {
         const WorkoutPregeneratedState &data = value.value();
         m_layout = layoutOf(data);

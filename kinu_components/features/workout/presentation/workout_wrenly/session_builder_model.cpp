@@ -8,7 +8,6 @@
 #include "module/kinu_module.h"
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
-#include "services/error_report.h"
 #include "utils/extensions/id_text.h"
 
 #include <QtCore/QVariantMap>
@@ -109,11 +108,7 @@ void SessionBuilderModel::attached(KinuModule &module) {
 }
 
 void SessionBuilderModel::show(const state::AsyncValue<QList<WorkoutQuestion>> &value) {
-    const PageStatus::Value status = pageStatusOf(value, onReload);
-    if (status == PageStatus::Error && m_status != PageStatus::Error) {
-        reportShownError(module()->container(), value.error());
-    }
-    m_status = status;
+    m_status = shownPageStatus(module()->container(), m_status, value, onReload);
     if (m_status == PageStatus::Data) {
         m_questions = value.value();
     } else {

@@ -5,7 +5,6 @@
 #include "module/kinu_module.h"
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
-#include "services/error_report.h"
 
 namespace kinu {
 
@@ -17,11 +16,7 @@ void SessionLoadingModel::attached(KinuModule &module) {
 }
 
 void SessionLoadingModel::show(const state::AsyncValue<workout::Workout> &value, bool isChange) {
-    const PageStatus::Value status = pageStatusOf(value, onReload);
-    if (status == PageStatus::Error && m_status != PageStatus::Error) {
-        reportShownError(module()->container(), value.error());
-    }
-    m_status = status;
+    m_status = shownPageStatus(module()->container(), m_status, value, onReload);
     emit changed();
     // A new value with a workout moves on to the overview, once; the
     // navigation runs on the next turn, outside the container's notification.
