@@ -35,12 +35,16 @@ inline QString demoDataDir() {
 }
 
 // A fixture folder of its own: the shipped fixtures with `file` replaced by
-// `json`, in `folder`.
+// `json`, in `folder` (over what an earlier call wrote there).
 inline bool writeFixtures(const QTemporaryDir &folder, const QString &file,
                           const QByteArray &json) {
     const QDir fixtures(demoDataDir());
     for (const QString &name : fixtures.entryList({QStringLiteral("*.json")}, QDir::Files)) {
-        if (name != file && !QFile::copy(fixtures.filePath(name), folder.filePath(name))) {
+        if (name == file) {
+            continue;
+        }
+        QFile::remove(folder.filePath(name));
+        if (!QFile::copy(fixtures.filePath(name), folder.filePath(name))) {
             return false;
         }
     }
