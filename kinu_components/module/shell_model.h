@@ -15,8 +15,9 @@
 namespace kinu {
 
 // The application shell's view of the keys: the shell key ("key-" followed by
-// `startingPage`) and the first page the start-page table gives. A new shell
-// key makes MyApp build a new navigation stack.
+// `startingPage`) and the first page the start-page table gives. `ModuleView`
+// builds a navigation stack on that first page once the model is ready, and a
+// new one on each new shell key.
 class ShellModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT

@@ -11,9 +11,9 @@
 
 namespace kinu {
 
-// Navigation requests of the module. C++ and QML ask here; the one router of
-// the shell (MyApp) carries them out on the current stack and reports its
-// depth back.
+// Navigation requests of the module. C++ and QML ask here; the one router,
+// the navigation stack `ModuleView` holds for the current shell key
+// (`ShellStack`), carries them out and reports its depth back.
 class Navigator : public QObject {
     Q_OBJECT
     QML_ELEMENT

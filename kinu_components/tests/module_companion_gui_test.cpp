@@ -59,9 +59,9 @@ TEST(ModuleCompanionTest, InAModulesEngineTheCompanionIsAttachedSilently) {
     EXPECT_TRUE(noModuleWarnings().isEmpty());
 }
 
-// The shell builds its navigation stack when it is ready and again on each new key (MyApp.qml):
-// at start the key and the first page are settled before it reports ready, so the first stack
-// (and its page) is built once.
+// The shell builds its navigation stack when it is ready and again on each new key
+// (ModuleView.qml): at start the key and the first page are settled before it reports ready, so the
+// first stack (and its page) is built once.
 TEST(ModuleCompanionTest, TheShellIsReadyWithItsKeyAndFirstPageSoTheFirstStackIsBuiltOnce) {
     kinu::testing::AttachedModule attached;
     QQmlComponent component(&attached.engine);

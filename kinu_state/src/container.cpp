@@ -8,7 +8,7 @@ Container::Container()
     : Container(std::vector<Override>{}) {}
 
 Container::Container(std::vector<Override> overrides)
-    : graph_(std::make_unique<detail::Graph>(std::move(overrides))) {}
+    : m_graph(std::make_unique<detail::Graph>(std::move(overrides))) {}
 
 Container::~Container() = default;
 

@@ -10,10 +10,10 @@
 namespace kinu::state::detail {
 
 ElementBase::ElementBase(Graph &graph, ProviderKey key, QString name, Lifetime lifetime)
-    : graph_(graph)
-    , key_(std::move(key))
-    , name_(std::move(name))
-    , lifetime_(lifetime) {}
+    : m_graph(graph)
+    , m_key(std::move(key))
+    , m_name(std::move(name))
+    , m_lifetime(lifetime) {}
 
 ElementBase::~ElementBase() = default;
 
@@ -22,14 +22,14 @@ void ElementBase::mount() {
 }
 
 void ElementBase::markDirty() {
-    if (disposed_) {
+    if (m_disposed) {
         return;
     }
-    if (!dirty_) {
-        dirty_ = true;
-        graph_.scheduleRebuild(*this);
+    if (!m_dirty) {
+        m_dirty = true;
+        m_graph.scheduleRebuild(*this);
     }
-    for (const auto &listener : listeners_) {
+    for (const auto &listener : m_listeners) {
         if (listener->owner != nullptr && listener->isWatch()) {
             listener->owner->markStale();
         }
@@ -37,11 +37,11 @@ void ElementBase::markDirty() {
 }
 
 void ElementBase::markStale() {
-    if (stale_ || disposed_) {
+    if (m_stale || m_disposed) {
         return;
     }
-    stale_ = true;
-    for (const auto &listener : listeners_) {
+    m_stale = true;
+    for (const auto &listener : m_listeners) {
         if (listener->owner != nullptr && listener->isWatch()) {
             listener->owner->markStale();
         }
@@ -49,68 +49,68 @@ void ElementBase::markStale() {
 }
 
 void ElementBase::ensureFresh() {
-    if (disposed_ || building_) {
+    if (m_disposed || m_building) {
         return;
     }
-    if (stale_) {
-        stale_ = false;
+    if (m_stale) {
+        m_stale = false;
         // A dependency that rebuilds with a new value marks this element dirty.
         for (ElementBase *dependency : dependencies()) {
             dependency->ensureFresh();
         }
     }
-    if (dirty_ && !disposed_) {
+    if (m_dirty && !m_disposed) {
         rebuild();
     }
 }
 
 void ElementBase::rebuild() {
-    dirty_ = false;
-    stale_ = false;
+    m_dirty = false;
+    m_stale = false;
     retireBuild();
     startBuild();
 }
 
 void ElementBase::startBuild() {
-    scope_ = std::make_shared<BuildScope>();
-    scope_->graph = &graph_;
-    scope_->element = this;
-    const std::shared_ptr<BuildScope> scope = scope_;
+    m_scope = std::make_shared<BuildScope>();
+    m_scope->graph = &m_graph;
+    m_scope->element = this;
+    const std::shared_ptr<BuildScope> scope = m_scope;
     build(scope);
 }
 
 void ElementBase::retireBuild() {
-    const std::shared_ptr<BuildScope> old = std::exchange(scope_, nullptr);
+    const std::shared_ptr<BuildScope> old = std::exchange(m_scope, nullptr);
     if (old) {
         old->graph = nullptr;
         old->element = nullptr;
     }
     // The previous build's dependencies go first, so nothing its onDispose callbacks change
     // marks this element dirty again.
-    for (const auto &listener : std::exchange(owned_, {})) {
+    for (const auto &listener : std::exchange(m_owned, {})) {
         if (listener->target != nullptr) {
             listener->target->removeListener(listener.get());
         }
     }
     if (old) {
         for (auto &callback : std::exchange(old->onDispose, {})) {
-            guarded(QStringLiteral("an onDispose callback of ") + name_, callback);
+            guarded(QStringLiteral("an onDispose callback of ") + m_name, callback);
         }
     }
 }
 
 void ElementBase::dispose() {
-    if (disposed_) {
+    if (m_disposed) {
         return;
     }
-    disposed_ = true;
-    dirty_ = false;
-    stale_ = false;
+    m_disposed = true;
+    m_dirty = false;
+    m_stale = false;
     retireBuild();
-    for (const auto &listener : std::exchange(listeners_, {})) {
+    for (const auto &listener : std::exchange(m_listeners, {})) {
         listener->target = nullptr;
         if (listener->onDisposed) {
-            guarded(QStringLiteral("a listener of ") + name_, listener->onDisposed);
+            guarded(QStringLiteral("a listener of ") + m_name, listener->onDisposed);
         }
     }
     released();
@@ -119,40 +119,40 @@ void ElementBase::dispose() {
 void ElementBase::attach(const std::shared_ptr<ListenerBase> &listener, ElementBase *owner) {
     listener->target = this;
     listener->owner = owner;
-    listeners_.push_back(listener);
+    m_listeners.push_back(listener);
     if (owner != nullptr) {
-        owner->owned_.push_back(listener);
+        owner->m_owned.push_back(listener);
     }
 }
 
 void ElementBase::removeListener(ListenerBase *listener) {
     const auto found =
-        std::find_if(listeners_.begin(), listeners_.end(),
+        std::find_if(m_listeners.begin(), m_listeners.end(),
                      [listener](const auto &attached) { return attached.get() == listener; });
-    if (found == listeners_.end()) {
+    if (found == m_listeners.end()) {
         return;
     }
     listener->target = nullptr;
-    listeners_.erase(found);
-    if (listeners_.empty() && lifetime_ == Lifetime::AutoDispose && !disposed_) {
-        graph_.scheduleDisposeCheck(*this);
+    m_listeners.erase(found);
+    if (m_listeners.empty() && m_lifetime == Lifetime::AutoDispose && !m_disposed) {
+        m_graph.scheduleDisposeCheck(*this);
     }
 }
 
 bool ElementBase::hasDependents() const {
-    return std::any_of(listeners_.begin(), listeners_.end(),
+    return std::any_of(m_listeners.begin(), m_listeners.end(),
                        [](const auto &listener) { return listener->owner != nullptr; });
 }
 
 bool ElementBase::watchesWhole(const ElementBase &target) const {
-    return std::any_of(owned_.begin(), owned_.end(), [&target](const auto &listener) {
+    return std::any_of(m_owned.begin(), m_owned.end(), [&target](const auto &listener) {
         return listener->target == &target && listener->kind == ListenerKind::Dependency;
     });
 }
 
 std::vector<ElementBase *> ElementBase::dependencies() const {
     std::vector<ElementBase *> result;
-    for (const auto &listener : owned_) {
+    for (const auto &listener : m_owned) {
         ElementBase *target = listener->target;
         if (target != nullptr && listener->isWatch() &&
             std::find(result.begin(), result.end(), target) == result.end()) {

@@ -13,21 +13,21 @@ constexpr int maxRebuildRounds = 100;
 } // namespace
 
 Graph::Graph(std::vector<Override> overrides)
-    : overrides_(std::move(overrides))
-    , scheduler_([this] { flush(); }) {}
+    : m_overrides(std::move(overrides))
+    , m_scheduler([this] { flush(); }) {}
 
 Graph::~Graph() {
-    tearingDown_ = true;
-    *lifetime_ = nullptr;
-    while (!elements_.empty()) {
+    m_tearingDown = true;
+    *m_lifetime = nullptr;
+    while (!m_elements.empty()) {
         std::vector<std::shared_ptr<ElementBase>> leaves;
-        for (const auto &entry : elements_) {
+        for (const auto &entry : m_elements) {
             if (!entry.second->hasDependents()) {
                 leaves.push_back(entry.second);
             }
         }
         if (leaves.empty()) {
-            leaves.push_back(elements_.begin()->second);
+            leaves.push_back(m_elements.begin()->second);
         }
         for (const auto &element : leaves) {
             disposeElement(element);
@@ -36,8 +36,8 @@ Graph::~Graph() {
 }
 
 ElementBase *Graph::find(const ProviderKey &key) const {
-    const auto found = elements_.find(key);
-    return found == elements_.end() ? nullptr : found->second.get();
+    const auto found = m_elements.find(key);
+    return found == m_elements.end() ? nullptr : found->second.get();
 }
 
 void Graph::invalidate(const ProviderKey &key) {
@@ -47,7 +47,7 @@ void Graph::invalidate(const ProviderKey &key) {
 }
 
 void Graph::invalidateFamily(const void *origin) {
-    for (const auto &entry : elements_) {
+    for (const auto &entry : m_elements) {
         if (entry.first.origin == origin) {
             entry.second->markDirty();
         }
@@ -55,24 +55,24 @@ void Graph::invalidateFamily(const void *origin) {
 }
 
 void Graph::scheduleRebuild(ElementBase &element) {
-    if (tearingDown_) {
+    if (m_tearingDown) {
         return;
     }
-    dirty_.push_back(element.weak_from_this());
-    scheduler_.request();
+    m_dirty.push_back(element.weak_from_this());
+    m_scheduler.request();
 }
 
 void Graph::scheduleDisposeCheck(ElementBase &element) {
-    if (tearingDown_) {
+    if (m_tearingDown) {
         return;
     }
-    candidates_.push_back(element.weak_from_this());
-    scheduler_.request();
+    m_candidates.push_back(element.weak_from_this());
+    m_scheduler.request();
 }
 
 std::shared_ptr<ElementBase> Graph::makeOverridden(const ProviderKey &key) {
     const Override *familyWide = nullptr;
-    for (const auto &candidate : overrides_) {
+    for (const auto &candidate : m_overrides) {
         if (!candidate.matches(key)) {
             continue;
         }
@@ -88,7 +88,7 @@ std::shared_ptr<ElementBase> Graph::makeOverridden(const ProviderKey &key) {
 
 ElementBase &Graph::adopt(std::shared_ptr<ElementBase> element) {
     ElementBase &adopted = *element;
-    elements_.emplace(adopted.key(), std::move(element));
+    m_elements.emplace(adopted.key(), std::move(element));
     // An element nobody comes to watch goes on the next turn.
     if (adopted.lifetime() == Lifetime::AutoDispose) {
         scheduleDisposeCheck(adopted);
@@ -99,14 +99,14 @@ ElementBase &Graph::adopt(std::shared_ptr<ElementBase> element) {
 
 void Graph::flush() {
     disposeUnused();
-    for (int round = 0; !dirty_.empty(); ++round) {
+    for (int round = 0; !m_dirty.empty(); ++round) {
         if (round == maxRebuildRounds) {
             qWarning("kinu_state: providers keep invalidating each other; rebuilding the rest "
                      "on the next turn");
-            scheduler_.request();
+            m_scheduler.request();
             break;
         }
-        for (const auto &weak : std::exchange(dirty_, {})) {
+        for (const auto &weak : std::exchange(m_dirty, {})) {
             if (const auto element = weak.lock()) {
                 element->ensureFresh();
             }
@@ -116,8 +116,8 @@ void Graph::flush() {
 }
 
 void Graph::disposeUnused() {
-    while (!candidates_.empty()) {
-        for (const auto &weak : std::exchange(candidates_, {})) {
+    while (!m_candidates.empty()) {
+        for (const auto &weak : std::exchange(m_candidates, {})) {
             const auto element = weak.lock();
             if (element && !element->disposed() && element->lifetime() == Lifetime::AutoDispose &&
                 !element->hasListeners()) {
@@ -129,7 +129,7 @@ void Graph::disposeUnused() {
 
 void Graph::disposeElement(const std::shared_ptr<ElementBase> &element) {
     element->dispose();
-    elements_.erase(element->key());
+    m_elements.erase(element->key());
 }
 
 } // namespace kinu::state::detail

@@ -13,7 +13,7 @@ detail::BuildScope &Ref::mountedScope() const {
     if (!mounted()) {
         throw DisposedError("a Ref was used after its provider was disposed or rebuilt");
     }
-    return *scope_;
+    return *m_scope;
 }
 
 ContainerHandle Ref::container() const {
@@ -30,7 +30,7 @@ void Ref::onDispose(std::function<void()> callback) const {
         callback();
         return;
     }
-    scope_->onDispose.push_back(std::move(callback));
+    m_scope->onDispose.push_back(std::move(callback));
 }
 
 } // namespace kinu::state

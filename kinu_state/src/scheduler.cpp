@@ -7,21 +7,21 @@
 namespace kinu::state::detail {
 
 Scheduler::Scheduler(std::function<void()> flush)
-    : context_(std::make_unique<QObject>())
-    , flush_(std::move(flush)) {}
+    : m_context(std::make_unique<QObject>())
+    , m_flush(std::move(flush)) {}
 
 Scheduler::~Scheduler() = default;
 
 void Scheduler::request() {
-    if (requested_) {
+    if (m_requested) {
         return;
     }
-    requested_ = true;
+    m_requested = true;
     QMetaObject::invokeMethod(
-        context_.get(),
+        m_context.get(),
         [this] {
-            requested_ = false;
-            flush_();
+            m_requested = false;
+            m_flush();
         },
         Qt::QueuedConnection);
 }

@@ -7,32 +7,32 @@
 namespace kinu::state {
 
 Subscription::Subscription(std::shared_ptr<detail::ListenerBase> listener)
-    : listener_(std::move(listener)) {}
+    : m_listener(std::move(listener)) {}
 
 Subscription::~Subscription() {
     cancel();
 }
 
 Subscription::Subscription(Subscription &&other) noexcept
-    : listener_(std::move(other.listener_)) {}
+    : m_listener(std::move(other.m_listener)) {}
 
 Subscription &Subscription::operator=(Subscription &&other) noexcept {
     if (this != &other) {
         cancel();
-        listener_ = std::move(other.listener_);
+        m_listener = std::move(other.m_listener);
     }
     return *this;
 }
 
 void Subscription::cancel() {
-    const std::shared_ptr<detail::ListenerBase> listener = std::exchange(listener_, nullptr);
+    const std::shared_ptr<detail::ListenerBase> listener = std::exchange(m_listener, nullptr);
     if (listener && listener->target != nullptr) {
         listener->target->removeListener(listener.get());
     }
 }
 
 bool Subscription::active() const {
-    return listener_ && listener_->target != nullptr;
+    return m_listener && m_listener->target != nullptr;
 }
 
 } // namespace kinu::state

@@ -179,31 +179,31 @@ class SlowNotifier : public ks::AsyncNotifier<QString> {
 public:
     SlowNotifier() = default;
     SlowNotifier(std::shared_ptr<Gate> gate, SlowEvents *events)
-        : gate_(std::move(gate))
-        , events_(events) {}
+        : m_gate(std::move(gate))
+        , m_events(events) {}
     ~SlowNotifier() override {
-        if (events_ != nullptr) {
-            events_->destroyed = true;
+        if (m_events != nullptr) {
+            m_events->destroyed = true;
         }
     }
 
     QCoro::Task<QString> build() override {
-        co_await gate_->opened();
+        co_await m_gate->opened();
         // The element is gone by now, but this notifier is not.
-        events_->mountedAfterWait = ref().mounted();
+        m_events->mountedAfterWait = ref().mounted();
         try {
             static_cast<void>(state());
         } catch (const ks::DisposedError &) {
-            events_->stateThrew = true;
+            m_events->stateThrew = true;
         }
         setData(QStringLiteral("ignored"));
-        events_->buildFinished = true;
-        co_return gate_->result();
+        m_events->buildFinished = true;
+        co_return m_gate->result();
     }
 
 private:
-    std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
-    SlowEvents *events_ = nullptr;
+    std::shared_ptr<Gate> m_gate = std::make_shared<Gate>();
+    SlowEvents *m_events = nullptr;
 };
 
 TEST(AsyncProviders, AnAsyncNotifierOutlivesItsDisposedElementUntilItsBuildEnds) {

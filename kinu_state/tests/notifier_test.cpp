@@ -100,11 +100,11 @@ TEST(Notifiers, SetStateInsideBuildAndAThrowingBuildBecomeTheBuildsError) {
 
 class TickNotifier : public ks::Notifier<int> {
 public:
-    int build() override { return ++builds_; }
+    int build() override { return ++m_builds; }
     void again() { ref().invalidateSelf(); }
 
 private:
-    int builds_ = 0;
+    int m_builds = 0;
 };
 
 TEST(Notifiers, InvalidatingItselfRebuildsOnTheNextTurn) {

@@ -20,7 +20,7 @@ void collect(QtMsgType type, const QMessageLogContext &context, const QString &m
 } // namespace
 
 WarningLog::WarningLog() {
-    activeLog = &messages_;
+    activeLog = &m_messages;
     previousHandler = qInstallMessageHandler(collect);
 }
 

@@ -27,58 +27,58 @@ public:
 class Gate {
 public:
     void open(QString value) {
-        value_ = std::move(value);
+        m_value = std::move(value);
         release();
     }
     void fail(std::exception_ptr error) {
-        error_ = std::move(error);
+        m_error = std::move(error);
         release();
     }
-    bool waiting() const { return static_cast<bool>(handle_); }
+    bool waiting() const { return static_cast<bool>(m_handle); }
 
     auto opened() {
         struct Awaiter {
             Gate *gate;
-            bool await_ready() const noexcept { return gate->released_; }
-            void await_suspend(std::coroutine_handle<> handle) { gate->handle_ = handle; }
+            bool await_ready() const noexcept { return gate->m_released; }
+            void await_suspend(std::coroutine_handle<> handle) { gate->m_handle = handle; }
             void await_resume() const noexcept {}
         };
         return Awaiter{this};
     }
 
     QString result() const {
-        if (error_) {
-            std::rethrow_exception(error_);
+        if (m_error) {
+            std::rethrow_exception(m_error);
         }
-        return *value_;
+        return *m_value;
     }
 
 private:
     void release() {
-        released_ = true;
-        if (auto handle = std::exchange(handle_, nullptr)) {
+        m_released = true;
+        if (auto handle = std::exchange(m_handle, nullptr)) {
             handle.resume();
         }
     }
 
-    std::coroutine_handle<> handle_;
-    bool released_ = false;
-    std::optional<QString> value_;
-    std::exception_ptr error_;
+    std::coroutine_handle<> m_handle;
+    bool m_released = false;
+    std::optional<QString> m_value;
+    std::exception_ptr m_error;
 };
 
 // Hands every build its own gate, in build order.
 class Gates {
 public:
     std::shared_ptr<Gate> next() {
-        gates_.push_back(std::make_shared<Gate>());
-        return gates_.back();
+        m_gates.push_back(std::make_shared<Gate>());
+        return m_gates.back();
     }
-    Gate &operator[](std::size_t build) { return *gates_.at(build); }
-    std::size_t builds() const { return gates_.size(); }
+    Gate &operator[](std::size_t build) { return *m_gates.at(build); }
+    std::size_t builds() const { return m_gates.size(); }
 
 private:
-    std::vector<std::shared_ptr<Gate>> gates_;
+    std::vector<std::shared_ptr<Gate>> m_gates;
 };
 
 // The coroutine of a gated build; the gate lives in its frame.
@@ -125,11 +125,11 @@ public:
     ~WarningLog();
     WarningLog(const WarningLog &) = delete;
     WarningLog &operator=(const WarningLog &) = delete;
-    const QStringList &messages() const { return messages_; }
-    QString joined() const { return messages_.join(QLatin1Char('\n')); }
+    const QStringList &messages() const { return m_messages; }
+    QString joined() const { return m_messages.join(QLatin1Char('\n')); }
 
 private:
-    QStringList messages_;
+    QStringList m_messages;
 };
 
 } // namespace kinu::state::testing

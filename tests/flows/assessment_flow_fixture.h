@@ -1,26 +1,20 @@
 #pragma once
 
-// The assessment flows' common ground: the demo backend in this process, a
-// module in a real window with a file cache of its own, and the few gestures
-// the assessment screens need (closing the information sheet, moving a
-// slider, finding an entry further down the list).
+// The assessment flows' common ground: a flow against the demo backend with
+// the shipped assessments, and the few gestures the assessment screens need
+// (closing the information sheet, moving a slider, finding an entry further
+// down the list).
 
 #include "component_mount.h"
-#include "module_harness.h"
+#include "demo_backend_flow.h"
 
-#include <demo_backend/demo_backend.h>
 #include <persistence/usage_data_manager.h>
-#include <services/media/file_cache_provider.h>
 
 #include <event_loop.h>
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
-#include <QtCore/QDir>
-#include <QtCore/QFile>
-#include <QtCore/QFileInfo>
-#include <QtCore/QTemporaryDir>
 #include <QtQuick/QQuickItem>
 #include <QtTest/QTest>
 
@@ -33,62 +27,23 @@ namespace kinu::testing {
 
 using namespace std::chrono_literals;
 
-inline const std::string kDemoKey = "demo-key";
-
-// The fixtures the demo backend ships with, beside this source tree.
-inline QString demoDataDir() {
-    return QFileInfo(QStringLiteral(__FILE__))
-        .dir()
-        .absoluteFilePath(QStringLiteral("../../demo_backend/data"));
-}
-
-// A fixture folder of its own: the shipped fixtures with `file` replaced by
-// `json`, in `folder`.
-inline bool writeFixtures(const QTemporaryDir &folder, const QString &file,
-                          const QByteArray &json) {
-    const QDir fixtures(demoDataDir());
-    for (const QString &name : fixtures.entryList({QStringLiteral("*.json")}, QDir::Files)) {
-        if (name != file && !QFile::copy(fixtures.filePath(name), folder.filePath(name))) {
-            return false;
-        }
-    }
-    QFile replaced(folder.filePath(file));
-    return replaced.open(QIODevice::WriteOnly) && replaced.write(json) == json.size();
-}
-
-class AssessmentFlow : public ::testing::Test {
+class AssessmentFlow : public DemoBackendFlow {
 protected:
     void SetUp() override { start({kDemoKey}); }
-
-    // `overrides` come on top of the fixture's own file cache.
-    void start(demo::Options options, std::vector<state::Override> overrides = {}) {
-        harness.reset();
-        backend = std::make_unique<demo::DemoBackend>(std::move(options));
-        backend->start();
-        media::FileCacheSettings cache;
-        cache.folder = cacheDir.path();
-        overrides.push_back(state::overrideWithValue(fileCacheSettingsProvider, cache));
-        harness = std::make_unique<ModuleHarness>(std::move(overrides));
-    }
-
-    ModuleHarness &h() { return *harness; }
-    UiDriver &ui() { return harness->ui(); }
 
     // Configures the module against the backend and waits for the first page.
     // `extra` is added to the message as it is (`"theme":{...}`).
     bool open(const std::string &startingPage, const std::string &userId,
               std::optional<int> assessmentId = std::nullopt, const std::string &extra = {}) {
-        std::string message = R"({"startingPage":")" + startingPage + R"(","apiKey":")" + kDemoKey +
-                              R"(","userId":")" + userId + R"(","apiBaseUrl":")" +
-                              backend->baseUrl() + R"(")";
+        std::string fields;
         if (assessmentId) {
-            message += R"(,"assessmentId":)" + std::to_string(*assessmentId);
+            fields = R"("assessmentId":)" + std::to_string(*assessmentId);
         }
         if (!extra.empty()) {
-            message += "," + extra;
+            fields += (fields.empty() ? "" : ",") + extra;
         }
-        message += "}";
-        return h().configure(message) && h().waitForRoute(QString::fromStdString(startingPage));
+        return h().configure(hostMessage(startingPage, userId, fields)) &&
+               h().waitForRoute(QString::fromStdString(startingPage));
     }
 
     UsageData usage() { return h().container().read(usageDataManagerProvider); }
@@ -226,10 +181,6 @@ protected:
         }
         return ::testing::AssertionFailure() << "no tap on " << name.toStdString();
     }
-
-    QTemporaryDir cacheDir;
-    std::unique_ptr<demo::DemoBackend> backend;
-    std::unique_ptr<ModuleHarness> harness;
 };
 
 } // namespace kinu::testing

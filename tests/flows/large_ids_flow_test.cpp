@@ -138,8 +138,7 @@ class LargeIds : public AssessmentFlow {
 protected:
     void SetUp() override {
         ASSERT_TRUE(writeLargeIdFixtures(fixtures));
-        start({kDemoKey, fixtures.path().toStdString()},
-              {state::overrideWithValue(clockProvider, std::shared_ptr<media::Clock>(clock))});
+        start({kDemoKey, fixtures.path().toStdString()}, {fakeClock()});
     }
 
     // Opens `startingPage` on a fresh stack (a page in between changes the
@@ -223,7 +222,6 @@ protected:
     }
 
     QTemporaryDir fixtures;
-    std::shared_ptr<media::FakeClock> clock = std::make_shared<media::FakeClock>();
 };
 
 TEST_F(LargeIds, TheHostsIdsReachTheFirstPageAndTheReliefFlowsPagesTheirSteps) {

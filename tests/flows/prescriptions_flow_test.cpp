@@ -5,8 +5,8 @@
 // screen.
 
 #include "component_mount.h"
+#include "demo_backend_flow.h"
 #include "held_answers.h"
-#include "module_harness.h"
 #include "prescription_player_probe.h"
 
 #include <demo_backend/demo_backend.h>
@@ -17,7 +17,6 @@
 #include <navigation/routes.h>
 #include <services/media/audio_playlist_player.h>
 #include <services/media/fake_clock.h>
-#include <services/media/file_cache_provider.h>
 #include <services/media/media_providers.h>
 #include <services/media/stop_watch_timer.h>
 #include <services/media/video_controller.h>
@@ -32,40 +31,20 @@
 #include <QtQuick/QQuickItem>
 #include <QtTest/QTest>
 
-#include <filesystem>
-#include <fstream>
-
 using namespace kinu;
 using namespace kinu::testing;
 using namespace std::chrono_literals;
 
 namespace {
 
-const std::string kKey = "demo-key";
-
 // The backend, a fake clock and a module showing the prescriptions list.
-class Prescriptions : public ::testing::Test {
+class Prescriptions : public DemoBackendFlow {
 protected:
-    void SetUp() override { start({kKey}); }
-
-    void start(demo::Options options) {
-        backend = std::make_unique<demo::DemoBackend>(std::move(options));
-        backend->start();
-        media::FileCacheSettings cache;
-        cache.folder = cacheDir.path();
-        harness = std::make_unique<ModuleHarness>(std::vector<state::Override>{
-            state::overrideWithValue(clockProvider, std::shared_ptr<media::Clock>(clock)),
-            state::overrideWithValue(fileCacheSettingsProvider, cache)});
-    }
+    void SetUp() override { start({kDemoKey}, {fakeClock()}); }
 
     bool openList() {
-        const std::string message = R"({"startingPage":"prescriptions","apiKey":")" + kKey +
-                                    R"(","userId":"demo-user","apiBaseUrl":")" +
-                                    backend->baseUrl() + R"("})";
-        return h().configure(message) && h().waitForRoute("prescriptions");
+        return h().configure(hostMessage("prescriptions")) && h().waitForRoute("prescriptions");
     }
-
-    ModuleHarness &h() { return *harness; }
 
     PrescriptionsPageModel *listModel() {
         QList<PrescriptionsPageModel *> models =
@@ -125,11 +104,6 @@ protected:
             return shown != nullptr && UiDriver::textOf(shown) == name;
         });
     }
-
-    QTemporaryDir cacheDir;
-    std::shared_ptr<media::FakeClock> clock = std::make_shared<media::FakeClock>();
-    std::unique_ptr<demo::DemoBackend> backend;
-    std::unique_ptr<ModuleHarness> harness;
 };
 
 // Hips 201-203 (209 needs equipment), Thoracic Spine 204-206, Ankles 207-208.
@@ -425,20 +399,14 @@ protected:
     void SetUp() override {}
 
     void startWith(const std::string &file, const std::string &content) {
-        const std::filesystem::path source = std::filesystem::path(KINU_DEMO_DATA_DIR);
-        const std::filesystem::path target = dataDir.path().toStdString();
-        for (const auto &entry : std::filesystem::directory_iterator(source)) {
-            std::filesystem::copy_file(entry.path(), target / entry.path().filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        std::filesystem::remove(target / file);
-        std::ofstream(target / file) << content;
-        start({.apiKey = kKey, .dataDir = target.string()});
+        ASSERT_TRUE(writeFixtures(dataDir, QString::fromStdString(file),
+                                  QByteArray::fromStdString(content)));
+        start({.apiKey = kDemoKey, .dataDir = dataDir.path().toStdString()}, {fakeClock()});
     }
 
     static std::string shipped(const std::string &file) {
-        std::ifstream in(std::filesystem::path(KINU_DEMO_DATA_DIR) / file);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        QFile in(QDir(demoDataDir()).filePath(QString::fromStdString(file)));
+        return in.open(QIODevice::ReadOnly) ? in.readAll().toStdString() : std::string();
     }
 
     QTemporaryDir dataDir;

@@ -27,10 +27,7 @@ const std::string kZeroUsage =
 
 class ReliefFlow : public AssessmentFlow {
 protected:
-    void SetUp() override {
-        start({kDemoKey},
-              {state::overrideWithValue(clockProvider, std::shared_ptr<media::Clock>(clock))});
-    }
+    void SetUp() override { start({kDemoKey}, {fakeClock()}); }
 
     // The welcome page of `reliefId`, as the host opens it.
     bool openWelcome(int reliefId) {
@@ -76,7 +73,6 @@ protected:
         });
     }
 
-    std::shared_ptr<media::FakeClock> clock = std::make_shared<media::FakeClock>();
     std::size_t seenRequests = 0;
 };
 

@@ -6,8 +6,8 @@
 // error screen. With screenshots of each layout.
 
 #include "component_mount.h"
+#include "demo_backend_flow.h"
 #include "held_answers.h"
-#include "module_harness.h"
 
 #include <demo_backend/demo_backend.h>
 #include <features/workout/presentation/workout_wrenly/selected_workout_id.h>
@@ -19,12 +19,12 @@
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtQuick/QQuickItem>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 using namespace kinu;
 using namespace kinu::testing;
@@ -32,37 +32,22 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const std::string kKey = "demo-key";
-
 // Against the shipped templates: 304 falls into Strength and Core, 307 into
 // no category, 301, 302 and 304 are recommended.
 const std::string kCategories =
     R"([{"name":"Mobility","tags":["mobility"]},{"name":"Strength","tags":["strength"]},
         {"name":"Core","tags":["core"]},{"name":"Quick resets","tags":["desk","recovery"]}])";
 
-class SessionsFlow : public ::testing::Test {
+class SessionsFlow : public DemoBackendFlow {
 protected:
-    void SetUp() override { start({kKey}); }
-
-    void start(demo::Options options) {
-        backend = std::make_unique<demo::DemoBackend>(std::move(options));
-        backend->start();
-        harness = std::make_unique<ModuleHarness>(std::vector<state::Override>{
-            state::overrideWithValue(clockProvider, std::shared_ptr<media::Clock>(clock))});
-    }
+    void SetUp() override { start({kDemoKey}, {fakeClock()}); }
 
     bool configure(const std::string &startingPage, const std::string &categories,
                    const std::string &userId = "demo-user") {
-        std::string message = R"({"startingPage":")" + startingPage + R"(","apiKey":")" + kKey +
-                              R"(","userId":")" + userId + R"(","apiBaseUrl":")" +
-                              backend->baseUrl() + R"(")";
-        if (!categories.empty()) {
-            message += R"(,"workout_categories":)" + categories;
-        }
-        return h().configure(message + "}");
+        return h().configure(hostMessage(
+            startingPage, userId,
+            categories.empty() ? std::string() : R"("workout_categories":)" + categories));
     }
-
-    ModuleHarness &h() { return *harness; }
 
     // The item named `name` below the item named `within` (the page when empty).
     QQuickItem *itemIn(const QString &within, const QString &name) {
@@ -113,10 +98,6 @@ protected:
         }
         return out;
     }
-
-    std::shared_ptr<media::FakeClock> clock = std::make_shared<media::FakeClock>();
-    std::unique_ptr<demo::DemoBackend> backend;
-    std::unique_ptr<ModuleHarness> harness;
 };
 
 TEST_F(SessionsFlow, FromTheDashboardATemplateInACategoryRowOpensItsOverview) {
@@ -243,18 +224,13 @@ TEST_F(SessionsFlow, ThePlaceholderWhileLoadingAndTheErrorScreenOnAFailure) {
 class NoSessions : public SessionsFlow {
 protected:
     void SetUp() override {
-        const std::filesystem::path source(KINU_DEMO_DATA_DIR);
-        const std::filesystem::path target = dataDir.path().toStdString();
-        for (const auto &entry : std::filesystem::directory_iterator(source)) {
-            std::filesystem::copy_file(entry.path(), target / entry.path().filename());
-        }
-        std::ifstream in(source / "workouts.json");
-        boost::json::value workouts = boost::json::parse(
-            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+        QFile shipped(QDir(demoDataDir()).filePath(QStringLiteral("workouts.json")));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        boost::json::value workouts = boost::json::parse(shipped.readAll().toStdString());
         workouts.as_object()["templates"] = boost::json::array();
-        std::filesystem::remove(target / "workouts.json");
-        std::ofstream(target / "workouts.json") << boost::json::serialize(workouts);
-        start({.apiKey = kKey, .dataDir = target.string()});
+        ASSERT_TRUE(writeFixtures(dataDir, QStringLiteral("workouts.json"),
+                                  QByteArray::fromStdString(boost::json::serialize(workouts))));
+        start({.apiKey = kDemoKey, .dataDir = dataDir.path().toStdString()}, {fakeClock()});
     }
 
     QTemporaryDir dataDir;

@@ -5,19 +5,17 @@
 // the fetch's failure; with screenshots of each screen.
 
 #include "component_mount.h"
+#include "demo_backend_flow.h"
 #include "held_answers.h"
-#include "module_harness.h"
 
 #include <demo_backend/demo_backend.h>
 #include <services/media/fake_clock.h>
-#include <services/media/file_cache_provider.h>
 #include <services/media/media_providers.h>
 
 #include <event_loop.h>
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QTemporaryDir>
 #include <QtQuick/QQuickItem>
 
 using namespace kinu;
@@ -26,28 +24,14 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const std::string kKey = "demo-key";
 const char *kGenerate = "/api/v1/workout_templates/generate_workout_from_attributes";
 
-class WorkoutBuilder : public ::testing::Test {
+class WorkoutBuilder : public DemoBackendFlow {
 protected:
-    void SetUp() override {
-        backend = std::make_unique<demo::DemoBackend>(demo::Options{kKey});
-        backend->start();
-        media::FileCacheSettings cache;
-        cache.folder = cacheDir.path();
-        harness = std::make_unique<ModuleHarness>(std::vector<state::Override>{
-            state::overrideWithValue(clockProvider, std::shared_ptr<media::Clock>(clock)),
-            state::overrideWithValue(fileCacheSettingsProvider, cache)});
-    }
-
-    ModuleHarness &h() { return *harness; }
+    void SetUp() override { start({kDemoKey}, {fakeClock()}); }
 
     bool openBuilder() {
-        const std::string message = R"({"startingPage":"workout","apiKey":")" + kKey +
-                                    R"(","userId":"demo-user","apiBaseUrl":")" +
-                                    backend->baseUrl() + R"("})";
-        return h().configure(message) && h().waitForRoute("workout") &&
+        return h().configure(hostMessage("workout")) && h().waitForRoute("workout") &&
                h().ui().waitForItem(QStringLiteral("question-0"), 15s);
     }
 
@@ -133,11 +117,6 @@ protected:
         return calls.isEmpty() ? std::string()
                                : std::string(calls.constLast().arguments.as_string());
     }
-
-    QTemporaryDir cacheDir;
-    std::shared_ptr<media::FakeClock> clock = std::make_shared<media::FakeClock>();
-    std::unique_ptr<demo::DemoBackend> backend;
-    std::unique_ptr<ModuleHarness> harness;
 };
 
 TEST_F(WorkoutBuilder, BuildsASessionAndShowsItsOverview) {
@@ -275,20 +254,14 @@ TEST_F(WorkoutBuilder, AFailedFetchSaysSoAndGoesBack) {
 
 TEST_F(WorkoutBuilder, AFailedQuestionLoadShowsTheErrorScreen) {
     backend->setFault("/api/v1/exercises/equipment", {.status = 500});
-    const std::string message = R"({"startingPage":"workout","apiKey":")" + kKey +
-                                R"(","userId":"demo-user","apiBaseUrl":")" + backend->baseUrl() +
-                                R"("})";
-    ASSERT_TRUE(h().configure(message));
+    ASSERT_TRUE(h().configure(hostMessage("workout")));
     ASSERT_TRUE(h().waitForRoute("workout"));
     EXPECT_TRUE(h().ui().waitForItem(QStringLiteral("Something went wrong."), 15s));
 }
 
 TEST_F(WorkoutBuilder, ThePlaceholderShowsWhileTheQuestionsLoad) {
     HeldAnswers held(*backend, "/api/v1/workout_templates/attributes");
-    const std::string message = R"({"startingPage":"workout","apiKey":")" + kKey +
-                                R"(","userId":"demo-user","apiBaseUrl":")" + backend->baseUrl() +
-                                R"("})";
-    ASSERT_TRUE(h().configure(message));
+    ASSERT_TRUE(h().configure(hostMessage("workout")));
     ASSERT_TRUE(h().ui().waitForItem(QStringLiteral("sessionBuilderLoading")));
     settle(h());
     h().screenshot(QStringLiteral("workout_builder_loading"));

@@ -7,7 +7,7 @@
 // without any move and one too long to run; with screenshots of every screen.
 
 #include "component_mount.h"
-#include "module_harness.h"
+#include "demo_backend_flow.h"
 
 #include <demo_backend/demo_backend.h>
 #include <features/prescription/run/exercise_run.h>
@@ -25,7 +25,6 @@
 #include <services/media/app_lifecycle.h>
 #include <services/media/audio_playlist_player.h>
 #include <services/media/fake_clock.h>
-#include <services/media/file_cache_provider.h>
 #include <services/media/media_providers.h>
 #include <services/media/stop_watch_timer.h>
 #include <services/media/video_controller.h>
@@ -35,7 +34,6 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QMetaEnum>
-#include <QtCore/QTemporaryDir>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
@@ -55,7 +53,6 @@ void PrintTo(Screen screen, std::ostream *out) {
 
 namespace {
 
-const std::string kKey = "demo-key";
 constexpr qint64 kSampler = 308;
 constexpr qint64 kRestDay = 309;
 
@@ -70,24 +67,13 @@ std::ostream &operator<<(std::ostream &os, const Cue &c) {
     return os << "{" << c.second << "s " << c.sound.toStdString() << "}";
 }
 
-class WorkoutSession : public ::testing::Test {
+class WorkoutSession : public DemoBackendFlow {
 protected:
     void SetUp() override {
-        backend = std::make_unique<demo::DemoBackend>(demo::Options{kKey});
-        backend->start();
-        media::FileCacheSettings cache;
-        cache.folder = cacheDir.path();
-        harness = std::make_unique<ModuleHarness>(std::vector<state::Override>{
-            state::overrideWithValue(clockProvider, std::shared_ptr<media::Clock>(clock)),
-            state::overrideWithValue(fileCacheSettingsProvider, cache)});
-        const std::string message = R"({"startingPage":"workout","apiKey":")" + kKey +
-                                    R"(","userId":"demo-user","apiBaseUrl":")" +
-                                    backend->baseUrl() + R"("})";
-        ASSERT_TRUE(h().configure(message));
+        start({kDemoKey}, {fakeClock()});
+        ASSERT_TRUE(h().configure(hostMessage("workout")));
         ASSERT_TRUE(h().waitForRoute("workout"));
     }
-
-    ModuleHarness &h() { return *harness; }
 
     // The overview of a ready-made template, above the builder.
     bool openOverview(qint64 templateId) {
@@ -227,10 +213,6 @@ protected:
         return h().container().read(usageDataManagerProvider).*counter;
     }
 
-    QTemporaryDir cacheDir;
-    std::shared_ptr<media::FakeClock> clock = std::make_shared<media::FakeClock>();
-    std::unique_ptr<demo::DemoBackend> backend;
-    std::unique_ptr<ModuleHarness> harness;
     std::vector<Cue> cues;
 };
 

@@ -161,19 +161,6 @@ QQuickItem *UiDriver::findByText(const QString &text) const {
     return found.isEmpty() ? nullptr : found.first();
 }
 
-bool UiDriver::waitFor(const std::function<bool()> &condition, std::chrono::milliseconds timeout) {
-    QDeadlineTimer deadline(timeout);
-    while (!condition()) {
-        if (deadline.hasExpired()) {
-            return condition();
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
 bool UiDriver::waitForItem(const QString &objectNameOrText, std::chrono::milliseconds timeout) {
     return waitFor([&] { return find(objectNameOrText) != nullptr; }, timeout);
 }

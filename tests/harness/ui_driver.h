@@ -1,5 +1,7 @@
 #pragma once
 
+#include "event_loop.h"
+
 #include <QtCore/QList>
 #include <QtCore/QPointF>
 #include <QtCore/QPointer>
@@ -54,8 +56,11 @@ public:
     // timing a tap); false when the item is not on screen or nothing took it.
     bool tapNow(QQuickItem *item);
 
+    // The tests' own wait (`waitUntil`), offered beside the driver's other waits.
     bool waitFor(const std::function<bool()> &condition,
-                 std::chrono::milliseconds timeout = std::chrono::seconds(10));
+                 std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+        return waitUntil(condition, timeout);
+    }
     bool waitForItem(const QString &objectNameOrText,
                      std::chrono::milliseconds timeout = std::chrono::seconds(10));
     bool waitForGone(const QString &objectNameOrText,

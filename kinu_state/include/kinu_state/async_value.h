@@ -20,67 +20,67 @@ public:
 
     static AsyncValue data(T value) {
         AsyncValue result;
-        result.loading_ = false;
-        result.value_.emplace(std::move(value));
+        result.m_loading = false;
+        result.m_value.emplace(std::move(value));
         return result;
     }
 
     static AsyncValue error(std::exception_ptr exception) {
         AsyncValue result;
-        result.loading_ = false;
-        result.error_ = exception ? std::move(exception)
-                                  : std::make_exception_ptr(
-                                        std::logic_error("AsyncValue error without an exception"));
+        result.m_loading = false;
+        result.m_error = exception ? std::move(exception)
+                                   : std::make_exception_ptr(
+                                         std::logic_error("AsyncValue error without an exception"));
         return result;
     }
 
-    bool isLoading() const { return loading_; }
-    bool hasValue() const { return value_.has_value(); }
-    bool hasError() const { return error_ != nullptr; }
+    bool isLoading() const { return m_loading; }
+    bool hasValue() const { return m_value.has_value(); }
+    bool hasError() const { return m_error != nullptr; }
 
     // The value; rethrows the error, or throws std::logic_error while loading without a value.
     const T &value() const {
-        if (value_) {
-            return *value_;
+        if (m_value) {
+            return *m_value;
         }
-        if (error_) {
-            std::rethrow_exception(error_);
+        if (m_error) {
+            std::rethrow_exception(m_error);
         }
         throw std::logic_error("AsyncValue::value() while loading");
     }
 
-    const T *valueOrNull() const { return value_ ? &*value_ : nullptr; }
+    const T *valueOrNull() const { return m_value ? &*m_value : nullptr; }
 
-    std::exception_ptr error() const { return error_; }
+    std::exception_ptr error() const { return m_error; }
 
     // Loading, keeping this value's data if it has some.
     AsyncValue toLoading() const {
         AsyncValue result;
-        result.value_ = value_;
+        result.m_value = m_value;
         return result;
     }
 
     // Loading equals loading, data compares by value (never equal when T has no operator==),
     // errors compare by the identity of the exception.
     friend bool operator==(const AsyncValue &a, const AsyncValue &b) {
-        if (a.loading_ != b.loading_ || a.error_ != b.error_ ||
-            a.value_.has_value() != b.value_.has_value()) {
+        if (a.m_loading != b.m_loading || a.m_error != b.m_error ||
+            a.m_value.has_value() != b.m_value.has_value()) {
             return false;
         }
-        if (!a.value_) {
+        if (!a.m_value) {
             return true;
         }
         if constexpr (std::equality_comparable<T>) {
-            return *a.value_ == *b.value_;
+            return *a.m_value == *b.m_value;
         } else {
             return false;
         }
     }
 
 private:
-    bool loading_ = true;
-    std::optional<T> value_;
-    std::exception_ptr error_;
+    bool m_loading = true;
+    std::optional<T> m_value;
+    std::exception_ptr m_error;
 };
 
 } // namespace kinu::state

@@ -28,12 +28,12 @@ public:
     // The up-to-date value (T, State, AsyncValue<T>); N& for `p.notifier()`;
     // QCoro::Task<T> for `p.future()`. A synchronous build's error is rethrown.
     template <typename P> decltype(auto) read(const P &provider) {
-        return detail::read(*graph_, provider);
+        return detail::read(*m_graph, provider);
     }
 
     // Marks `p` (or every member of a family) for rebuild; does nothing without an element.
     template <typename P> void invalidate(const P &provider) {
-        detail::invalidate(*graph_, provider);
+        detail::invalidate(*m_graph, provider);
     }
 
     // invalidate + read.
@@ -44,7 +44,7 @@ public:
 
     // Whether an element exists for `p` now; creates none.
     template <typename P> bool exists(const P &provider) const {
-        return detail::exists(*graph_, provider);
+        return detail::exists(*m_graph, provider);
     }
 
     // Calls `callback(const V *previous, const V &next)` on every change of `p` (or of the part
@@ -53,11 +53,11 @@ public:
     template <typename P, typename C>
     [[nodiscard]] Subscription listen(const P &provider, C callback, bool fireImmediately = false) {
         return Subscription(
-            detail::listen(*graph_, nullptr, provider, std::move(callback), fireImmediately));
+            detail::listen(*m_graph, nullptr, provider, std::move(callback), fireImmediately));
     }
 
 private:
-    std::unique_ptr<detail::Graph> graph_;
+    std::unique_ptr<detail::Graph> m_graph;
 };
 
 } // namespace kinu::state

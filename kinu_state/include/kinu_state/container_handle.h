@@ -18,10 +18,10 @@ public:
     // Not alive.
     ContainerHandle() = default;
     explicit ContainerHandle(std::weak_ptr<detail::Graph *> graph)
-        : graph_(std::move(graph)) {}
+        : m_graph(std::move(graph)) {}
 
     bool alive() const {
-        const std::shared_ptr<detail::Graph *> graph = graph_.lock();
+        const std::shared_ptr<detail::Graph *> graph = m_graph.lock();
         return graph && *graph != nullptr;
     }
 
@@ -35,14 +35,14 @@ public:
 
 private:
     detail::Graph &graph() const {
-        const std::shared_ptr<detail::Graph *> graph = graph_.lock();
+        const std::shared_ptr<detail::Graph *> graph = m_graph.lock();
         if (!graph || *graph == nullptr) {
             throw DisposedError("a container handle was used after its container was destroyed");
         }
         return **graph;
     }
 
-    std::weak_ptr<detail::Graph *> graph_;
+    std::weak_ptr<detail::Graph *> m_graph;
 };
 
 } // namespace kinu::state

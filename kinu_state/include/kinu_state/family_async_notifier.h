@@ -20,14 +20,14 @@ public:
     virtual QCoro::Task<State> build(const Arg &arg) = 0;
 
 protected:
-    const Arg &arg() const { return *arg_; }
+    const Arg &arg() const { return *m_arg; }
     void setData(State value) { this->setState(AsyncValue<State>::data(std::move(value))); }
 
 private:
     friend struct detail::NotifierAccess;
-    QCoro::Task<State> runBuild() final { return build(*arg_); }
+    QCoro::Task<State> runBuild() final { return build(*m_arg); }
 
-    std::optional<Arg> arg_;
+    std::optional<Arg> m_arg;
 };
 
 } // namespace kinu::state

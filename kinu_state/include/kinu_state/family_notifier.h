@@ -16,13 +16,13 @@ public:
     virtual State build(const Arg &arg) = 0;
 
 protected:
-    const Arg &arg() const { return *arg_; }
+    const Arg &arg() const { return *m_arg; }
 
 private:
     friend struct detail::NotifierAccess;
-    State runBuild() final { return build(*arg_); }
+    State runBuild() final { return build(*m_arg); }
 
-    std::optional<Arg> arg_;
+    std::optional<Arg> m_arg;
 };
 
 } // namespace kinu::state

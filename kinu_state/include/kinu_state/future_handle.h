@@ -11,11 +11,11 @@ namespace kinu::state {
 template <typename P> class FutureHandle {
 public:
     explicit FutureHandle(P provider)
-        : provider_(std::move(provider)) {}
-    const P &provider() const { return provider_; }
+        : m_provider(std::move(provider)) {}
+    const P &provider() const { return m_provider; }
 
 private:
-    P provider_;
+    P m_provider;
 };
 
 } // namespace kinu::state

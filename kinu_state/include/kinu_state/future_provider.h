@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kinu_state/async_value.h"
-#include "kinu_state/detail/build_handle.h"
+#include "kinu_state/detail/built_provider.h"
 #include "kinu_state/detail/future_element.h"
 #include "kinu_state/detail/ready_task.h"
 #include "kinu_state/future_handle.h"
@@ -22,36 +22,24 @@ namespace kinu::state {
 // and on every rebuild; its value is an AsyncValue<T>. The build coroutine captures nothing and
 // takes its parameters by value (its Ref is safe to keep across co_await). Also the type of one
 // member of a FutureProviderFamily<T, Arg>.
-template <typename T> class FutureProvider : public detail::BuildHandle<QCoro::Task<T>> {
+template <typename T>
+class FutureProvider : public detail::BuiltProvider<QCoro::Task<T>, detail::FutureElement<T>> {
+    using Base = detail::BuiltProvider<QCoro::Task<T>, detail::FutureElement<T>>;
+
 public:
     using DataType = T;
     using Value = AsyncValue<T>;
-    using Element = detail::FutureElement<T>;
-    using OverrideFn = std::function<QCoro::Task<T>(Ref)>;
+    using OverrideFn = typename Base::OverrideFn;
     using OverrideValue = T;
 
     template <typename F>
     requires std::is_invocable_r_v<QCoro::Task<T>, F &, Ref>
     FutureProvider(QAnyStringView name, F build, Lifetime lifetime = Lifetime::AutoDispose)
-        : detail::BuildHandle<QCoro::Task<T>>(
-              std::make_shared<const detail::PlainBuildSource<QCoro::Task<T>>>(
-                  name.toString(), lifetime, std::function<QCoro::Task<T>(Ref)>(std::move(build))),
-              nullptr) {}
+        : Base(name, std::move(build), lifetime) {}
 
     // `co_await ref.watch(p.future())`: the loaded value (see FutureHandle).
     FutureHandle<FutureProvider> future() const { return FutureHandle<FutureProvider>(*this); }
 
-    // Container-facing: the element of this provider, built by `replacement` if given.
-    std::shared_ptr<detail::ElementBase> makeElement(detail::Graph &graph,
-                                                     OverrideFn replacement) const {
-        if (!replacement) {
-            replacement = [provider = *this](Ref ref) {
-                return provider.build(std::move(ref));
-            };
-        }
-        return std::make_shared<Element>(graph, this->key(), this->name(), this->lifetime(),
-                                         std::move(replacement));
-    }
     static OverrideFn buildFromValue(T value) {
         return [value](Ref) {
             return detail::readyTask<T>(value);
@@ -62,7 +50,7 @@ private:
     template <typename, typename, typename> friend class detail::BuildFamily;
     FutureProvider(std::shared_ptr<const detail::BuildSource<QCoro::Task<T>>> source,
                    std::shared_ptr<const detail::ArgBoxBase> arg)
-        : detail::BuildHandle<QCoro::Task<T>>(std::move(source), std::move(arg)) {}
+        : Base(std::move(source), std::move(arg)) {}
 };
 
 } // namespace kinu::state

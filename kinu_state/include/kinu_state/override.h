@@ -36,23 +36,23 @@ public:
         detail::Graph &, const detail::ProviderKey &)>;
 
     Override(detail::ProviderKey key, bool wholeFamily, Factory factory)
-        : key_(std::move(key))
-        , wholeFamily_(wholeFamily)
-        , factory_(std::move(factory)) {}
+        : m_key(std::move(key))
+        , m_wholeFamily(wholeFamily)
+        , m_factory(std::move(factory)) {}
 
     bool matches(const detail::ProviderKey &key) const {
-        return wholeFamily_ ? key.arg && key.origin == key_.origin : key == key_;
+        return m_wholeFamily ? key.arg && key.origin == m_key.origin : key == m_key;
     }
-    bool wholeFamily() const { return wholeFamily_; }
+    bool wholeFamily() const { return m_wholeFamily; }
     std::shared_ptr<detail::ElementBase> make(detail::Graph &graph,
                                               const detail::ProviderKey &key) const {
-        return factory_(graph, key);
+        return m_factory(graph, key);
     }
 
 private:
-    detail::ProviderKey key_;
-    bool wholeFamily_;
-    Factory factory_;
+    detail::ProviderKey m_key;
+    bool m_wholeFamily;
+    Factory m_factory;
 };
 
 // Replaces the build of `provider` (a provider or a family member):

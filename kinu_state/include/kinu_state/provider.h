@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kinu_state/detail/build_handle.h"
+#include "kinu_state/detail/built_provider.h"
 #include "kinu_state/detail/value_element.h"
 #include "kinu_state/lifetime.h"
 #include "kinu_state/ref.h"
@@ -21,37 +21,24 @@ namespace kinu::state {
 //
 //   inline const Provider<int> answerProvider{"answerProvider", [](Ref) { return 42; },
 //                                             Lifetime::KeepAlive};
-template <typename T> class Provider : public detail::BuildHandle<T> {
+template <typename T> class Provider : public detail::BuiltProvider<T, detail::ValueElement<T>> {
+    using Base = detail::BuiltProvider<T, detail::ValueElement<T>>;
+
 public:
     using Value = T;
-    using Element = detail::ValueElement<T>;
-    using OverrideFn = std::function<T(Ref)>;
+    using OverrideFn = typename Base::OverrideFn;
     using OverrideValue = T;
 
     template <typename F>
     requires std::is_invocable_r_v<T, F &, Ref> Provider(QAnyStringView name, F build,
                                                          Lifetime lifetime = Lifetime::AutoDispose)
-        : detail::BuildHandle<T>(
-              std::make_shared<const detail::PlainBuildSource<T>>(
-                  name.toString(), lifetime, std::function<T(Ref)>(std::move(build))),
-              nullptr) {}
+        : Base(name, std::move(build), lifetime) {}
 
     // A part of the value: `select(&Record::field)` or `select([](const T &v) { ... })`.
     template <typename F> Selection<Provider, F> select(F selector) const {
         return Selection<Provider, F>(*this, std::move(selector));
     }
 
-    // Container-facing: the element of this provider, built by `replacement` if given.
-    std::shared_ptr<detail::ElementBase> makeElement(detail::Graph &graph,
-                                                     OverrideFn replacement) const {
-        if (!replacement) {
-            replacement = [provider = *this](Ref ref) {
-                return provider.build(std::move(ref));
-            };
-        }
-        return std::make_shared<Element>(graph, this->key(), this->name(), this->lifetime(),
-                                         std::move(replacement));
-    }
     static OverrideFn buildFromValue(T value) {
         return [value](Ref) {
             return value;
@@ -62,7 +49,7 @@ private:
     template <typename, typename, typename> friend class detail::BuildFamily;
     Provider(std::shared_ptr<const detail::BuildSource<T>> source,
              std::shared_ptr<const detail::ArgBoxBase> arg)
-        : detail::BuildHandle<T>(std::move(source), std::move(arg)) {}
+        : Base(std::move(source), std::move(arg)) {}
 };
 
 } // namespace kinu::state

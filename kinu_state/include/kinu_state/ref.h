@@ -30,7 +30,7 @@ public:
     Ref() = default;
 
     // False once the element was disposed or this build superseded by a rebuild.
-    bool mounted() const { return scope_ && scope_->element != nullptr; }
+    bool mounted() const { return m_scope && m_scope->element != nullptr; }
 
     // watch(p): the value (T, State or AsyncValue<T>); this element rebuilds when it changes.
     // watch(p.select(f)): the selected part; rebuilds only when that part changes.
@@ -78,11 +78,11 @@ public:
 private:
     friend struct detail::RefAccess;
     explicit Ref(std::shared_ptr<detail::BuildScope> scope)
-        : scope_(std::move(scope)) {}
+        : m_scope(std::move(scope)) {}
 
     detail::BuildScope &mountedScope() const;
 
-    std::shared_ptr<detail::BuildScope> scope_;
+    std::shared_ptr<detail::BuildScope> m_scope;
 };
 
 inline Ref detail::RefAccess::make(std::shared_ptr<BuildScope> scope) {

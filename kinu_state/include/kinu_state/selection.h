@@ -17,16 +17,16 @@ public:
                   "a selected value needs operator== to tell whether it changed");
 
     Selection(P provider, F selector)
-        : provider_(std::move(provider))
-        , selector_(std::move(selector)) {}
+        : m_provider(std::move(provider))
+        , m_selector(std::move(selector)) {}
 
-    const P &provider() const { return provider_; }
-    Selected select(const typename P::Value &value) const { return std::invoke(selector_, value); }
-    const F &selector() const { return selector_; }
+    const P &provider() const { return m_provider; }
+    Selected select(const typename P::Value &value) const { return std::invoke(m_selector, value); }
+    const F &selector() const { return m_selector; }
 
 private:
-    P provider_;
-    F selector_;
+    P m_provider;
+    F m_selector;
 };
 
 } // namespace kinu::state

@@ -30,7 +30,7 @@ private:
     friend class Container;
     explicit Subscription(std::shared_ptr<detail::ListenerBase> listener);
 
-    std::shared_ptr<detail::ListenerBase> listener_;
+    std::shared_ptr<detail::ListenerBase> m_listener;
 };
 
 } // namespace kinu::state

@@ -2,31 +2,14 @@
 
 #include "features/assessment/provider/assessment_provider.h"
 #include "features/assessment/provider/assessment_view_data.h"
-#include "module/kinu_module.h"
 #include "services/error_report.h"
 
 namespace kinu {
 
-void AssessmentPageModel::setAssessmentId(qint64 id) {
-    if (id == m_assessmentId) {
-        return;
-    }
-    m_assessmentId = id;
-    emit assessmentIdChanged();
-    subscribe();
-}
-
-void AssessmentPageModel::attached(KinuModule &module) {
-    m_container = &module.container();
-    subscribe();
-}
-
-void AssessmentPageModel::subscribe() {
-    if (m_container == nullptr) {
-        return;
-    }
-    m_subscription = m_container->listen(
-        getAssessmentProvider(m_assessmentId),
+state::Subscription AssessmentPageModel::subscribe(state::Container &container,
+                                                   qint64 assessmentId) {
+    return container.listen(
+        getAssessmentProvider(assessmentId),
         [this](const state::AsyncValue<Assessment> *, const state::AsyncValue<Assessment> &value) {
             const bool failed = value.hasError();
             const QVariant assessment = value.hasValue() ? toVariant(value.value()) : QVariant();

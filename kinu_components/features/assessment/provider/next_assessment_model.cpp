@@ -8,26 +8,10 @@
 
 namespace kinu {
 
-void NextAssessmentModel::setAssessmentId(qint64 id) {
-    if (id == m_assessmentId) {
-        return;
-    }
-    m_assessmentId = id;
-    emit assessmentIdChanged();
-    subscribe();
-}
-
-void NextAssessmentModel::attached(KinuModule &module) {
-    m_container = &module.container();
-    subscribe();
-}
-
-void NextAssessmentModel::subscribe() {
-    if (m_container == nullptr) {
-        return;
-    }
-    m_subscription = m_container->listen(
-        nextAssessmentIdProvider(m_assessmentId),
+state::Subscription NextAssessmentModel::subscribe(state::Container &container,
+                                                   qint64 assessmentId) {
+    return container.listen(
+        nextAssessmentIdProvider(assessmentId),
         [this](const std::optional<qint64> *, const std::optional<qint64> &next) {
             if (next != m_next) {
                 m_next = next;

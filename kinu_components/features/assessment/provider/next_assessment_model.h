@@ -1,7 +1,6 @@
 #pragma once
 
-#include "module/module_companion.h"
-#include "utils/extensions/id_text.h"
+#include "features/assessment/provider/assessment_id_companion.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>
@@ -18,38 +17,26 @@ namespace kinu {
 // `assessmentId`. `hasNext` while there is a next assessment;
 // `continueToNext` counts it as started, asks the completion dialog to close
 // (`leaving`) and replaces the current page by the next assessment's.
-class NextAssessmentModel : public kinu::ModuleCompanion {
+class NextAssessmentModel : public kinu::AssessmentIdCompanion {
     Q_OBJECT
     QML_ELEMENT
-    // The id as its decimal text (ids do not pass through QML as numbers).
-    Q_PROPERTY(QString assessmentId READ assessmentIdText WRITE setAssessmentIdText NOTIFY
-                   assessmentIdChanged)
     Q_PROPERTY(bool hasNext READ hasNext NOTIFY nextChanged)
 
 public:
-    using ModuleCompanion::ModuleCompanion;
+    using AssessmentIdCompanion::AssessmentIdCompanion;
 
-    qint64 assessmentId() const { return m_assessmentId; }
-    void setAssessmentId(qint64 id);
-    QString assessmentIdText() const { return idText(m_assessmentId); }
-    void setAssessmentIdText(const QString &id) { setAssessmentId(idFromText(id).value_or(0)); }
     bool hasNext() const { return m_next.has_value(); }
 
     // "Continue".
     Q_INVOKABLE void continueToNext();
 
 signals:
-    void assessmentIdChanged();
     void nextChanged();
     void leaving();
 
 private:
-    void attached(KinuModule &module) override;
-    void subscribe();
+    state::Subscription subscribe(state::Container &container, qint64 assessmentId) override;
 
-    state::Container *m_container = nullptr;
-    state::Subscription m_subscription;
-    qint64 m_assessmentId = 0;
     std::optional<qint64> m_next;
 };
 

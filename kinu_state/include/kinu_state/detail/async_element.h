@@ -64,7 +64,7 @@ protected:
     virtual std::shared_ptr<void> retainDuringBuild() { return nullptr; }
 
     void build(const std::shared_ptr<BuildScope> &scope) final {
-        const std::uint64_t generation = ++generation_;
+        const std::uint64_t generation = ++m_generation;
         const auto previous = this->snapshot();
         this->setValue(previous ? previous->toLoading() : AsyncValue<T>::loading());
         QCoro::Task<T> task;
@@ -81,7 +81,7 @@ protected:
     }
 
     bool isCurrentBuild(std::uint64_t generation) const {
-        return !this->disposed() && generation == generation_;
+        return !this->disposed() && generation == m_generation;
     }
 
 private:
@@ -121,7 +121,7 @@ private:
         return slot;
     }
 
-    std::uint64_t generation_ = 0;
+    std::uint64_t m_generation = 0;
 };
 
 } // namespace kinu::state::detail

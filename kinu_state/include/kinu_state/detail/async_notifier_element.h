@@ -24,44 +24,44 @@ public:
     AsyncNotifierElement(Graph &graph, ProviderKey key, QString name, Lifetime lifetime,
                          Create create, Prepare prepare)
         : AsyncElement<State>(graph, std::move(key), std::move(name), lifetime)
-        , create_(std::move(create))
-        , prepare_(std::move(prepare)) {}
+        , m_create(std::move(create))
+        , m_prepare(std::move(prepare)) {}
 
     N &notifier() {
         this->ensureFresh();
-        if (!notifier_) {
+        if (!m_notifier) {
             const AsyncValue<State> &value = this->stored();
             if (value.hasError()) {
                 std::rethrow_exception(value.error());
             }
             throw std::logic_error("no notifier for " + this->name().toStdString());
         }
-        return *notifier_;
+        return *m_notifier;
     }
 
 protected:
     QCoro::Task<State> start(Ref ref) override {
-        if (!notifier_) {
-            std::shared_ptr<N> created = create_();
+        if (!m_notifier) {
+            std::shared_ptr<N> created = m_create();
             if (!created) {
                 throw std::logic_error("the notifier factory of " + this->name().toStdString() +
                                        " returned null");
             }
-            prepare_(*created);
+            m_prepare(*created);
             NotifierAccess::attach(*created, static_cast<StateHost<AsyncValue<State>> *>(this));
-            notifier_ = std::move(created);
+            m_notifier = std::move(created);
         }
-        NotifierAccess::setRef(*notifier_, std::move(ref));
-        return NotifierAccess::build(*notifier_);
+        NotifierAccess::setRef(*m_notifier, std::move(ref));
+        return NotifierAccess::build(*m_notifier);
     }
 
-    std::shared_ptr<void> retainDuringBuild() override { return notifier_; }
+    std::shared_ptr<void> retainDuringBuild() override { return m_notifier; }
 
     void released() override {
-        if (notifier_) {
-            NotifierAccess::attach(*notifier_,
+        if (m_notifier) {
+            NotifierAccess::attach(*m_notifier,
                                    static_cast<StateHost<AsyncValue<State>> *>(nullptr));
-            notifier_.reset();
+            m_notifier.reset();
         }
     }
 
@@ -72,9 +72,9 @@ private:
 
     void hostSetState(AsyncValue<State> next) override { this->setValue(std::move(next)); }
 
-    Create create_;
-    Prepare prepare_;
-    std::shared_ptr<N> notifier_;
+    Create m_create;
+    Prepare m_prepare;
+    std::shared_ptr<N> m_notifier;
 };
 
 } // namespace kinu::state::detail

@@ -29,11 +29,11 @@ public:
     ElementBase(const ElementBase &) = delete;
     ElementBase &operator=(const ElementBase &) = delete;
 
-    const ProviderKey &key() const { return key_; }
-    const QString &name() const { return name_; }
-    Lifetime lifetime() const { return lifetime_; }
-    bool disposed() const { return disposed_; }
-    bool building() const { return building_; }
+    const ProviderKey &key() const { return m_key; }
+    const QString &name() const { return m_name; }
+    Lifetime lifetime() const { return m_lifetime; }
+    bool disposed() const { return m_disposed; }
+    bool building() const { return m_building; }
 
     // First build, right after the graph adopted the element.
     void mount();
@@ -48,7 +48,7 @@ public:
     // (it goes with that build), or null for subscriptions and awaits.
     void attach(const std::shared_ptr<ListenerBase> &listener, ElementBase *owner);
     void removeListener(ListenerBase *listener);
-    bool hasListeners() const { return !listeners_.empty(); }
+    bool hasListeners() const { return !m_listeners.empty(); }
     // Whether another element's build watches or listens to this one.
     bool hasDependents() const;
     // Whether the current build already watches `target` as a whole.
@@ -60,20 +60,20 @@ protected:
     // Releases what the typed element holds beyond its value, after disposal.
     virtual void released() {}
 
-    std::vector<std::shared_ptr<ListenerBase>> listenerSnapshot() const { return listeners_; }
+    std::vector<std::shared_ptr<ListenerBase>> listenerSnapshot() const { return m_listeners; }
 
     class BuildingGuard {
     public:
         explicit BuildingGuard(ElementBase &element)
-            : element_(element) {
-            element_.building_ = true;
+            : m_element(element) {
+            m_element.m_building = true;
         }
-        ~BuildingGuard() { element_.building_ = false; }
+        ~BuildingGuard() { m_element.m_building = false; }
         BuildingGuard(const BuildingGuard &) = delete;
         BuildingGuard &operator=(const BuildingGuard &) = delete;
 
     private:
-        ElementBase &element_;
+        ElementBase &m_element;
     };
 
 private:
@@ -83,17 +83,17 @@ private:
     void markStale();
     std::vector<ElementBase *> dependencies() const;
 
-    Graph &graph_;
-    const ProviderKey key_;
-    const QString name_;
-    const Lifetime lifetime_;
-    std::shared_ptr<BuildScope> scope_;
-    std::vector<std::shared_ptr<ListenerBase>> listeners_; // attached to this element
-    std::vector<std::shared_ptr<ListenerBase>> owned_;     // the current build's, on others
-    bool dirty_ = false;
-    bool stale_ = false;
-    bool building_ = false;
-    bool disposed_ = false;
+    Graph &m_graph;
+    const ProviderKey m_key;
+    const QString m_name;
+    const Lifetime m_lifetime;
+    std::shared_ptr<BuildScope> m_scope;
+    std::vector<std::shared_ptr<ListenerBase>> m_listeners; // attached to this element
+    std::vector<std::shared_ptr<ListenerBase>> m_owned;     // the current build's, on others
+    bool m_dirty = false;
+    bool m_stale = false;
+    bool m_building = false;
+    bool m_disposed = false;
 };
 
 // Throws std::logic_error when `element` is read while its own build runs.

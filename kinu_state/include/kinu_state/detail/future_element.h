@@ -14,13 +14,13 @@ public:
 
     FutureElement(Graph &graph, ProviderKey key, QString name, Lifetime lifetime, BuildFn build)
         : AsyncElement<T>(graph, std::move(key), std::move(name), lifetime)
-        , build_(std::move(build)) {}
+        , m_build(std::move(build)) {}
 
 protected:
-    QCoro::Task<T> start(Ref ref) override { return build_(std::move(ref)); }
+    QCoro::Task<T> start(Ref ref) override { return m_build(std::move(ref)); }
 
 private:
-    BuildFn build_;
+    BuildFn m_build;
 };
 
 } // namespace kinu::state::detail

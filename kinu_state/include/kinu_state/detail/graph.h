@@ -33,7 +33,7 @@ public:
     void scheduleDisposeCheck(ElementBase &element);
 
     // Points at this graph until its destruction begins; a ContainerHandle keeps a weak copy.
-    std::weak_ptr<Graph *> lifetime() const { return lifetime_; }
+    std::weak_ptr<Graph *> lifetime() const { return m_lifetime; }
 
 private:
     std::shared_ptr<ElementBase> makeOverridden(const ProviderKey &key);
@@ -42,20 +42,20 @@ private:
     void disposeUnused();
     void disposeElement(const std::shared_ptr<ElementBase> &element);
 
-    std::vector<Override> overrides_;
-    std::unordered_map<ProviderKey, std::shared_ptr<ElementBase>, ProviderKeyHash> elements_;
-    std::vector<std::weak_ptr<ElementBase>> dirty_;
-    std::vector<std::weak_ptr<ElementBase>> candidates_;
-    bool tearingDown_ = false;
-    Scheduler scheduler_;
-    std::shared_ptr<Graph *> lifetime_ = std::make_shared<Graph *>(this);
+    std::vector<Override> m_overrides;
+    std::unordered_map<ProviderKey, std::shared_ptr<ElementBase>, ProviderKeyHash> m_elements;
+    std::vector<std::weak_ptr<ElementBase>> m_dirty;
+    std::vector<std::weak_ptr<ElementBase>> m_candidates;
+    bool m_tearingDown = false;
+    Scheduler m_scheduler;
+    std::shared_ptr<Graph *> m_lifetime = std::make_shared<Graph *>(this);
 };
 
 template <typename P> typename P::Element &Graph::obtain(const P &provider) {
     ProviderKey key = provider.key();
     ElementBase *element = find(key);
     if (element == nullptr) {
-        if (tearingDown_) {
+        if (m_tearingDown) {
             throw DisposedError("the container is being destroyed");
         }
         std::shared_ptr<ElementBase> created = makeOverridden(key);

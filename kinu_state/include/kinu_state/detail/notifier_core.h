@@ -39,51 +39,51 @@ protected:
     // The current state (brought up to date first); rethrows a failed synchronous build's
     // error; throws DisposedError once the element is gone. Valid until the next setState.
     const V &state() const {
-        if (host_ == nullptr) {
+        if (m_host == nullptr) {
             throw DisposedError("a notifier's state was read after its provider was disposed");
         }
-        return host_->hostState();
+        return m_host->hostState();
     }
 
     // Replaces the state; listeners and dependents hear of it unless it equals the old one.
     // Does nothing once the element is gone.
     void setState(V next) {
-        if (host_ != nullptr) {
-            host_->hostSetState(std::move(next));
+        if (m_host != nullptr) {
+            m_host->hostSetState(std::move(next));
         }
     }
 
     // The Ref of the current build. An operation that awaits copies it first and checks
     // mounted() after every co_await before touching the notifier again.
-    const Ref &ref() const { return ref_; }
+    const Ref &ref() const { return m_ref; }
 
 private:
     friend struct NotifierAccess;
     virtual B runBuild() = 0;
 
-    StateHost<V> *host_ = nullptr;
-    Ref ref_;
+    StateHost<V> *m_host = nullptr;
+    Ref m_ref;
 };
 
 // The elements' access to notifiers.
 struct NotifierAccess {
     template <typename V, typename B>
     static void attach(NotifierCore<V, B> &notifier, StateHost<V> *host) {
-        notifier.host_ = host;
+        notifier.m_host = host;
     }
     template <typename V, typename B> static void setRef(NotifierCore<V, B> &notifier, Ref ref) {
-        notifier.ref_ = std::move(ref);
+        notifier.m_ref = std::move(ref);
     }
     template <typename V, typename B> static B build(NotifierCore<V, B> &notifier) {
         return notifier.runBuild();
     }
     template <typename S, typename A>
     static void setArg(FamilyNotifier<S, A> &notifier, const std::type_identity_t<A> &arg) {
-        notifier.arg_.emplace(arg);
+        notifier.m_arg.emplace(arg);
     }
     template <typename S, typename A>
     static void setArg(FamilyAsyncNotifier<S, A> &notifier, const std::type_identity_t<A> &arg) {
-        notifier.arg_.emplace(arg);
+        notifier.m_arg.emplace(arg);
     }
 };
 

@@ -26,16 +26,16 @@ public:
     NotifierElement(Graph &graph, ProviderKey key, QString name, Lifetime lifetime, Create create,
                     Prepare prepare)
         : TypedElement<State>(graph, std::move(key), std::move(name), lifetime)
-        , create_(std::move(create))
-        , prepare_(std::move(prepare)) {}
+        , m_create(std::move(create))
+        , m_prepare(std::move(prepare)) {}
 
     N &notifier() {
         this->ensureFresh();
-        if (!notifier_) {
+        if (!m_notifier) {
             this->stored(); // rethrows why the notifier could not be made
             throw std::logic_error("no notifier for " + this->name().toStdString());
         }
-        return *notifier_;
+        return *m_notifier;
     }
 
 protected:
@@ -46,8 +46,8 @@ protected:
             typename ElementBase::BuildingGuard guard(*this);
             try {
                 ensureNotifier();
-                NotifierAccess::setRef(*notifier_, RefAccess::make(scope));
-                result.emplace(NotifierAccess::build(*notifier_));
+                NotifierAccess::setRef(*m_notifier, RefAccess::make(scope));
+                result.emplace(NotifierAccess::build(*m_notifier));
             } catch (...) {
                 error = std::current_exception();
             }
@@ -60,25 +60,25 @@ protected:
     }
 
     void released() override {
-        if (notifier_) {
-            NotifierAccess::attach(*notifier_, static_cast<StateHost<State> *>(nullptr));
-            notifier_.reset();
+        if (m_notifier) {
+            NotifierAccess::attach(*m_notifier, static_cast<StateHost<State> *>(nullptr));
+            m_notifier.reset();
         }
     }
 
 private:
     void ensureNotifier() {
-        if (notifier_) {
+        if (m_notifier) {
             return;
         }
-        std::shared_ptr<N> created = create_();
+        std::shared_ptr<N> created = m_create();
         if (!created) {
             throw std::logic_error("the notifier factory of " + this->name().toStdString() +
                                    " returned null");
         }
-        prepare_(*created);
+        m_prepare(*created);
         NotifierAccess::attach(*created, static_cast<StateHost<State> *>(this));
-        notifier_ = std::move(created);
+        m_notifier = std::move(created);
     }
 
     const State &hostState() override {
@@ -93,9 +93,9 @@ private:
         this->setValue(std::move(next));
     }
 
-    Create create_;
-    Prepare prepare_;
-    std::shared_ptr<N> notifier_;
+    Create m_create;
+    Prepare m_prepare;
+    std::shared_ptr<N> m_notifier;
 };
 
 } // namespace kinu::state::detail

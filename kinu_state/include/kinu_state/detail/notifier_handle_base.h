@@ -14,15 +14,15 @@ template <typename N> class NotifierHandleBase {
 public:
     using OverrideFn = std::function<std::shared_ptr<N>()>;
 
-    const QString &name() const { return source_->name; }
-    Lifetime lifetime() const { return source_->lifetime; }
-    ProviderKey key() const { return ProviderKey{source_.get(), arg_}; }
+    const QString &name() const { return m_source->name; }
+    Lifetime lifetime() const { return m_source->lifetime; }
+    ProviderKey key() const { return ProviderKey{m_source.get(), m_arg}; }
 
 protected:
     NotifierHandleBase(std::shared_ptr<const NotifierSource<N>> source,
                        std::shared_ptr<const ArgBoxBase> arg)
-        : source_(std::move(source))
-        , arg_(std::move(arg)) {}
+        : m_source(std::move(source))
+        , m_arg(std::move(arg)) {}
 
     template <typename E>
     std::shared_ptr<ElementBase> makeNotifierElement(Graph &graph, OverrideFn replacement) const {
@@ -30,11 +30,11 @@ protected:
         if (replacement) {
             create = std::move(replacement);
         } else {
-            create = [source = source_] {
+            create = [source = m_source] {
                 return source->create();
             };
         }
-        typename E::Prepare prepare = [source = source_, arg = arg_](N &notifier) {
+        typename E::Prepare prepare = [source = m_source, arg = m_arg](N &notifier) {
             source->prepare(notifier, arg.get());
         };
         return std::make_shared<E>(graph, key(), name(), lifetime(), std::move(create),
@@ -42,8 +42,8 @@ protected:
     }
 
 private:
-    std::shared_ptr<const NotifierSource<N>> source_;
-    std::shared_ptr<const ArgBoxBase> arg_;
+    std::shared_ptr<const NotifierSource<N>> m_source;
+    std::shared_ptr<const ArgBoxBase> m_arg;
 };
 
 // What a notifier family shares; `Member` is the provider type of one member.
@@ -53,26 +53,26 @@ public:
 
     // The member for `arg`: equal arguments give the same element.
     Member operator()(Arg arg) const {
-        return Member(source_, std::make_shared<const ArgBox<Arg>>(std::move(arg)));
+        return Member(m_source, std::make_shared<const ArgBox<Arg>>(std::move(arg)));
     }
 
-    const QString &name() const { return source_->name; }
-    Lifetime lifetime() const { return source_->lifetime; }
-    const void *origin() const { return source_.get(); }
+    const QString &name() const { return m_source->name; }
+    Lifetime lifetime() const { return m_source->lifetime; }
+    const void *origin() const { return m_source.get(); }
 
     // Used by the container for overrideWith(family, factory).
     std::shared_ptr<ElementBase> makeOverriddenMember(Graph &graph, const ProviderKey &key,
                                                       const FamilyOverrideFn &replacement) const {
-        return Member(source_, key.arg).makeElement(graph, replacement);
+        return Member(m_source, key.arg).makeElement(graph, replacement);
     }
 
 protected:
     NotifierFamily(QAnyStringView name, Lifetime lifetime)
-        : source_(std::make_shared<const FamilyNotifierSource<N, Arg>>(name.toString(), lifetime)) {
-    }
+        : m_source(
+              std::make_shared<const FamilyNotifierSource<N, Arg>>(name.toString(), lifetime)) {}
 
 private:
-    std::shared_ptr<const NotifierSource<N>> source_;
+    std::shared_ptr<const NotifierSource<N>> m_source;
 };
 
 } // namespace kinu::state::detail

@@ -33,16 +33,16 @@ template <typename Arg> std::size_t hashArgument(const Arg &arg) {
 class ArgBoxBase {
 public:
     virtual ~ArgBoxBase() = default;
-    std::size_t hash() const { return hash_; }
+    std::size_t hash() const { return m_hash; }
     // Only called for boxes of the same family, so of the same argument type.
     virtual bool sameArgument(const ArgBoxBase &other) const = 0;
 
 protected:
     explicit ArgBoxBase(std::size_t hash)
-        : hash_(hash) {}
+        : m_hash(hash) {}
 
 private:
-    std::size_t hash_;
+    std::size_t m_hash;
 };
 
 template <typename Arg> class ArgBox final : public ArgBoxBase {

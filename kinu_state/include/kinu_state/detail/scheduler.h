@@ -19,9 +19,9 @@ public:
     void request();
 
 private:
-    std::unique_ptr<QObject> context_;
-    std::function<void()> flush_;
-    bool requested_ = false;
+    std::unique_ptr<QObject> m_context;
+    std::function<void()> m_flush;
+    bool m_requested = false;
 };
 
 } // namespace kinu::state::detail

@@ -56,19 +56,19 @@ void fire(const std::shared_ptr<WaitSlot<T>> &slot, const AsyncValue<T> *settled
 template <typename T> class SettleAwaiter {
 public:
     explicit SettleAwaiter(std::shared_ptr<WaitSlot<T>> slot)
-        : slot_(std::move(slot)) {}
+        : m_slot(std::move(slot)) {}
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> handle) {
-        slot_->handle = handle;
-        if (slot_->fired) {
-            resumeLater(slot_);
+        m_slot->handle = handle;
+        if (m_slot->fired) {
+            resumeLater(m_slot);
         }
     }
     void await_resume() const noexcept {}
 
 private:
-    std::shared_ptr<WaitSlot<T>> slot_;
+    std::shared_ptr<WaitSlot<T>> m_slot;
 };
 
 } // namespace kinu::state::detail

@@ -31,24 +31,24 @@ template <typename R> class PlainBuildSource final : public BuildSource<R> {
 public:
     PlainBuildSource(QString name, Lifetime lifetime, std::function<R(Ref)> build)
         : BuildSource<R>(std::move(name), lifetime)
-        , build_(std::move(build)) {}
-    R build(Ref ref, const ArgBoxBase *) const override { return build_(std::move(ref)); }
+        , m_build(std::move(build)) {}
+    R build(Ref ref, const ArgBoxBase *) const override { return m_build(std::move(ref)); }
 
 private:
-    std::function<R(Ref)> build_;
+    std::function<R(Ref)> m_build;
 };
 
 template <typename R, typename Arg> class FamilyBuildSource final : public BuildSource<R> {
 public:
     FamilyBuildSource(QString name, Lifetime lifetime, std::function<R(Ref, Arg)> build)
         : BuildSource<R>(std::move(name), lifetime)
-        , build_(std::move(build)) {}
+        , m_build(std::move(build)) {}
     R build(Ref ref, const ArgBoxBase *arg) const override {
-        return build_(std::move(ref), unboxArgument<Arg>(arg));
+        return m_build(std::move(ref), unboxArgument<Arg>(arg));
     }
 
 private:
-    std::function<R(Ref, Arg)> build_;
+    std::function<R(Ref, Arg)> m_build;
 };
 
 template <typename N> class NotifierSource {

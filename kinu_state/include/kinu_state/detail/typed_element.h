@@ -28,28 +28,28 @@ public:
 
     // The value as it is now, without bringing it up to date.
     const V &stored() const {
-        if (error_) {
-            std::rethrow_exception(error_);
+        if (m_error) {
+            std::rethrow_exception(m_error);
         }
-        if (!value_) {
+        if (!m_value) {
             throw std::logic_error(name().toStdString() + " has no value yet");
         }
-        return *value_;
+        return *m_value;
     }
 
     // The value as it is now, kept alive for a caller that runs user code with it; null while
     // the element holds an error or has no value yet.
-    std::shared_ptr<const V> snapshot() const { return error_ ? nullptr : value_; }
+    std::shared_ptr<const V> snapshot() const { return m_error ? nullptr : m_value; }
 
 protected:
     void setValue(V next) {
-        if (!error_ && value_ && sameValue(*value_, next)) {
+        if (!m_error && m_value && sameValue(*m_value, next)) {
             return;
         }
-        std::shared_ptr<const V> previous = error_ ? nullptr : value_;
+        std::shared_ptr<const V> previous = m_error ? nullptr : m_value;
         auto current = std::make_shared<const V>(std::move(next));
-        value_ = current;
-        error_ = nullptr;
+        m_value = current;
+        m_error = nullptr;
         notify([&](ListenerBase &listener) {
             auto &typed = static_cast<Listener<V> &>(listener);
             if (typed.onValue) {
@@ -59,8 +59,8 @@ protected:
     }
 
     void setError(std::exception_ptr error) {
-        value_.reset();
-        error_ = std::move(error);
+        m_value.reset();
+        m_error = std::move(error);
         notify([](ListenerBase &listener) {
             if (listener.onError) {
                 listener.onError();
@@ -93,8 +93,8 @@ private:
         }
     }
 
-    std::shared_ptr<const V> value_;
-    std::exception_ptr error_;
+    std::shared_ptr<const V> m_value;
+    std::exception_ptr m_error;
 };
 
 } // namespace kinu::state::detail

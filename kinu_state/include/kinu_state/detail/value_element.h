@@ -17,7 +17,7 @@ public:
 
     ValueElement(Graph &graph, ProviderKey key, QString name, Lifetime lifetime, BuildFn build)
         : TypedElement<T>(graph, std::move(key), std::move(name), lifetime)
-        , build_(std::move(build)) {}
+        , m_build(std::move(build)) {}
 
 protected:
     void build(const std::shared_ptr<BuildScope> &scope) override {
@@ -26,7 +26,7 @@ protected:
         {
             typename ElementBase::BuildingGuard guard(*this);
             try {
-                result.emplace(build_(RefAccess::make(scope)));
+                result.emplace(m_build(RefAccess::make(scope)));
             } catch (...) {
                 error = std::current_exception();
             }
@@ -39,7 +39,7 @@ protected:
     }
 
 private:
-    BuildFn build_;
+    BuildFn m_build;
 };
 
 } // namespace kinu::state::detail
