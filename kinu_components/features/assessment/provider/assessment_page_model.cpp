@@ -10,11 +10,12 @@ state::Subscription AssessmentPageModel::subscribe(state::Container &container,
                                                    qint64 assessmentId) {
     return container.listen(
         getAssessmentProvider(assessmentId),
-        [this](const state::AsyncValue<Assessment> *, const state::AsyncValue<Assessment> &value) {
+        [this, shownIn = &container](const state::AsyncValue<Assessment> *,
+                                     const state::AsyncValue<Assessment> &value) {
             const bool failed = value.hasError();
             const QVariant assessment = value.hasValue() ? toVariant(value.value()) : QVariant();
             if (failed && !m_failed) {
-                reportShownError(*m_container, value.error());
+                reportShownError(*shownIn, value.error());
             }
             if (failed != m_failed || assessment != m_assessment) {
                 m_failed = failed;
