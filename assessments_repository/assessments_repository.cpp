@@ -71,14 +71,16 @@ AssessmentsRepository::joinCategories(const QList<Assessment> &assessments,
     QList<AssessmentCategory> categories;
     categories.reserve(dimensions.assessmentCategories.size());
     for (const api::AssessmentCategory &c : dimensions.assessmentCategories) {
-        AssessmentCategory category{.id = c.id, .name = c.name, .order = c.order, .assessmentInfos = {}};
+        AssessmentCategory category{
+            .id = c.id, .name = c.name, .order = c.order, .assessmentInfos = {}};
         if (c.assessmentSeries.isEmpty()) {
             category.assessmentInfos = withThumbnail;
         } else {
             for (const AssessmentSerie &s : c.assessmentSeries) {
                 const QList<Assessment> series = members.value(s.id);
-                const bool completed = std::any_of(series.cbegin(), series.cend(),
-                                                   [](const Assessment &a) { return a.isCompleted; });
+                const bool completed =
+                    std::any_of(series.cbegin(), series.cend(),
+                                [](const Assessment &a) { return a.isCompleted; });
                 category.assessmentInfos.push_back({.id = s.id,
                                                     .name = s.name,
                                                     .order = s.order,
@@ -98,7 +100,8 @@ AssessmentsRepository::joinCategories(const QList<Assessment> &assessments,
 static QCoro::Task<QList<AssessmentCategory>> fetchCategories(std::shared_ptr<KinuApi> api,
                                                               QString userId) {
     // Step one fails as GetAssessmentsFailure; the rest as the categories' failure.
-    const QList<Assessment> assessments = co_await AssessmentsRepository(api).getAssessments(userId);
+    const QList<Assessment> assessments =
+        co_await AssessmentsRepository(api).getAssessments(userId);
     const AssessmentsDimensions dimensions =
         co_await api->assessmentsResource().getAssessmenstDimensions();
     const QList<UserAssessmentValue> values =
@@ -109,7 +112,8 @@ static QCoro::Task<QList<AssessmentCategory>> fetchCategories(std::shared_ptr<Ki
 
 QCoro::Task<QList<AssessmentCategory>>
 AssessmentsRepository::getAssessmentCategories(QString userId) const {
-    return guardApiErrors<GetAssessmentCategoriesFailure>(fetchCategories(m_api, std::move(userId)));
+    return guardApiErrors<GetAssessmentCategoriesFailure>(
+        fetchCategories(m_api, std::move(userId)));
 }
 
 static QCoro::Task<Assessment> fetchAssessment(std::shared_ptr<KinuApi> api, qint64 id) {

@@ -11,7 +11,8 @@ std::optional<ModuleOptions> ModuleOptions::parse(const QStringList &arguments, 
         } else if (arg == QLatin1String("--channel") && i + 1 < arguments.size()) {
             const QString channel = arguments[++i];
             if (channel != QLatin1String("stdio")) {
-                *error = QStringLiteral("unknown channel '%1' (only 'stdio' is offered)").arg(channel);
+                *error =
+                    QStringLiteral("unknown channel '%1' (only 'stdio' is offered)").arg(channel);
                 return std::nullopt;
             }
             options.stdioChannel = true;

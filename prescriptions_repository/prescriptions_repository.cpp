@@ -5,11 +5,10 @@
 namespace kinu {
 
 static QCoro::Task<QList<BodySegmentExercise>> fetchSegments(std::shared_ptr<KinuApi> api,
-                                                            QString userId) {
+                                                             QString userId) {
     QList<BodySegmentExercise> segments =
         co_await api->prescriptionsResource().getBodySegmentExercises(userId);
-    segments.removeIf(
-        [](const BodySegmentExercise &s) { return s.prescribedExercises.isEmpty(); });
+    segments.removeIf([](const BodySegmentExercise &s) { return s.prescribedExercises.isEmpty(); });
     co_return segments;
 }
 

@@ -31,10 +31,14 @@ UserAssessmentValue valueFor(qint64 assessmentId) {
 }
 
 api::AssessmentCategory category(qint64 id, QList<qint64> seriesIds) {
-    api::AssessmentCategory c{.id = id, .name = QStringLiteral("C%1").arg(id), .order = id, .assessmentSeries = {}};
+    api::AssessmentCategory c{
+        .id = id, .name = QStringLiteral("C%1").arg(id), .order = id, .assessmentSeries = {}};
     for (qint64 s : seriesIds) {
-        c.assessmentSeries.push_back({.id = s, .name = QStringLiteral("S%1").arg(s), .order = s,
-                                      .description = "d", .thumbnailUrl = "t"});
+        c.assessmentSeries.push_back({.id = s,
+                                      .name = QStringLiteral("S%1").arg(s),
+                                      .order = s,
+                                      .description = "d",
+                                      .thumbnailUrl = "t"});
     }
     return c;
 }
@@ -100,8 +104,10 @@ TEST(AssessmentsJoin, SeriesAndThumbnailRules) {
 class RepositoryAgainstServer : public ::testing::Test {
 protected:
     void SetUp() override {
-        server.answer("/api/v1/assessments",
-                      {200, R"({"result":[{"id":1,"partner_id":1,"label":"Squat","assessment_type":"Drop-down",
+        server.answer(
+            "/api/v1/assessments",
+            {200,
+             R"({"result":[{"id":1,"partner_id":1,"label":"Squat","assessment_type":"Drop-down",
                         "cues":[],"description":"","available_assessment_values":[],"is_bilateral":false,
                         "assessment_thumbnail":"t"}]})"});
         server.answer("/api/v1/assessment_values",
@@ -112,9 +118,9 @@ protected:
                         {"id":4,"name":"Mobility","assessment_series":[]}]}})"});
     }
     AssessmentsRepository repository() {
-        return AssessmentsRepository(std::make_shared<KinuApi>(
-            "k", QString::fromStdString(server.baseUrl()),
-            std::make_shared<http::HttpClient>(&manager)));
+        return AssessmentsRepository(
+            std::make_shared<KinuApi>("k", QString::fromStdString(server.baseUrl()),
+                                      std::make_shared<http::HttpClient>(&manager)));
     }
     TestServer server;
     QNetworkAccessManager manager;
@@ -131,7 +137,8 @@ TEST_F(RepositoryAgainstServer, CategoriesAreFetchedOneAfterAnother) {
     for (const auto &r : server.requests()) {
         paths.push_back(r.path + (r.query.empty() ? "" : "?" + r.query));
     }
-    EXPECT_EQ(paths, (std::vector<std::string>{"/api/v1/assessments", "/api/v1/assessment_values?user_id=u 1",
+    EXPECT_EQ(paths, (std::vector<std::string>{"/api/v1/assessments",
+                                               "/api/v1/assessment_values?user_id=u 1",
                                                "/api/v1/assessments_dimensions",
                                                "/api/v1/assessment_values?user_id=u 1"}));
 }
@@ -141,7 +148,8 @@ TEST_F(RepositoryAgainstServer, EachRequestFailsAsItsOperation) {
     EXPECT_THROW(kinu::testing::await(repository().getAssessmentCategories("u")),
                  GetAssessmentCategoriesFailure);
     server.answer("/api/v1/assessments", {200, R"({"result":[{"id":"1"}]})"});
-    EXPECT_THROW(kinu::testing::await(repository().getAssessmentCategories("u")), GetAssessmentsFailure);
+    EXPECT_THROW(kinu::testing::await(repository().getAssessmentCategories("u")),
+                 GetAssessmentsFailure);
     EXPECT_THROW(kinu::testing::await(repository().getAssessments("u")), GetAssessmentsFailure);
     server.answer("/api/v1/assessments/999", {404, "{}"});
     EXPECT_THROW(kinu::testing::await(repository().getAssessment(999)), GetAssessmentFailure);

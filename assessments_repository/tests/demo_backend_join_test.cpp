@@ -21,8 +21,9 @@ protected:
     ~DemoJoin() override { backend.stop(); }
 
     AssessmentsRepository repository(const QString &key = "demo-key") {
-        return AssessmentsRepository(std::make_shared<KinuApi>(
-            key, QString::fromStdString(backend.baseUrl()), std::make_shared<http::HttpClient>(&manager)));
+        return AssessmentsRepository(
+            std::make_shared<KinuApi>(key, QString::fromStdString(backend.baseUrl()),
+                                      std::make_shared<http::HttpClient>(&manager)));
     }
 
     demo::DemoBackend backend;

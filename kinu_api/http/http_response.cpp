@@ -67,7 +67,9 @@ QString decodeBody(const QByteArray &body, const QByteArray &contentType) {
     return QString::fromLatin1(body);
 }
 
-QString HttpResponse::text() const { return decodeBody(body, contentType); }
+QString HttpResponse::text() const {
+    return decodeBody(body, contentType);
+}
 
 bool HttpResponse::isUtf8() const {
     const QByteArrayView charset = charsetOf(contentType);

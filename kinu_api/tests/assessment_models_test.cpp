@@ -1,10 +1,10 @@
 // The assessment records: strict readers (required keys, JSON types, defaults
 // for optional texts and counts, exact type texts) and writers that round-trip.
 
+#include <kinu_api/json/json_read.h>
 #include <kinu_api/models/assessments/assessment.h>
 #include <kinu_api/models/assessments/assessments_dimensions.h>
 #include <kinu_api/models/assessments/user_asssesment_value.h>
-#include <kinu_api/json/json_read.h>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,9 @@ const char *kFull = R"({"id":7,"partner_id":2,"label":"Squat","assessment_thumbn
   "assessment_value_image":null}],"is_bilateral":true,"assessment_question":"Raise your {side} arm",
   "answering_directions":"dir","sub_assessment_order":2,"primary_assessment_id":5})";
 
-bj::object full() { return bj::parse(kFull).as_object(); }
+bj::object full() {
+    return bj::parse(kFull).as_object();
+}
 
 TEST(AssessmentModel, ReadsEveryFieldAndRoundTrips) {
     const Assessment a = Assessment::fromJson(full());
@@ -43,9 +45,9 @@ TEST(AssessmentModel, ReadsEveryFieldAndRoundTrips) {
 
 TEST(AssessmentModel, OptionalFieldsDefault) {
     bj::object o = full();
-    for (const char *key : {"assessment_thumbnail", "assessment_video", "assessment_question",
-                            "answering_directions", "sub_assessment_order", "assessment_series_id",
-                            "primary_assessment_id"}) {
+    for (const char *key :
+         {"assessment_thumbnail", "assessment_video", "assessment_question", "answering_directions",
+          "sub_assessment_order", "assessment_series_id", "primary_assessment_id"}) {
         o.erase(key);
     }
     o["assessment_video"] = nullptr;
@@ -63,12 +65,21 @@ TEST(AssessmentModel, StrictnessTable) {
         const char *key;
         const char *json; // nullptr: remove the key
     } rows[] = {
-        {"id", nullptr},           {"id", R"("7")"},          {"id", "7.0"},
-        {"label", nullptr},        {"label", "3"},            {"assessment_type", nullptr},
-        {"assessment_type", R"("drop-down")"}, {"assessment_type", R"("Drop-Down")"},
-        {"assessment_type", R"("Multiple choice")"}, {"cues", nullptr}, {"cues", R"(["a",1])"},
-        {"is_bilateral", R"("true")"}, {"available_assessment_values", R"([{"id":1}])"},
-        {"assessment_series_id", R"("3")"}, {"sub_assessment_order", "1.5"},
+        {"id", nullptr},
+        {"id", R"("7")"},
+        {"id", "7.0"},
+        {"label", nullptr},
+        {"label", "3"},
+        {"assessment_type", nullptr},
+        {"assessment_type", R"("drop-down")"},
+        {"assessment_type", R"("Drop-Down")"},
+        {"assessment_type", R"("Multiple choice")"},
+        {"cues", nullptr},
+        {"cues", R"(["a",1])"},
+        {"is_bilateral", R"("true")"},
+        {"available_assessment_values", R"([{"id":1}])"},
+        {"assessment_series_id", R"("3")"},
+        {"sub_assessment_order", "1.5"},
         {"assessment_thumbnail", "5"},
     };
     for (const Row &row : rows) {
@@ -78,7 +89,8 @@ TEST(AssessmentModel, StrictnessTable) {
         } else {
             o[row.key] = bj::parse(row.json);
         }
-        EXPECT_THROW(Assessment::fromJson(o), json::JsonReadError) << row.key << " " << (row.json ? row.json : "missing");
+        EXPECT_THROW(Assessment::fromJson(o), json::JsonReadError)
+            << row.key << " " << (row.json ? row.json : "missing");
     }
     const std::pair<const char *, AssessmentType> types[] = {
         {"Drop-down", AssessmentType::dropdown},
@@ -103,12 +115,14 @@ TEST(AssessmentModel, DimensionsSeriesAndUserValues) {
     EXPECT_THROW(AssessmentsDimensions::fromJson(bj::parse(R"({"assessment_series":[]})")),
                  json::JsonReadError);
 
-    const auto v = UserAssessmentValue::fromJson(bj::parse(R"({"id":1,"user_id":"u","kinu_user_id":2,
+    const auto v =
+        UserAssessmentValue::fromJson(bj::parse(R"({"id":1,"user_id":"u","kinu_user_id":2,
         "partner_id":3,"assessment_id":4,"value":null,"left_value":null,"right_value":null})"));
     EXPECT_FALSE(v.value.has_value());
     EXPECT_EQ(UserAssessmentValue::fromJson(v.toJson()), v);
     EXPECT_THROW(UserAssessmentValue::fromJson(bj::parse(R"({"id":1,"user_id":5,"kinu_user_id":2,
-        "partner_id":3,"assessment_id":4})")), json::JsonReadError);
+        "partner_id":3,"assessment_id":4})")),
+                 json::JsonReadError);
 }
 
 // Every file of the JSON conformance corpus through the parser and the
@@ -127,7 +141,9 @@ TEST(AssessmentModel, ConformanceCorpus) {
             parsed = true;
             for (auto read : {+[](const bj::value &x) { Assessment::fromJson(x); },
                               +[](const bj::value &x) { AssessmentsDimensions::fromJson(x); },
-                              +[](const bj::value &x) { UserAssessmentValue::fromJson(x); }}) {
+                              +[](const bj::value &x) {
+                                  UserAssessmentValue::fromJson(x);
+                              }}) {
                 try {
                     read(v);
                 } catch (const json::JsonReadError &) {

@@ -35,9 +35,8 @@ class KinuApiTest : public ::testing::Test {
 protected:
     std::shared_ptr<KinuApi> api(const std::string &base, const QString &key = "key-1",
                                  http::HttpLimits limits = {}) {
-        return std::make_shared<KinuApi>(
-            key, QString::fromStdString(base),
-            std::make_shared<http::HttpClient>(&manager, limits));
+        return std::make_shared<KinuApi>(key, QString::fromStdString(base),
+                                         std::make_shared<http::HttpClient>(&manager, limits));
     }
 
     // The manager goes first, closing its kept-alive connections before the server stops.
@@ -62,12 +61,16 @@ TEST_F(KinuApiTest, ResponseCheckTable) {
         std::string expected; // "" for success
     } rows[] = {
         {{200, std::string(R"({"result":[)") + kAssessment + "]}"}, ""},
-        {{404, "not here"}, R"(GET /assessments returned status 404 with the following response: "not here")"},
-        {{500, "boom"}, R"(GET /assessments returned status 500 with the following response: "boom")"},
+        {{404, "not here"},
+         R"(GET /assessments returned status 404 with the following response: "not here")"},
+        {{500, "boom"},
+         R"(GET /assessments returned status 500 with the following response: "boom")"},
         {{201, "{}"}, R"(GET /assessments returned status 201 with the following response: "{}")"},
         {{200, R"({"items":[]})"}, R"(GET /assessments returned invalid response "{"items":[]}")"},
-        {{200, R"({"result":{}})"}, R"(GET /assessments returned invalid response "{"result":{}}")"},
-        {{200, R"({"result":[{"id":"1"}]})"}, R"(GET /assessments returned invalid response "{"result":[{"id":"1"}]}")"},
+        {{200, R"({"result":{}})"},
+         R"(GET /assessments returned invalid response "{"result":{}}")"},
+        {{200, R"({"result":[{"id":"1"}]})"},
+         R"(GET /assessments returned invalid response "{"result":[{"id":"1"}]}")"},
         {{200, "<html>"}, R"(GET /assessments returned invalid response "<html>")"},
     };
     auto client = api(server.baseUrl());
@@ -88,12 +91,14 @@ TEST_F(KinuApiTest, ResponseCheckTable) {
 TEST_F(KinuApiTest, FetchByIdTurns404IntoNoneAndPostNeeds200) {
     auto client = api(server.baseUrl());
     server.answer("/api/v1/assessments/999", {404, "{}"});
-    EXPECT_FALSE(kinu::testing::await(client->assessmentsResource().getAssessment(999)).has_value());
+    EXPECT_FALSE(
+        kinu::testing::await(client->assessmentsResource().getAssessment(999)).has_value());
     server.answer("/api/v1/assessments/1", {200, std::string(R"({"result":)") + kAssessment + "}"});
     EXPECT_EQ(kinu::testing::await(client->assessmentsResource().getAssessment(1))->id, 1);
     server.answer("/api/v1/assessments/2", {500, "x"});
-    EXPECT_EQ(errorOf([&] { kinu::testing::await(client->assessmentsResource().getAssessment(2)); }),
-              R"(GET /assessments/2 returned status 500 with the following response: "x")");
+    EXPECT_EQ(
+        errorOf([&] { kinu::testing::await(client->assessmentsResource().getAssessment(2)); }),
+        R"(GET /assessments/2 returned status 500 with the following response: "x")");
 
     server.answer("/api/v1/assessment_values", {201, "created"});
     EXPECT_EQ(
@@ -109,8 +114,9 @@ TEST_F(KinuApiTest, FetchByIdTurns404IntoNoneAndPostNeeds200) {
         key));
     const auto post = server.requests().back();
     EXPECT_EQ(post.method, "POST");
-    EXPECT_EQ(post.body,
-              R"([{"user_id":"u1","assessment_values":{"1":"3","2":{"left_value":"1","right_value":"2"}}}])");
+    EXPECT_EQ(
+        post.body,
+        R"([{"user_id":"u1","assessment_values":{"1":"3","2":{"left_value":"1","right_value":"2"}}}])");
     EXPECT_EQ(post.headers.find("content-type")->second, "application/json");
     EXPECT_EQ(post.headers.find("Authorization")->second, "Apikey key-1");
     // The submission's key as a quoted string: a UUID.
@@ -122,16 +128,17 @@ TEST_F(KinuApiTest, RequestUrisDropTheBasePathAndKeepOrReplaceItsQuery) {
     KinuApi client("k", "https://example.test:8080/base/path?tenant=7", nullptr);
     EXPECT_EQ(client.requestUri("/api/v1/assessments").toString(),
               "https://example.test:8080/api/v1/assessments?tenant=7");
-    EXPECT_EQ(client.requestUri("/api/v1/assessment_values", QMap<QString, QString>{{"user_id", "a b&c=d"}})
-                  .toString(QUrl::FullyEncoded),
-              "https://example.test:8080/api/v1/assessment_values?user_id=a%20b%26c%3Dd");
+    EXPECT_EQ(
+        client
+            .requestUri("/api/v1/assessment_values", QMap<QString, QString>{{"user_id", "a b&c=d"}})
+            .toString(QUrl::FullyEncoded),
+        "https://example.test:8080/api/v1/assessment_values?user_id=a%20b%26c%3Dd");
     EXPECT_THROW(KinuApi("k", "http://[broken", nullptr), InvalidBaseUrl);
     EXPECT_NO_THROW(KinuApi("k", "", nullptr));
 }
 
 TEST_F(KinuApiTest, HeadersCarryTheKeyEvenWhenEmpty) {
-    EXPECT_EQ(KinuApi("", "", nullptr)._headers(),
-              (http::Headers{{"Authorization", "Apikey "}}));
+    EXPECT_EQ(KinuApi("", "", nullptr)._headers(), (http::Headers{{"Authorization", "Apikey "}}));
     auto client = api(server.baseUrl() + "/prefix", "");
     server.answer("/api/v1/assessments", {200, R"({"result":[]})"});
     kinu::testing::await(client->assessmentsResource().getAssessments());
@@ -208,7 +215,10 @@ TEST_F(KinuApiTest, TransportFailuresComeAsTheyAreAndNeverCarryTheKey) {
         [&] { kinu::testing::await(client->assessmentsResource().getAssessments()); },
         [&] { kinu::testing::await(client->assessmentsResource().getAssessmenstDimensions()); },
         [&] { kinu::testing::await(refused->assessmentsResource().getAssessments()); },
-        [&] { kinu::testing::await(api("", "very-secret-key")->assessmentsResource().getAssessments()); },
+        [&] {
+            kinu::testing::await(
+                api("", "very-secret-key")->assessmentsResource().getAssessments());
+        },
     };
     for (const auto &call : calls) {
         try {

@@ -23,7 +23,10 @@ TEST(RestClient, UrlsKeepTheBasePathAndFoldDoubledSlashes) {
         QMap<QString, QString> query;
         const char *url;
     } rows[] = {
-        {"https://h:1", "/api/v1/exercises/equipment", {}, "https://h:1/api/v1/exercises/equipment"},
+        {"https://h:1",
+         "/api/v1/exercises/equipment",
+         {},
+         "https://h:1/api/v1/exercises/equipment"},
         {"https://h:1/base/", "/api/v1/x", {}, "https://h:1/base/api/v1/x"},
         {"http://[::1]:1//base//", "//api/v1/x", {}, "http://[::1]:1/base/api/v1/x"},
         {"https://h", "/a", {{"user_id", "a b&c"}}, "https://h/a?user_id=a%20b%26c"},
@@ -49,7 +52,8 @@ protected:
 
 TEST_F(RestAgainstServer, SendsTheHeaderAndRaisesBadStatuses) {
     server.answer("/prefix/api/v1/ok", {200, R"({"success":true,"result":[1,2]})"});
-    const boost::json::value body = kinu::testing::await(client("/prefix").get("/api/v1/ok", {{"user_id", "u"}}));
+    const boost::json::value body =
+        kinu::testing::await(client("/prefix").get("/api/v1/ok", {{"user_id", "u"}}));
     EXPECT_EQ(boost::json::serialize(body), R"({"success":true,"result":[1,2]})");
     const auto request = server.requests().back();
     EXPECT_EQ(request.path, "/prefix/api/v1/ok");
@@ -100,7 +104,8 @@ TEST_F(RestAgainstServer, EnvelopeTable) {
     }
     // A transport failure arrives as a plain error carrying its text.
     RestClient offline("http://127.0.0.1:1", {}, std::make_shared<http::HttpClient>(&manager));
-    EXPECT_THROW(kinu::testing::await(envelopeGet<std::size_t>(offline, "fetchEquipment", "/x", {}, readInts)),
+    EXPECT_THROW(kinu::testing::await(
+                     envelopeGet<std::size_t>(offline, "fetchEquipment", "/x", {}, readInts)),
                  std::runtime_error);
 }
 

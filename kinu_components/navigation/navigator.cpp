@@ -49,7 +49,9 @@ void Navigator::pop() {
     }
 }
 
-void Navigator::popUntil(const QString &routeName) { emit popUntilRequested(routeName); }
+void Navigator::popUntil(const QString &routeName) {
+    emit popUntilRequested(routeName);
+}
 
 void Navigator::back() {
     if (canPop()) {

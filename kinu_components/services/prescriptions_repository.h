@@ -7,11 +7,12 @@
 
 namespace kinu {
 
-inline const state::Provider<std::shared_ptr<PrescriptionsRepository>> prescriptionsRepositoryProvider{
-    "prescriptionsRepositoryProvider",
-    [](state::Ref ref) {
-        return std::make_shared<PrescriptionsRepository>(ref.watch(apiClientProvider));
-    },
-    state::Lifetime::KeepAlive};
+inline const state::Provider<std::shared_ptr<PrescriptionsRepository>>
+    prescriptionsRepositoryProvider{"prescriptionsRepositoryProvider",
+                                    [](state::Ref ref) {
+                                        return std::make_shared<PrescriptionsRepository>(
+                                            ref.watch(apiClientProvider));
+                                    },
+                                    state::Lifetime::KeepAlive};
 
 } // namespace kinu

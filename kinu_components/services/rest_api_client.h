@@ -16,9 +16,10 @@ public:
 
     RestClient init() const {
         const ModuleKeys keys = m_ref.read(moduleKeysManagerProvider);
-        return RestClient(keys.apiBaseUrl,
-                          {{QStringLiteral("authorization"), QStringLiteral("Apikey ") + keys.apiKey}},
-                          m_ref.read(httpClientProvider));
+        return RestClient(
+            keys.apiBaseUrl,
+            {{QStringLiteral("authorization"), QStringLiteral("Apikey ") + keys.apiKey}},
+            m_ref.read(httpClientProvider));
     }
 
 private:

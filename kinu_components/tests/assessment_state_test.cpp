@@ -43,12 +43,17 @@ protected:
         : container({state::overrideWithValue(networkAccessManagerProvider, &manager)}) {
         server.answer("/api/v1/assessment_values", {200, R"({"result":[]})"});
         container.read(moduleKeysManagerProvider.notifier())
-            .updateModuleKeys({.apiKey = "k", .userId = "user-7",
+            .updateModuleKeys({.apiKey = "k",
+                               .userId = "user-7",
                                .apiBaseUrl = QString::fromStdString(server.baseUrl())});
     }
 
-    AssessmentInput &input(const Assessment &a) { return container.read(assessmentInputProvider(a).notifier()); }
-    AssessmentInputState stateOf(const Assessment &a) { return container.read(assessmentInputProvider(a)); }
+    AssessmentInput &input(const Assessment &a) {
+        return container.read(assessmentInputProvider(a).notifier());
+    }
+    AssessmentInputState stateOf(const Assessment &a) {
+        return container.read(assessmentInputProvider(a));
+    }
     int submitted() { return container.read(usageDataManagerProvider).assessmentsSubmitted; }
     std::vector<std::string> posted() {
         std::vector<std::string> bodies;
@@ -86,7 +91,11 @@ TEST_F(AssessmentState, StateTable) {
         {true, {}, {}, "", {"Left", "Confirm Side", "assesment-left", false}},
         {true, {"+2", "+3"}, {"3"}, "3", {"Left", "Confirm Side", "assesment-left", true}},
         {true, {"+3", "c"}, {"3", ""}, "", {"Right", "Confirm Values", "assesment-right", false}},
-        {true, {"+3", "c", "+4", "+5"}, {"3", "5"}, "5", {"Right", "Confirm Values", "assesment-right", true}},
+        {true,
+         {"+3", "c", "+4", "+5"},
+         {"3", "5"},
+         "5",
+         {"Right", "Confirm Values", "assesment-right", true}},
         {true, {"c"}, {}, "", {"Left", "Confirm Side", "assesment-left", false}},
     };
     qint64 id = 1;
@@ -114,7 +123,8 @@ TEST_F(AssessmentState, MapValues) {
     s.answers = {"3"};
     EXPECT_EQ(bj::serialize(AssessmentInputStateX::mapValues(s)), R"({"12":"3"})");
     s.answers = {"3", "4"};
-    EXPECT_EQ(bj::serialize(AssessmentInputStateX::mapValues(s)), R"({"12":{"left_value":"3","right_value":"4"}})");
+    EXPECT_EQ(bj::serialize(AssessmentInputStateX::mapValues(s)),
+              R"({"12":{"left_value":"3","right_value":"4"}})");
     s.answers = {"3", "4", "5"};
     EXPECT_EQ(AssessmentInputStateX::mapValues(s), bj::object{});
 }
@@ -131,15 +141,18 @@ TEST_F(AssessmentState, BilateralSubmissionAndARetryAfterFailure) {
     server.answer("/api/v1/assessment_values", {500, "down"});
     input(a).confirmAnswer();
     EXPECT_EQ(stateOf(a).status, FormSubmissionStatus::inProgress);
-    ASSERT_TRUE(kinu::testing::waitUntil([&] { return stateOf(a).status == FormSubmissionStatus::failure; }));
+    ASSERT_TRUE(kinu::testing::waitUntil(
+        [&] { return stateOf(a).status == FormSubmissionStatus::failure; }));
     EXPECT_EQ(stateOf(a).answers, (QStringList{"3", "4"}));
     EXPECT_EQ(submitted(), 0);
 
     server.answer("/api/v1/assessment_values", {200, "{}"});
     input(a).confirmAnswer();
-    ASSERT_TRUE(kinu::testing::waitUntil([&] { return stateOf(a).status == FormSubmissionStatus::success; }));
+    ASSERT_TRUE(kinu::testing::waitUntil(
+        [&] { return stateOf(a).status == FormSubmissionStatus::success; }));
     EXPECT_EQ(submitted(), 1);
-    const std::string body = R"([{"user_id":"user-7","assessment_values":{"5":{"left_value":"3","right_value":"4"}}}])";
+    const std::string body =
+        R"([{"user_id":"user-7","assessment_values":{"5":{"left_value":"3","right_value":"4"}}}])";
     EXPECT_EQ(posted(), (std::vector<std::string>{body, body}));
 }
 
@@ -228,25 +241,36 @@ TEST_F(AssessmentState, NextAssessmentId) {
     EXPECT_EQ(container.read(nextAssessmentIdProvider(1)), std::nullopt);
     EXPECT_FALSE(container.exists(assessmentsProvider));
 
-    holdList({{.id = 1, .name = "One", .assessmentInfos = {single(1), single(2), series(9, {}), single(3)}},
+    holdList({{.id = 1,
+               .name = "One",
+               .assessmentInfos = {single(1), single(2), series(9, {}), single(3)}},
               {.id = 2, .name = "Two", .assessmentInfos = {single(4), single(5)}}});
     const std::pair<qint64, std::optional<qint64>> rows[] = {
-        {1, 2}, {2, std::nullopt} /* followed by a series */, {3, std::nullopt} /* last */,
-        {4, 5}, {5, std::nullopt}, {77, std::nullopt}};
+        {1, 2},
+        {2, std::nullopt} /* followed by a series */,
+        {3, std::nullopt} /* last */,
+        {4, 5},
+        {5, std::nullopt},
+        {77, std::nullopt}};
     for (const auto &[id, next] : rows) {
         EXPECT_EQ(containerWithList->read(nextAssessmentIdProvider(id)), next) << id;
     }
 }
 
 TEST_F(AssessmentState, SeriesQuestionsBackAndForthAndOneSubmission) {
-    const QList<Assessment> members{assessment(31, false), assessment(32, true), assessment(33, false)};
+    const QList<Assessment> members{assessment(31, false), assessment(32, true),
+                                    assessment(33, false)};
     holdList({{.id = 1, .name = "One", .assessmentInfos = {series(30, members)}}});
     state::Container &c = *containerWithList;
     c.read(moduleKeysManagerProvider.notifier())
-        .updateModuleKeys({.apiKey = "k", .userId = "user-7", .apiBaseUrl = QString::fromStdString(server.baseUrl())});
+        .updateModuleKeys({.apiKey = "k",
+                           .userId = "user-7",
+                           .apiBaseUrl = QString::fromStdString(server.baseUrl())});
     state::Subscription page = c.listen(assessmentSeriesProvider(30), [](auto, auto &) {});
     AssessmentSeries &series = c.read(assessmentSeriesProvider(30).notifier());
-    auto now = [&] { return c.read(assessmentSeriesProvider(30)); };
+    auto now = [&] {
+        return c.read(assessmentSeriesProvider(30));
+    };
 
     EXPECT_EQ(now().totalQuestions, 3);
     EXPECT_EQ(now().currentAssessment.id, 31);
@@ -275,8 +299,9 @@ TEST_F(AssessmentState, SeriesQuestionsBackAndForthAndOneSubmission) {
     kinu::testing::await(series.submitAnswers());
     EXPECT_EQ(now().status, FormSubmissionStatus::success);
     EXPECT_EQ(c.read(usageDataManagerProvider).assessmentsSubmitted, 1);
-    EXPECT_EQ(posted(), (std::vector<std::string>{
-                            R"([{"user_id":"user-7","assessment_values":{"31":"a","32":"b","33":"c"}}])"}));
+    EXPECT_EQ(posted(),
+              (std::vector<std::string>{
+                  R"([{"user_id":"user-7","assessment_values":{"31":"a","32":"b","33":"c"}}])"}));
 
     // A series missing from the list has no questions.
     EXPECT_FALSE(c.read(assessmentSeriesProvider(404)).hasQuestions());

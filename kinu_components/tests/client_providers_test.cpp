@@ -21,7 +21,8 @@ using kinu::testing::TestServer;
 
 namespace {
 
-const char *kList = R"({"result":[{"id":1,"partner_id":1,"label":"Squat","assessment_type":"Drop-down",
+const char *kList =
+    R"({"result":[{"id":1,"partner_id":1,"label":"Squat","assessment_type":"Drop-down",
   "cues":[],"description":"","available_assessment_values":[],"is_bilateral":false,"assessment_thumbnail":"t"}]})";
 
 class ClientProviders : public ::testing::Test {
@@ -71,7 +72,8 @@ TEST_F(ClientProviders, TheSecondClientReadsTheKeysOnceWhenBuilt) {
         setKeys({.apiKey = "k2", .apiBaseUrl = "https://h2"});
         kinu::testing::nextTurn();
         EXPECT_EQ(container.read(restClientProvider).baseUrl(), "https://h1");
-        EXPECT_EQ(container.read(restClientProvider).defaultHeaders().value("authorization"), "Apikey k1");
+        EXPECT_EQ(container.read(restClientProvider).defaultHeaders().value("authorization"),
+                  "Apikey k1");
     }
     kinu::testing::nextTurn(); // nothing watches it any more: dropped
     EXPECT_FALSE(container.exists(restClientProvider));
@@ -82,7 +84,8 @@ TEST_F(ClientProviders, TheListWatchesOnlyTheUserIdAndTheCounterFollowsIt) {
     setKeys({.userId = "u1", .apiBaseUrl = base(first)});
     std::vector<AssessmentsCounter> counts;
     state::Subscription counter = container.listen(
-        assessmentsCounterProvider, [&](auto, const AssessmentsCounter &c) { counts.push_back(c); }, true);
+        assessmentsCounterProvider, [&](auto, const AssessmentsCounter &c) { counts.push_back(c); },
+        true);
     EXPECT_EQ(counts.back(), (AssessmentsCounter{0, 0})); // loading
     ASSERT_TRUE(kinu::testing::waitUntil([&] { return counts.back().total == 1; }));
     const std::size_t requests = first.requests().size();
@@ -95,7 +98,8 @@ TEST_F(ClientProviders, TheListWatchesOnlyTheUserIdAndTheCounterFollowsIt) {
 
     first.answer("/api/v1/assessments", {500, "down"});
     setKeys({.userId = "u2", .apiBaseUrl = base(first)});
-    ASSERT_TRUE(kinu::testing::waitUntil([&] { return container.read(assessmentsProvider).hasError(); }));
+    ASSERT_TRUE(
+        kinu::testing::waitUntil([&] { return container.read(assessmentsProvider).hasError(); }));
     kinu::testing::nextTurn();
     EXPECT_EQ(counts.back(), (AssessmentsCounter{0, 0}));
     try {

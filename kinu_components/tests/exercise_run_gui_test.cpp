@@ -58,16 +58,20 @@ protected:
             config.extraPresetSeconds = 1;
             config.startBeforeVideoReady = true;
         }
-        auto controller = media::VideoController::fromFile(kMedia + video, media::VideoPlayerOptions{});
+        auto controller =
+            media::VideoController::fromFile(kMedia + video, media::VideoPlayerOptions{});
         auto run = std::make_unique<ExerciseRun>(config, controller, clock, &session, &lifecycle);
         QObject::connect(run->audio(), &media::AudioPlaylistPlayer::currentIndexChanged, run.get(),
-                         [this, r = run.get()] { jumps.push_back({r->timer()->seconds(), r->audio()->currentIndex()}); });
+                         [this, r = run.get()] {
+                             jumps.push_back({r->timer()->seconds(), r->audio()->currentIndex()});
+                         });
         run->initState();
         return run;
     }
 
     bool waitStarted(ExerciseRun &run) {
-        return kinu::testing::waitUntil([&] { return run.started() && run.audio()->count() > 0; }, 15s);
+        return kinu::testing::waitUntil([&] { return run.started() && run.audio()->count() > 0; },
+                                        15s);
     }
 
     QStringList itemNames(const ExerciseRun &run) {
@@ -159,9 +163,15 @@ TEST_F(Run, SettingsOffLeaveTheirItemsOut) {
         AudioSettings settings;
         QStringList start, end;
     } rows[] = {
-        {{false, true, true}, {"calf_raise_tips.mp3"}, {"calf_raise_tips.mp3", "audio-half-way.mp3", "audio-countdown.mp3"}},
-        {{true, true, false}, {"calf_raise_name.mp3"}, {"calf_raise_name.mp3", "audio-half-way.mp3", "audio-countdown.mp3"}},
-        {{true, false, true}, {"calf_raise_name.mp3", "calf_raise_tips.mp3"}, {"calf_raise_name.mp3", "calf_raise_tips.mp3"}},
+        {{false, true, true},
+         {"calf_raise_tips.mp3"},
+         {"calf_raise_tips.mp3", "audio-half-way.mp3", "audio-countdown.mp3"}},
+        {{true, true, false},
+         {"calf_raise_name.mp3"},
+         {"calf_raise_name.mp3", "audio-half-way.mp3", "audio-countdown.mp3"}},
+        {{true, false, true},
+         {"calf_raise_name.mp3", "calf_raise_tips.mp3"},
+         {"calf_raise_name.mp3", "calf_raise_tips.mp3"}},
         {{false, false, false}, {}, {}},
     };
     for (const Row &row : rows) {

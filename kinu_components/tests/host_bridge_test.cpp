@@ -38,8 +38,9 @@ class HostBridge : public ::testing::Test {
 protected:
     HostBridge()
         : channel(QStringLiteral("com.kinu.test_kinu_module/result"))
-        , container({state::overrideWithValue(hostChannelProvider, static_cast<HostChannel *>(&channel)),
-                     state::overrideWithValue(platformProvider, static_cast<Platform *>(&platform))}) {
+        , container(
+              {state::overrideWithValue(hostChannelProvider, static_cast<HostChannel *>(&channel)),
+               state::overrideWithValue(platformProvider, static_cast<Platform *>(&platform))}) {
         bridge = container.listen(
             invokeMethodChannelProvider,
             [](const std::shared_ptr<MethodChannelService> *,
@@ -84,7 +85,8 @@ TEST_F(HostBridge, DefaultsBeforeTheHostSpeaks) {
 }
 
 TEST_F(HostBridge, FullMessageFillsEveryField) {
-    ASSERT_TRUE(configure(R"({"apiKey":"k1","userId":"u1","assessmentId":12,"primaryColor":"#112233",
+    ASSERT_TRUE(
+        configure(R"({"apiKey":"k1","userId":"u1","assessmentId":12,"primaryColor":"#112233",
         "isAppBarTransparent":true,"fontFamily":"Serif","startingPage":"assessments",
         "apiBaseUrl":"http://127.0.0.1:1","workout_categories":[{"name":"Core"}],"reliefId":3,
         "dashboard_items":["minis"],"theme":{"text_styles":{"body_large":{"size":20}},
@@ -124,7 +126,8 @@ TEST_F(HostBridge, EmptyObjectResetsTheAlwaysReplacedFieldsAndKeepsTheRest) {
 }
 
 TEST_F(HostBridge, ThemeMembersAreReplacedOneByOne) {
-    ASSERT_TRUE(configure(R"({"theme":{"colors":{"kinu_navy":"#000000"},"text_styles":{"body_large":{"size":20}}}})"));
+    ASSERT_TRUE(configure(
+        R"({"theme":{"colors":{"kinu_navy":"#000000"},"text_styles":{"body_large":{"size":20}}}})"));
     ASSERT_TRUE(configure(R"({"theme":{"colors":{"kinu_navy":"#FFFFFF"}}})"));
     const ModuleKeys k = keys();
     EXPECT_EQ(bj::serialize(*k.colors), R"({"kinu_navy":"#FFFFFF"})");
@@ -140,7 +143,8 @@ TEST_F(HostBridge, EmptyDashboardItemsStayEmpty) {
 
 // Messages that cannot be applied: a failure reply, and the keys as they were.
 TEST_F(HostBridge, RefusedMessagesLeaveTheKeysUnchanged) {
-    ASSERT_TRUE(configure(R"({"apiKey":"secret-key-123","startingPage":"minis","assessmentId":5})"));
+    ASSERT_TRUE(
+        configure(R"({"apiKey":"secret-key-123","startingPage":"minis","assessmentId":5})"));
     const ModuleKeys before = keys();
     struct Row {
         const char *message;
@@ -188,8 +192,9 @@ TEST_F(HostBridge, ArgumentThatIsNotATextIsRefused) {
 TEST_F(HostBridge, FailureReplyNeverCarriesTheApiKey) {
     ASSERT_TRUE(configure(R"({"apiKey":"secret-key-123"})"));
     try {
-        kinu::testing::await(channel.callModule(QStringLiteral("getResult"),
-                                          bj::value(R"({"apiKey":"secret-key-456","reliefId":"x"})")));
+        kinu::testing::await(
+            channel.callModule(QStringLiteral("getResult"),
+                               bj::value(R"({"apiKey":"secret-key-456","reliefId":"x"})")));
         FAIL() << "the message should be refused";
     } catch (const PlatformException &e) {
         EXPECT_FALSE(e.message().contains("secret")) << e.message().toStdString();
@@ -345,7 +350,8 @@ TEST_F(HostBridge, EveryMessageResetsTheCountersEvenARefusedOne) {
 }
 
 TEST_F(HostBridge, TwoIdenticalMessagesGiveTheSameKeys) {
-    const std::string message = R"({"apiKey":"k","startingPage":"assessments","dashboard_items":["minis"]})";
+    const std::string message =
+        R"({"apiKey":"k","startingPage":"assessments","dashboard_items":["minis"]})";
     ASSERT_TRUE(configure(message));
     const ModuleKeys first = keys();
     counters().incrementAssessmentsStarted();
@@ -363,8 +369,9 @@ TEST_F(HostBridge, ExitSendsTheCountersThenDismisses) {
     const MethodCall call = channel.hostCalls().constFirst();
     EXPECT_EQ(call.method, "receiveResult");
     ASSERT_TRUE(call.arguments.is_string());
-    EXPECT_EQ(std::string(call.arguments.get_string()),
-              R"({"assessmentsStarted":1,"assessmentsSubmitted":1,"exercisesViewed":0,"workoutsStarted":1,"workoutsCompleted":0})");
+    EXPECT_EQ(
+        std::string(call.arguments.get_string()),
+        R"({"assessmentsStarted":1,"assessmentsSubmitted":1,"exercisesViewed":0,"workoutsStarted":1,"workoutsCompleted":0})");
     EXPECT_EQ(platform.dismissed, 1);
 }
 
@@ -390,8 +397,9 @@ TEST_F(HostBridge, ConformanceCorpus) {
         const ModuleKeys before = keys();
         bool accepted = false;
         try {
-            kinu::testing::await(channel.callModule(QStringLiteral("getResult"),
-                                              bj::value(bj::string_view(bytes.constData(), bytes.size()))));
+            kinu::testing::await(
+                channel.callModule(QStringLiteral("getResult"),
+                                   bj::value(bj::string_view(bytes.constData(), bytes.size()))));
             accepted = true;
         } catch (const PlatformException &) {
         }

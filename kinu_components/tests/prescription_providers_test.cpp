@@ -38,7 +38,7 @@ TEST(PrescriptionNeighbours, Table) {
     } rows[] = {
         {{{1, 2}, {3}}, 0, 1, std::nullopt},
         {{{1, 2}, {3}}, 1, 2, 0},
-        {{{1, 2}, {3}}, 2, 0, 1},  // the next wraps, the previous does not
+        {{{1, 2}, {3}}, 2, 0, 1}, // the next wraps, the previous does not
         {{{1}}, 0, 0, std::nullopt},
         {{{1, 2}, {3}}, std::nullopt, std::nullopt, std::nullopt},
         {{{1, 2}, {3}}, 3, std::nullopt, std::nullopt},
@@ -50,8 +50,10 @@ TEST(PrescriptionNeighbours, Table) {
             list.push_back(segment(ids));
         }
         state::Container c({state::overrideWithValue(prescriptionsProvider, list)});
-        const auto next = c.read(nextPrescriptionProvider({.prescriptionId = 9, .currentIndex = row.index}));
-        const auto previous = c.read(previousPrescriptionProvider({.prescriptionId = 9, .currentIndex = row.index}));
+        const auto next =
+            c.read(nextPrescriptionProvider({.prescriptionId = 9, .currentIndex = row.index}));
+        const auto previous =
+            c.read(previousPrescriptionProvider({.prescriptionId = 9, .currentIndex = row.index}));
         EXPECT_EQ(next.index, row.next);
         EXPECT_EQ(next.exercise.has_value(), row.next.has_value());
         EXPECT_EQ(previous.index, row.previous);
@@ -81,7 +83,8 @@ TEST(PrescriptionNeighbours, AbsentWhileTheListLoadsOrFailed) {
             co_return QList<BodySegmentExercise>{};
         })});
     state::Subscription held = failed.listen(prescriptionsProvider, [](auto, auto &) {});
-    ASSERT_TRUE(kinu::testing::waitUntil([&] { return failed.read(prescriptionsProvider).hasError(); }));
+    ASSERT_TRUE(
+        kinu::testing::waitUntil([&] { return failed.read(prescriptionsProvider).hasError(); }));
     EXPECT_EQ(failed.read(previousPrescriptionProvider({1, 1})), PrescriptionNeighbour{});
 }
 
@@ -95,7 +98,8 @@ TEST(AudioSettings, HoldersToggleAndAreIndependent) {
     prescription.setFormTips();
     prescription.setFormTips();
     prescription.setAudioName();
-    EXPECT_EQ(c.read(prescriptionAudioSettingsControllerProvider), (AudioSettings{false, false, true}));
+    EXPECT_EQ(c.read(prescriptionAudioSettingsControllerProvider),
+              (AudioSettings{false, false, true}));
     c.read(audioSettingsControllerProvider.notifier()).setAudioName();
     EXPECT_EQ(c.read(audioSettingsControllerProvider), (AudioSettings{false, true, true}));
 }

@@ -16,7 +16,9 @@ namespace bj = boost::json;
 
 namespace {
 
-bj::object objectOf(const char *json) { return bj::parse(json).as_object(); }
+bj::object objectOf(const char *json) {
+    return bj::parse(json).as_object();
+}
 
 TEST(HexColor, Table) {
     struct Row {
@@ -50,8 +52,8 @@ TEST(ColorTheme, LightFormsFollowTheirBaseColour) {
     const ColorTheme t = ColorTheme::fromHost(objectOf(R"({"assessments":"#FF0000"})"));
     EXPECT_EQ(t.assessments, 0xFFFF0000u);
     EXPECT_EQ(t.assessmentsLight, 0x1AFF0000u);
-    const ColorTheme given =
-        ColorTheme::fromHost(objectOf(R"({"session_builder":"#00FF00","session_builder_light":"#0000FF"})"));
+    const ColorTheme given = ColorTheme::fromHost(
+        objectOf(R"({"session_builder":"#00FF00","session_builder_light":"#0000FF"})"));
     EXPECT_EQ(given.session, 0xFF00FF00u);
     EXPECT_EQ(given.sessionLight, 0xFF0000FFu);
 }
@@ -74,8 +76,8 @@ TEST(ColorTheme, EveryHostKeyAndBadValuesFallBack) {
     EXPECT_EQ(t.sliderInputBackgroundColor, 0xFF070707u);
     EXPECT_EQ(t.sliderInputIconColor, 0xFF080808u);
 
-    const ColorTheme bad = ColorTheme::fromHost(
-        objectOf(R"({"kinu_navy":"navy","kinu_beige":12,"hide_drop_shadow":"yes","assessments":null})"));
+    const ColorTheme bad = ColorTheme::fromHost(objectOf(
+        R"({"kinu_navy":"navy","kinu_beige":12,"hide_drop_shadow":"yes","assessments":null})"));
     EXPECT_EQ(bad, ColorTheme{});
 }
 
@@ -97,10 +99,13 @@ TEST(TextTheme, HostStyleReplacesItsSlotEntirely) {
         "label_medium":{"weight":"bold","size":"big"},
         "label_small":"tiny",
         "body_small":null})"));
-    EXPECT_EQ(t[TextTheme::BodyLarge],
-              (TextStyle{.fontFamily = "packages/kinu_components/Volte", .size = 20, .weight = 700}));
-    EXPECT_EQ(t[TextTheme::TitleLarge], (TextStyle{.fontFamily = std::nullopt, .size = 20, .weight = 400}));
-    EXPECT_EQ(t[TextTheme::LabelLarge], (TextStyle{.fontFamily = std::nullopt, .size = std::nullopt, .weight = 400}));
+    EXPECT_EQ(
+        t[TextTheme::BodyLarge],
+        (TextStyle{.fontFamily = "packages/kinu_components/Volte", .size = 20, .weight = 700}));
+    EXPECT_EQ(t[TextTheme::TitleLarge],
+              (TextStyle{.fontFamily = std::nullopt, .size = 20, .weight = 400}));
+    EXPECT_EQ(t[TextTheme::LabelLarge],
+              (TextStyle{.fontFamily = std::nullopt, .size = std::nullopt, .weight = 400}));
     EXPECT_EQ(t[TextTheme::LabelMedium], (TextStyle{}));
     EXPECT_EQ(t[TextTheme::LabelSmall], TextTheme::defaultStyle(TextTheme::LabelSmall));
     EXPECT_EQ(t[TextTheme::BodySmall], TextTheme::defaultStyle(TextTheme::BodySmall));
@@ -108,9 +113,9 @@ TEST(TextTheme, HostStyleReplacesItsSlotEntirely) {
 
 TEST(TextStyle, WeightsAreComparedExactly) {
     const std::pair<const char *, int> rows[] = {
-        {"100", 100}, {"200", 200}, {"300", 300}, {"400", 400}, {"500", 500}, {"600", 600},
-        {"700", 700}, {"800", 800}, {"900", 900}, {"0", 400},   {"1000", 400}, {"700.0", 400},
-        {"-700", 400}, {"true", 400}};
+        {"100", 100},  {"200", 200},   {"300", 300},  {"400", 400}, {"500", 500},
+        {"600", 600},  {"700", 700},   {"800", 800},  {"900", 900}, {"0", 400},
+        {"1000", 400}, {"700.0", 400}, {"-700", 400}, {"true", 400}};
     for (const auto &[weight, expected] : rows) {
         const std::string json = std::string(R"({"weight":)") + weight + "}";
         EXPECT_EQ(getTextStyle(bj::parse(json))->weight, expected) << weight;
@@ -176,8 +181,9 @@ TEST(RouteTable, EveryRouteNameIsKnown) {
 
 TEST(UsageData, CopyMapAndCompactJson) {
     const UsageData zero;
-    EXPECT_EQ(zero.toJson(),
-              R"({"assessmentsStarted":0,"assessmentsSubmitted":0,"exercisesViewed":0,"workoutsStarted":0,"workoutsCompleted":0})");
+    EXPECT_EQ(
+        zero.toJson(),
+        R"({"assessmentsStarted":0,"assessmentsSubmitted":0,"exercisesViewed":0,"workoutsStarted":0,"workoutsCompleted":0})");
     UsageData viewed;
     viewed.exercisesViewed = 4;
     const UsageData copy = viewed.copyWith({.assessmentsStarted = 2, .workoutsCompleted = 1});

@@ -59,7 +59,9 @@ void ThemeApp::setTheme(const ApplicationTheme &theme, const QFont &buttonFont) 
 Theme::Theme(state::Container &container, QObject *parent)
     : QObject(parent)
     , m_container(container) {
-    auto onChange = [this](const auto *, const auto &) { refresh(); };
+    auto onChange = [this](const auto *, const auto &) {
+        refresh();
+    };
     m_subscriptions.push_back(m_container.listen(colorThemeNotifierProvider, onChange, false));
     m_subscriptions.push_back(m_container.listen(textThemeNotifierProvider, onChange, false));
     m_subscriptions.push_back(m_container.listen(
@@ -90,8 +92,14 @@ void Theme::refresh() {
                    fontFor(text[TextTheme::LabelLarge]));
 }
 
-int Theme::smallRadius() const { return kSmallBorderRadiusCircular; }
-int Theme::mediumRadius() const { return kMediumBorderRadiusCircular; }
-int Theme::bigRadius() const { return kBigBorderRadiusCircular; }
+int Theme::smallRadius() const {
+    return kSmallBorderRadiusCircular;
+}
+int Theme::mediumRadius() const {
+    return kMediumBorderRadiusCircular;
+}
+int Theme::bigRadius() const {
+    return kBigBorderRadiusCircular;
+}
 
 } // namespace kinu

@@ -22,7 +22,9 @@ class ThemeColors : public QObject {
 #define KINU_COLOR(name)                                                                           \
     Q_PROPERTY(QColor name READ name NOTIFY changed)                                               \
 public:                                                                                            \
-    QColor name() const { return QColor::fromRgba(m_theme.name); }                                 \
+    QColor name() const {                                                                          \
+        return QColor::fromRgba(m_theme.name);                                                     \
+    }                                                                                              \
                                                                                                    \
 private:
     KINU_COLOR(kinuBeige)
@@ -37,7 +39,8 @@ private:
     KINU_COLOR(iconsColor)
 #undef KINU_COLOR
     Q_PROPERTY(bool hideDropShadow READ hideDropShadow NOTIFY changed)
-    Q_PROPERTY(bool showAssessmentPreviewCloseIcon READ showAssessmentPreviewCloseIcon NOTIFY changed)
+    Q_PROPERTY(
+        bool showAssessmentPreviewCloseIcon READ showAssessmentPreviewCloseIcon NOTIFY changed)
     // The slider colours with their fallbacks applied.
     Q_PROPERTY(QColor sliderInputColor READ sliderInputColor NOTIFY changed)
     Q_PROPERTY(QColor sliderInputBackgroundColor READ sliderInputBackgroundColor NOTIFY changed)
@@ -46,13 +49,19 @@ private:
 public:
     explicit ThemeColors(QObject *parent = nullptr)
         : QObject(parent) {}
-    bool hideDropShadow() const { return m_theme.hideDropShadow; }
-    bool showAssessmentPreviewCloseIcon() const { return m_theme.showAssessmentPreviewCloseIcon; }
+    bool hideDropShadow() const {
+        return m_theme.hideDropShadow;
+    }
+    bool showAssessmentPreviewCloseIcon() const {
+        return m_theme.showAssessmentPreviewCloseIcon;
+    }
     QColor sliderInputColor() const;
     QColor sliderInputBackgroundColor() const;
     QColor sliderInputIconColor() const;
 
-    const ColorTheme &theme() const { return m_theme; }
+    const ColorTheme &theme() const {
+        return m_theme;
+    }
     void setTheme(const ColorTheme &theme);
 
 signals:
@@ -69,7 +78,9 @@ class ThemeText : public QObject {
 #define KINU_FONT(name, slot)                                                                      \
     Q_PROPERTY(QFont name READ name NOTIFY changed)                                                \
 public:                                                                                            \
-    QFont name() const { return m_fonts[TextTheme::slot]; }                                        \
+    QFont name() const {                                                                           \
+        return m_fonts[TextTheme::slot];                                                           \
+    }                                                                                              \
                                                                                                    \
 private:
     KINU_FONT(displayLarge, DisplayLarge)
@@ -94,7 +105,9 @@ public:
     explicit ThemeText(QObject *parent = nullptr);
     // A slot by name ("bodyLarge"), for pieces whose style is data.
     Q_INVOKABLE QFont font(const QString &slotName) const;
-    QColor bodyColor() const { return m_bodyColor; }
+    QColor bodyColor() const {
+        return m_bodyColor;
+    }
     void setTheme(const TextTheme &theme, QRgb bodyColor);
 
 signals:
@@ -112,7 +125,9 @@ class ThemeApp : public QObject {
 #define KINU_APP_COLOR(name)                                                                       \
     Q_PROPERTY(QColor name READ name NOTIFY changed)                                               \
 public:                                                                                            \
-    QColor name() const { return QColor::fromRgba(m_theme.name); }                                 \
+    QColor name() const {                                                                          \
+        return QColor::fromRgba(m_theme.name);                                                     \
+    }                                                                                              \
                                                                                                    \
 private:
     KINU_APP_COLOR(primary)
@@ -141,14 +156,30 @@ private:
 public:
     explicit ThemeApp(QObject *parent = nullptr)
         : QObject(parent) {}
-    bool appBarTransparent() const { return m_theme.appBarTransparent; }
-    QFont appBarTitleFont() const { return fontFor(m_theme.appBarTitleStyle); }
-    QFont buttonFont() const { return m_buttonFont; }
-    int buttonWidth() const { return m_theme.buttonWidth; }
-    int buttonHeight() const { return m_theme.buttonHeight; }
-    int buttonRadius() const { return m_theme.buttonRadius; }
-    int buttonElevation() const { return m_theme.buttonElevation; }
-    int outlineWidth() const { return m_theme.outlineWidth; }
+    bool appBarTransparent() const {
+        return m_theme.appBarTransparent;
+    }
+    QFont appBarTitleFont() const {
+        return fontFor(m_theme.appBarTitleStyle);
+    }
+    QFont buttonFont() const {
+        return m_buttonFont;
+    }
+    int buttonWidth() const {
+        return m_theme.buttonWidth;
+    }
+    int buttonHeight() const {
+        return m_theme.buttonHeight;
+    }
+    int buttonRadius() const {
+        return m_theme.buttonRadius;
+    }
+    int buttonElevation() const {
+        return m_theme.buttonElevation;
+    }
+    int outlineWidth() const {
+        return m_theme.outlineWidth;
+    }
     void setTheme(const ApplicationTheme &theme, const QFont &buttonFont);
 
 signals:

@@ -47,13 +47,14 @@ TEST(ModuleOptions, Table) {
     const auto none = ModuleOptions::parse({"kinu_module"}, &error);
     ASSERT_TRUE(none);
     EXPECT_FALSE(none->stdioChannel);
-    const auto both = ModuleOptions::parse({"kinu_module", "--config", "c.json", "--channel", "stdio"}, &error);
+    const auto both =
+        ModuleOptions::parse({"kinu_module", "--config", "c.json", "--channel", "stdio"}, &error);
     ASSERT_TRUE(both);
     EXPECT_EQ(both->configFile, "c.json");
     EXPECT_TRUE(both->stdioChannel);
-    for (const QStringList &bad : {QStringList{"kinu_module", "--channel", "tcp"},
-                                   QStringList{"kinu_module", "--config"},
-                                   QStringList{"kinu_module", "--verbose"}}) {
+    for (const QStringList &bad :
+         {QStringList{"kinu_module", "--channel", "tcp"}, QStringList{"kinu_module", "--config"},
+          QStringList{"kinu_module", "--verbose"}}) {
         EXPECT_FALSE(ModuleOptions::parse(bad, &error)) << bad.join(' ').toStdString();
         EXPECT_FALSE(error.isEmpty());
     }

@@ -30,12 +30,16 @@ TEST(PrescriptionRecords, DefaultsStrictnessAndRoundTrip) {
     EXPECT_EQ(e.exerciseCues[0].label, "Kneel");
     EXPECT_EQ(PrescribedExercise::fromJson(e.toJson()), e);
     const BodySegmentExercise s = BodySegmentExercise::fromJson(bj::parse(
-        std::string(R"({"body_segment_id":11,"status":"red","label":"Hips","prescribed_execises":[)") + kExercise + "]}"));
+        std::string(
+            R"({"body_segment_id":11,"status":"red","label":"Hips","prescribed_execises":[)") +
+        kExercise + "]}"));
     EXPECT_EQ(BodySegmentExercise::fromJson(s.toJson()), s);
 
-    const std::pair<const char *, const char *> broken[] = {
-        {"name", "1"}, {"is_bilateral", "\"yes\""}, {"recommended_duration", "\"30\""},
-        {"exercise_cues", "null"}, {"exercise_video", "3"}};
+    const std::pair<const char *, const char *> broken[] = {{"name", "1"},
+                                                            {"is_bilateral", "\"yes\""},
+                                                            {"recommended_duration", "\"30\""},
+                                                            {"exercise_cues", "null"},
+                                                            {"exercise_video", "3"}};
     for (const auto &[key, value] : broken) {
         bj::object o = bj::parse(kExercise).as_object();
         o[key] = bj::parse(value);
@@ -46,8 +50,9 @@ TEST(PrescriptionRecords, DefaultsStrictnessAndRoundTrip) {
 class PrescriptionsAgainstServer : public ::testing::Test {
 protected:
     PrescriptionsRepository repository() {
-        return PrescriptionsRepository(std::make_shared<KinuApi>(
-            "k", QString::fromStdString(server.baseUrl()), std::make_shared<http::HttpClient>(&manager)));
+        return PrescriptionsRepository(
+            std::make_shared<KinuApi>("k", QString::fromStdString(server.baseUrl()),
+                                      std::make_shared<http::HttpClient>(&manager)));
     }
     std::string errorOf(const std::function<void()> &call) {
         try {
@@ -63,35 +68,53 @@ protected:
 
 TEST_F(PrescriptionsAgainstServer, LabelsQueryEmptySegmentsAnd404) {
     const std::string list = "/api/v1/body_segments/body_segment_exercises";
-    server.answer(list, {200, std::string(R"({"result":[{"body_segment_id":1,"status":"s","label":"A","prescribed_execises":[]},
-        {"body_segment_id":2,"status":"s","label":"B","prescribed_execises":[)") + kExercise + "]}]}"});
+    server.answer(
+        list,
+        {200,
+         std::string(
+             R"({"result":[{"body_segment_id":1,"status":"s","label":"A","prescribed_execises":[]},
+        {"body_segment_id":2,"status":"s","label":"B","prescribed_execises":[)") +
+             kExercise + "]}]}"});
     const auto segments = kinu::testing::await(repository().getBodySegmentExercises("u1"));
     ASSERT_EQ(segments.size(), 1);
     EXPECT_EQ(segments[0].label, "B");
     EXPECT_EQ(server.requests().back().query, "exclude_all_equipment=true&user_id=u1");
 
-    KinuApi api("k", QString::fromStdString(server.baseUrl()), std::make_shared<http::HttpClient>(&manager));
+    KinuApi api("k", QString::fromStdString(server.baseUrl()),
+                std::make_shared<http::HttpClient>(&manager));
     server.answer(list, {500, "boom"});
-    EXPECT_EQ(errorOf([&] { kinu::testing::await(api.prescriptionsResource().getBodySegmentExercises("u")); }),
-              R"(GET /body_segments/body_segment_exercises returned status 500 with the following response: "boom")");
+    EXPECT_EQ(
+        errorOf([&] {
+            kinu::testing::await(api.prescriptionsResource().getBodySegmentExercises("u"));
+        }),
+        R"(GET /body_segments/body_segment_exercises returned status 500 with the following response: "boom")");
     server.answer(list, {200, R"({"result":{}})"});
-    EXPECT_EQ(errorOf([&] { kinu::testing::await(api.prescriptionsResource().getBodySegmentExercises("u")); }),
-              R"(GET /body_segments/body_segment_exercises returned invalid response "{"result":{}}")");
-    EXPECT_THROW(kinu::testing::await(repository().getBodySegmentExercises("u")), GetBodySegmentExercisesFailure);
+    EXPECT_EQ(
+        errorOf([&] {
+            kinu::testing::await(api.prescriptionsResource().getBodySegmentExercises("u"));
+        }),
+        R"(GET /body_segments/body_segment_exercises returned invalid response "{"result":{}}")");
+    EXPECT_THROW(kinu::testing::await(repository().getBodySegmentExercises("u")),
+                 GetBodySegmentExercisesFailure);
 
     server.answer("/api/v1/partner_exercises/7", {503, "x"});
-    EXPECT_EQ(errorOf([&] { kinu::testing::await(api.prescriptionsResource().getPrescribedExercise(7)); }),
-              R"(GET /api/v1/partner_exercises/7 returned status 503 with the following response: "x")");
-    EXPECT_FALSE(kinu::testing::await(api.prescriptionsResource().getPrescribedExercise(8)).has_value());
-    EXPECT_THROW(kinu::testing::await(repository().getPrescribedExercise(8)), GetPrescribedExerciseFailure);
+    EXPECT_EQ(
+        errorOf(
+            [&] { kinu::testing::await(api.prescriptionsResource().getPrescribedExercise(7)); }),
+        R"(GET /api/v1/partner_exercises/7 returned status 503 with the following response: "x")");
+    EXPECT_FALSE(
+        kinu::testing::await(api.prescriptionsResource().getPrescribedExercise(8)).has_value());
+    EXPECT_THROW(kinu::testing::await(repository().getPrescribedExercise(8)),
+                 GetPrescribedExerciseFailure);
 }
 
 TEST(PrescriptionsDemo, TheDemoBackendsSegmentsRead) {
     demo::DemoBackend backend(demo::Options{"demo-key"});
     backend.start(0);
     QNetworkAccessManager manager;
-    PrescriptionsRepository repository(std::make_shared<KinuApi>(
-        "demo-key", QString::fromStdString(backend.baseUrl()), std::make_shared<http::HttpClient>(&manager)));
+    PrescriptionsRepository repository(
+        std::make_shared<KinuApi>("demo-key", QString::fromStdString(backend.baseUrl()),
+                                  std::make_shared<http::HttpClient>(&manager)));
     const auto segments = kinu::testing::await(repository.getBodySegmentExercises("demo-user"));
     int exercises = 0;
     for (const auto &s : segments) {
@@ -103,7 +126,8 @@ TEST(PrescriptionsDemo, TheDemoBackendsSegmentsRead) {
     const PrescribedExercise e = kinu::testing::await(repository.getPrescribedExercise(201));
     EXPECT_EQ(e.id, 201);
     EXPECT_FALSE(e.exerciseAudioName.isEmpty());
-    EXPECT_THROW(kinu::testing::await(repository.getPrescribedExercise(999)), GetPrescribedExerciseFailure);
+    EXPECT_THROW(kinu::testing::await(repository.getPrescribedExercise(999)),
+                 GetPrescribedExerciseFailure);
     backend.stop();
 }
 

@@ -25,8 +25,8 @@ ModuleHarness::ModuleHarness(std::vector<state::Override> overrides)
         return true;
     }();
     (void)prepared;
-    m_module = std::make_unique<KinuModule>(&m_channel, &m_platform,
-                                            withOwnCache(std::move(overrides), m_cacheFolder.path()));
+    m_module = std::make_unique<KinuModule>(
+        &m_channel, &m_platform, withOwnCache(std::move(overrides), m_cacheFolder.path()));
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_module->attach(m_engine.get());
     m_engine->load(kMyAppUrl);

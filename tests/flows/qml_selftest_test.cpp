@@ -62,9 +62,8 @@ TEST(QmlSelfTest, EveryFileLoadsWithoutWarnings) {
             problems.push_back(e.toString());
         }
         EXPECT_TRUE(object != nullptr) << file.toStdString();
-        EXPECT_TRUE(problems.isEmpty())
-            << file.toStdString() << ":\n"
-            << problems.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(problems.isEmpty()) << file.toStdString() << ":\n"
+                                        << problems.join(QLatin1Char('\n')).toStdString();
         object.reset();
         nextTurn();
     }

@@ -102,7 +102,9 @@ TEST(ShellFlow, HostThemeReachesTheQmlTheme) {
 
     ASSERT_TRUE(h.configure(R"({"primaryColor":"FF0000","isAppBarTransparent":true,
         "theme":{"colors":{"kinu_navy":"#80102030"},"text_styles":{"body_large":{"font":"Volte","size":20,"weight":700}}}})"));
-    EXPECT_TRUE(waitUntil([&] { return colors->property("kinuNavy").value<QColor>() == QColor(0x10, 0x20, 0x30, 0x80); }));
+    EXPECT_TRUE(waitUntil([&] {
+        return colors->property("kinuNavy").value<QColor>() == QColor(0x10, 0x20, 0x30, 0x80);
+    }));
     EXPECT_EQ(app->property("primary").value<QColor>(), QColor(255, 0, 0));
     EXPECT_EQ(app->property("appBarForeground").value<QColor>(), QColor(255, 0, 0));
     QObject *text = theme->property("text").value<QObject *>();

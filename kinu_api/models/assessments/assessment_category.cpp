@@ -6,15 +6,15 @@ namespace kinu::api {
 
 using namespace json;
 
-AssessmentCategory AssessmentCategory::fromJson(const boost::json::value &v, const json::Path &path) {
+AssessmentCategory AssessmentCategory::fromJson(const boost::json::value &v,
+                                                const json::Path &path) {
     const auto &o = asObject(v, path);
     return {.id = requiredInt(o, "id", path),
             .name = requiredString(o, "name", path),
             .order = intOr(o, "order", path),
             .assessmentSeries =
                 listOf<AssessmentSerie>(requiredArray(o, "assessment_series", path),
-                                        path.key("assessment_series"),
-                                        AssessmentSerie::fromJson)};
+                                        path.key("assessment_series"), AssessmentSerie::fromJson)};
 }
 
 boost::json::object AssessmentCategory::toJson() const {

@@ -9,12 +9,12 @@ using namespace json;
 AssessmentsDimensions AssessmentsDimensions::fromJson(const boost::json::value &v,
                                                       const json::Path &path) {
     const auto &o = asObject(v, path);
-    return {.assessmentSeries = listOf<AssessmentSerie>(requiredArray(o, "assessment_series", path),
-                                                        path.key("assessment_series"),
-                                                        AssessmentSerie::fromJson),
+    return {.assessmentSeries =
+                listOf<AssessmentSerie>(requiredArray(o, "assessment_series", path),
+                                        path.key("assessment_series"), AssessmentSerie::fromJson),
             .assessmentCategories = listOf<api::AssessmentCategory>(
-                requiredArray(o, "assessment_categories", path),
-                path.key("assessment_categories"), api::AssessmentCategory::fromJson)};
+                requiredArray(o, "assessment_categories", path), path.key("assessment_categories"),
+                api::AssessmentCategory::fromJson)};
 }
 
 boost::json::object AssessmentsDimensions::toJson() const {

@@ -10,7 +10,8 @@ struct AssessmentsDimensions {
     QList<AssessmentSerie> assessmentSeries;
     QList<api::AssessmentCategory> assessmentCategories;
 
-    static AssessmentsDimensions fromJson(const boost::json::value &json, const json::Path &path = {});
+    static AssessmentsDimensions fromJson(const boost::json::value &json,
+                                          const json::Path &path = {});
     boost::json::object toJson() const;
     bool operator==(const AssessmentsDimensions &) const = default;
 };

@@ -21,7 +21,8 @@ struct UserAssessmentValue {
     std::optional<QString> leftValue;
     std::optional<QString> rightValue;
 
-    static UserAssessmentValue fromJson(const boost::json::value &json, const json::Path &path = {});
+    static UserAssessmentValue fromJson(const boost::json::value &json,
+                                        const json::Path &path = {});
     boost::json::object toJson() const;
     bool operator==(const UserAssessmentValue &) const = default;
 };

@@ -11,7 +11,8 @@ struct BodySegmentExercise {
     QString label;
     QList<PrescribedExercise> prescribedExercises;
 
-    static BodySegmentExercise fromJson(const boost::json::value &json, const json::Path &path = {});
+    static BodySegmentExercise fromJson(const boost::json::value &json,
+                                        const json::Path &path = {});
     boost::json::object toJson() const;
     bool operator==(const BodySegmentExercise &) const = default;
 };

@@ -29,9 +29,13 @@ template <class Reader> static void exitWith(Reader &reader) {
     }
 }
 
-void exitSDK(state::Ref ref) { exitWith(ref); }
+void exitSDK(state::Ref ref) {
+    exitWith(ref);
+}
 
-void exitSDK(state::Container &container) { exitWith(container); }
+void exitSDK(state::Container &container) {
+    exitWith(container);
+}
 
 void exitSDK(const state::ContainerHandle &container) {
     exitWith(container);

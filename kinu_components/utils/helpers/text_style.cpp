@@ -37,8 +37,7 @@ std::optional<TextStyle> getTextStyle(const bj::value &hostStyle) {
     // Sizes are whole logical pixels; a size that is not a positive integer
     // cannot be drawn and is treated as not given.
     if (const bj::value *size = json::member(o, "size");
-        size != nullptr && size->is_int64() && size->get_int64() > 0 &&
-        size->get_int64() <= 1000) {
+        size != nullptr && size->is_int64() && size->get_int64() > 0 && size->get_int64() <= 1000) {
         style.size = static_cast<int>(size->get_int64());
     }
     style.weight = weightFrom(json::member(o, "weight"));

@@ -31,7 +31,8 @@ void AssessmentInput::confirmAnswer() {
     const AssessmentInputState &s = state();
     if (s.assessment.isBilateral && s.answers.size() == 1) {
         // The left side is settled; the right one starts empty.
-        setState(s.copyWith({.answers = QStringList{s.answers[0], QString()}, .answer = QString()}));
+        setState(
+            s.copyWith({.answers = QStringList{s.answers[0], QString()}, .answer = QString()}));
         return;
     }
     if ((!s.assessment.isBilateral && !s.answers.isEmpty()) ||

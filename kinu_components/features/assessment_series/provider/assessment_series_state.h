@@ -15,7 +15,7 @@ struct AssessmentSeriesState {
     AssessmentInfo seriesInfo;
     Assessment currentAssessment;
     int totalQuestions = 0;
-    int currentNumberQuestion = 1; // from 1
+    int currentNumberQuestion = 1;  // from 1
     QMap<QString, QString> answers; // by member id as decimal text
     QString currentAnswerQuestion;
     QList<Assessment> assessments;

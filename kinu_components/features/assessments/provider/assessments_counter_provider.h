@@ -19,9 +19,8 @@ inline const state::Provider<AssessmentsCounter> assessmentsCounterProvider{
     "assessmentsCounterProvider",
     [](state::Ref ref) {
         const state::AsyncValue<QList<AssessmentCategory>> list = ref.watch(assessmentsProvider);
-        return (list.hasValue() && !list.hasError())
-                   ? countAssessments(list.value())
-                   : AssessmentsCounter{};
+        return (list.hasValue() && !list.hasError()) ? countAssessments(list.value())
+                                                     : AssessmentsCounter{};
     },
     state::Lifetime::AutoDispose};
 

@@ -33,6 +33,7 @@ PrescriptionNeighbour previousOf(const QList<PrescribedExercise> &all, std::opti
 
 template <> struct std::hash<kinu::PrescriptionPosition> {
     std::size_t operator()(const kinu::PrescriptionPosition &p) const noexcept {
-        return qHashMulti(0, p.prescriptionId, p.currentIndex.value_or(-1), p.currentIndex.has_value());
+        return qHashMulti(0, p.prescriptionId, p.currentIndex.value_or(-1),
+                          p.currentIndex.has_value());
     }
 };

@@ -22,7 +22,9 @@ ExerciseRun::ExerciseRun(Config config, std::shared_ptr<media::VideoController> 
     , m_lifecycle(lifecycle)
     , m_audio(new media::AudioPlaylistPlayer(this, m_config.withSound)) {}
 
-ExerciseRun::~ExerciseRun() { dispose(); }
+ExerciseRun::~ExerciseRun() {
+    dispose();
+}
 
 void ExerciseRun::initState() {
     if (m_video) {
@@ -185,9 +187,13 @@ QCoro::Task<> ExerciseRun::addTimingSound(const char *asset) {
     m_audio->seekToItem(m_audio->count() - 1);
 }
 
-QCoro::Task<> ExerciseRun::_addHalwaySound() { return addTimingSound(kHalfWaySound); }
+QCoro::Task<> ExerciseRun::_addHalwaySound() {
+    return addTimingSound(kHalfWaySound);
+}
 
-QCoro::Task<> ExerciseRun::_addCountDowndSound() { return addTimingSound(kCountdownSound); }
+QCoro::Task<> ExerciseRun::_addCountDowndSound() {
+    return addTimingSound(kCountdownSound);
+}
 
 QCoro::Task<> ExerciseRun::onWholeSecond(int seconds) {
     QPointer<ExerciseRun> self(this);
@@ -213,7 +219,9 @@ void ExerciseRun::didChangeAppLifecycleState(bool inBackground) {
     }
 }
 
-bool ExerciseRun::isRunning() const { return m_timer != nullptr && m_timer->isRunning(); }
+bool ExerciseRun::isRunning() const {
+    return m_timer != nullptr && m_timer->isRunning();
+}
 
 void ExerciseRun::dispose() {
     if (m_disposed) {
