@@ -1,9 +1,9 @@
 #include "prescription_content_state.h"
 
+#include "features/exercise_run/exercise_run.h"
 #include "features/prescription/provider/next_prescription_provider.h"
 #include "features/prescription/provider/prescription_audio_settings_controller.h"
 #include "features/prescription/provider/previous_prescription_provider.h"
-#include "features/prescription/run/exercise_run.h"
 #include "module/kinu_module.h"
 #include "navigation/navigator.h"
 #include "navigation/routes.h"

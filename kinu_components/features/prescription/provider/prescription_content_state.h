@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/prescription/run/exercise_run_state.h"
+#include "features/exercise_run/exercise_run_state.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>

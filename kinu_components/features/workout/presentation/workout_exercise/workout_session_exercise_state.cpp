@@ -1,7 +1,7 @@
 #include "workout_session_exercise_state.h"
 
 #include "common_widgets/kinu_dialog.h"
-#include "features/prescription/run/exercise_run.h"
+#include "features/exercise_run/exercise_run.h"
 #include "features/workout/presentation/workout_exercise/audio_settings_controller.h"
 #include "features/workout/presentation/workout_exercise/session_exercises_page_model.h"
 #include "module/kinu_module.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common_widgets/video/video_output_link.h"
-#include "features/prescription/run/exercise_run.h"
+#include "features/exercise_run/exercise_run.h"
 #include "module/module_companion.h"
 
 #include <QtCore/QObject>
