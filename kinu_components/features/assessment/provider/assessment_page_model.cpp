@@ -1,8 +1,8 @@
 #include "assessment_page_model.h"
 
+#include "companion/module_handle.h"
 #include "features/assessment/provider/assessment_provider.h"
 #include "features/assessment/provider/assessment_view_data.h"
-#include "module/kinu_module.h"
 #include "services/error_report.h"
 
 namespace kinu {
@@ -16,7 +16,7 @@ void AssessmentPageModel::setAssessmentId(qint64 id) {
     subscribe();
 }
 
-void AssessmentPageModel::attached(KinuModule &module) {
+void AssessmentPageModel::attached(ModuleHandle &module) {
     m_container = &module.container();
     subscribe();
 }

@@ -92,7 +92,7 @@ signals:
 
 private:
     int presetSeconds() const override;
-    void attached(KinuModule &module) override;
+    void attached(ModuleHandle &module) override;
 
     PrescribedExercise m_exercise;
     bool m_hasExercise = false;

@@ -84,7 +84,7 @@ signals:
 
 private:
     int presetSeconds() const override;
-    void attached(KinuModule &module) override;
+    void attached(ModuleHandle &module) override;
     // The end of the move: the next move, or the completion screen.
     void finished();
     void closeDialog();
