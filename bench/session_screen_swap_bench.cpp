@@ -7,7 +7,7 @@
 
 #include "median.h"
 #include <demo_backend/demo_backend.h>
-#include <features/prescription/run/exercise_run.h>
+#include <features/exercise_run/exercise_run.h>
 #include <features/workout/presentation/workout_exercise/session_exercises_page_model.h>
 #include <features/workout/presentation/workout_exercise/workout_session_exercise_state.h>
 #include <features/workout/presentation/workout_wrenly/selected_workout_id.h>

@@ -7,7 +7,7 @@
 // timer_second_turn_lag: how late the displayed second turns after the true whole second
 // (median), against a clock that only polls, once a frame (16 ms).
 
-#include "features/prescription/run/exercise_run.h"
+#include "features/exercise_run/exercise_run.h"
 #include "median.h"
 #include "services/media/audio_playlist_player.h"
 #include "services/media/real_clock.h"

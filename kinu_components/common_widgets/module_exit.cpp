@@ -1,16 +1,16 @@
 #include "module_exit.h"
 
-#include "module/kinu_module.h"
+#include "companion/module_handle.h"
 #include "utils/helpers/exit_sdk.h"
 
 namespace kinu {
 
-ModuleExit::ModuleExit(KinuModule *module, QObject *parent)
+ModuleExit::ModuleExit(ModuleHandle *module, QObject *parent)
     : QObject(parent)
     , m_module(module) {}
 
 ModuleExit *ModuleExit::create(QQmlEngine *engine, QJSEngine *) {
-    KinuModule *module = KinuModule::of(engine);
+    ModuleHandle *module = ModuleHandle::of(engine);
     Q_ASSERT(module != nullptr);
     auto *exit = new ModuleExit(module);
     QJSEngine::setObjectOwnership(exit, QJSEngine::JavaScriptOwnership);

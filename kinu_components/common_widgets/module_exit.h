@@ -7,7 +7,7 @@
 
 namespace kinu {
 
-class KinuModule;
+class ModuleHandle;
 
 // `ModuleExit.exitSDK()`: the close controls' way out of the module. It runs
 // the one exit path (usage counters to the host, then dismiss).
@@ -18,13 +18,13 @@ class ModuleExit : public QObject {
     QML_UNCREATABLE("ModuleExit belongs to the module")
 
 public:
-    explicit ModuleExit(KinuModule *module, QObject *parent = nullptr);
+    explicit ModuleExit(ModuleHandle *module, QObject *parent = nullptr);
     static ModuleExit *create(QQmlEngine *engine, QJSEngine *);
 
     Q_INVOKABLE void exitSDK();
 
 private:
-    QPointer<KinuModule> m_module;
+    QPointer<ModuleHandle> m_module;
 };
 
 } // namespace kinu

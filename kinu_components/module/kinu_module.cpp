@@ -23,8 +23,6 @@
 
 namespace kinu {
 
-static const char *kModuleProperty = "_kinuModule";
-
 // What the platform gives this instance enters the container as overridden
 // providers; overrides passed in by tests come first and win.
 static std::vector<state::Override> withPlatform(HostChannel *channel, Platform *platform,
@@ -38,7 +36,7 @@ static std::vector<state::Override> withPlatform(HostChannel *channel, Platform 
 
 KinuModule::KinuModule(HostChannel *channel, Platform *platform,
                        std::vector<state::Override> overrides, QObject *parent)
-    : QObject(parent)
+    : ModuleHandle(parent)
     , m_container(std::make_unique<state::Container>(
           withPlatform(channel, platform, &m_network, std::move(overrides))))
     , m_navigator(new Navigator(*m_container, this)) {
@@ -80,7 +78,7 @@ QCoro::Task<QString> KinuModule::receiveConfiguration(QString json) {
 }
 
 void KinuModule::attach(QQmlEngine *engine) {
-    engine->setProperty(kModuleProperty, QVariant::fromValue(static_cast<QObject *>(this)));
+    attachTo(engine);
     installCommonWidgets(engine);
     if (!m_qmlNetwork) {
         m_qmlNetwork = std::make_unique<media::CachedNetworkAccessManagerFactory>(
@@ -121,10 +119,7 @@ void KinuModule::compileFirstPage(QQmlEngine *engine) {
 }
 
 KinuModule *KinuModule::of(const QQmlEngine *engine) {
-    if (engine == nullptr) {
-        return nullptr;
-    }
-    return qobject_cast<KinuModule *>(engine->property(kModuleProperty).value<QObject *>());
+    return qobject_cast<KinuModule *>(ModuleHandle::of(engine));
 }
 
 KinuModule *KinuModule::of(const QObject *qmlObject) {

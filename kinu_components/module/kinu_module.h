@@ -1,5 +1,7 @@
 #pragma once
 
+#include "companion/module_handle.h"
+
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>
 #endif
@@ -28,7 +30,7 @@ class Platform;
 // One module instance: its state container, wired to the host channel and the
 // platform it runs on, and the services its pages reach through the QML engine.
 // `main` makes one; every UI test makes its own.
-class KinuModule : public QObject {
+class KinuModule : public ModuleHandle {
     Q_OBJECT
 
 public:
@@ -37,8 +39,8 @@ public:
                std::vector<state::Override> overrides = {}, QObject *parent = nullptr);
     ~KinuModule() override;
 
-    state::Container &container() { return *m_container; }
-    Navigator *navigator() { return m_navigator; }
+    state::Container &container() override { return *m_container; }
+    Navigator *navigator() override { return m_navigator; }
 
     // Hands a configuration JSON to the host bridge as one "getResult" call
     // (the desktop `--config` file). Completes with an empty text on success,

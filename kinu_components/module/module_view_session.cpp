@@ -5,12 +5,12 @@
 
 namespace kinu {
 
-void ModuleViewSession::attached(KinuModule &module) {
+void ModuleViewSession::attached(ModuleHandle &module) {
     m_view = openUsageReport(module.container());
 }
 
 ModuleViewSession::~ModuleViewSession() {
-    if (KinuModule *owner = module()) {
+    if (ModuleHandle *owner = module()) {
         sendUsageOnViewGone(owner->container(), m_view);
     }
 }

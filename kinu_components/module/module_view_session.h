@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/module_companion.h"
+#include "companion/module_companion.h"
 
 #include <QtCore/QObject>
 #include <QtQml/QQmlEngine>
@@ -21,7 +21,7 @@ public:
     ~ModuleViewSession() override;
 
 protected:
-    void attached(KinuModule &module) override;
+    void attached(ModuleHandle &module) override;
 
 private:
     int m_view = 0; // the showing's number (openUsageReport)

@@ -6,7 +6,7 @@
 
 namespace kinu {
 
-void ShellModel::attached(KinuModule &module) {
+void ShellModel::attached(ModuleHandle &module) {
     m_container = &module.container();
     auto onChange = [this](const auto *, const auto &) {
         update();

@@ -1,6 +1,6 @@
 #include "navigator.h"
 
-#include "module/kinu_module.h"
+#include "companion/module_handle.h"
 #include "utils/helpers/exit_sdk.h"
 
 #include <QtCore/QLoggingCategory>
@@ -15,7 +15,7 @@ Navigator::Navigator(state::Container &container, QObject *parent)
     , m_container(container) {}
 
 Navigator *Navigator::create(QQmlEngine *engine, QJSEngine *) {
-    KinuModule *module = KinuModule::of(engine);
+    ModuleHandle *module = ModuleHandle::of(engine);
     Q_ASSERT(module != nullptr);
     Navigator *navigator = module->navigator();
     QJSEngine::setObjectOwnership(navigator, QJSEngine::CppOwnership);

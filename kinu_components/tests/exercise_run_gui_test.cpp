@@ -4,7 +4,7 @@
 // background, a video that never becomes ready, and a run that goes while its
 // video is being opened.
 
-#include "features/prescription/run/exercise_run.h"
+#include "features/exercise_run/exercise_run.h"
 #include "services/media/app_lifecycle.h"
 #include "services/media/audio_playlist_player.h"
 #include "services/media/audio_session.h"

@@ -1,6 +1,6 @@
 #include "theme.h"
 
-#include "module/kinu_module.h"
+#include "companion/module_handle.h"
 #include "persistence/module_keys_manager.h"
 #include "theme/theme_providers.h"
 #include "utils/styles/border_radius.h"
@@ -74,7 +74,7 @@ Theme::Theme(state::Container &container, QObject *parent)
 }
 
 Theme *Theme::create(QQmlEngine *engine, QJSEngine *) {
-    KinuModule *module = KinuModule::of(engine);
+    ModuleHandle *module = ModuleHandle::of(engine);
     Q_ASSERT(module != nullptr);
     auto *theme = new Theme(module->container());
     QJSEngine::setObjectOwnership(theme, QJSEngine::JavaScriptOwnership);

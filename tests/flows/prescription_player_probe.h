@@ -4,8 +4,8 @@
 
 #include "component_mount.h"
 
+#include <features/exercise_run/exercise_run.h>
 #include <features/prescription/provider/prescription_content_state.h>
-#include <features/prescription/run/exercise_run.h>
 
 namespace kinu::testing {
 

@@ -10,8 +10,8 @@
 #include "prescription_player_probe.h"
 
 #include <demo_backend/demo_backend.h>
+#include <features/exercise_run/exercise_run.h>
 #include <features/prescription/provider/prescription_content_state.h>
-#include <features/prescription/run/exercise_run.h>
 #include <features/prescriptions/provider/prescriptions_page_model.h>
 #include <navigation/navigator.h>
 #include <navigation/routes.h>

@@ -10,7 +10,7 @@
 #include "demo_backend_flow.h"
 
 #include <demo_backend/demo_backend.h>
-#include <features/prescription/run/exercise_run.h>
+#include <features/exercise_run/exercise_run.h>
 #include <features/workout/domain/workout_moves.h>
 #include <features/workout/presentation/workout_exercise/audio_settings_controller.h>
 #include <features/workout/presentation/workout_exercise/session_countdown.h>

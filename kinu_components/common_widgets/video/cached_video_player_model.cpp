@@ -1,6 +1,6 @@
 #include "cached_video_player_model.h"
 
-#include "module/kinu_module.h"
+#include "companion/module_handle.h"
 #include "services/error_report.h"
 #include "services/media/video_player_providers.h"
 
@@ -24,7 +24,7 @@ QVariantList CachedVideoPlayerModel::players() const {
         QVariantMap{{QStringLiteral("url"), m_url}, {QStringLiteral("cachedFile"), m_cachedFile}}};
 }
 
-void CachedVideoPlayerModel::attached(KinuModule &module) {
+void CachedVideoPlayerModel::attached(ModuleHandle &module) {
     m_subscription = module.container().listen(
         cachedFileProvider(m_url), [this](const auto *, const auto &value) { show(value); }, true);
 }

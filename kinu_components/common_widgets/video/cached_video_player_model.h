@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/module_companion.h"
+#include "companion/module_companion.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>
@@ -45,7 +45,7 @@ signals:
     void stateChanged();
 
 private:
-    void attached(KinuModule &module) override;
+    void attached(ModuleHandle &module) override;
     void show(const state::AsyncValue<std::optional<QString>> &value);
 
     state::Subscription m_subscription;

@@ -1,6 +1,6 @@
 #include "cached_video_player_widget_model.h"
 
-#include "module/kinu_module.h"
+#include "companion/module_handle.h"
 #include "services/media/video_player_providers.h"
 
 namespace kinu {
@@ -27,7 +27,7 @@ void CachedVideoPlayerWidgetModel::setVideoOutput(QObject *output) {
     m_link.link(m_controller, m_videoOutput);
 }
 
-void CachedVideoPlayerWidgetModel::attached(KinuModule &module) {
+void CachedVideoPlayerWidgetModel::attached(ModuleHandle &module) {
     m_container = &module.container();
     subscribe();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common_widgets/video/video_output_link.h"
-#include "module/module_companion.h"
+#include "companion/module_companion.h"
 #include "services/media/video_controller.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
@@ -53,7 +53,7 @@ signals:
     void aspectRatioChanged();
 
 private:
-    void attached(KinuModule &module) override;
+    void attached(ModuleHandle &module) override;
     void subscribe();
     void show(const state::AsyncValue<std::shared_ptr<media::VideoController>> &value);
 

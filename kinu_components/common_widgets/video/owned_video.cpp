@@ -1,6 +1,6 @@
 #include "owned_video.h"
 
-#include "module/kinu_module.h"
+#include "companion/module_handle.h"
 #include "services/media/file_cache_provider.h"
 #include "services/media/video_player_providers.h"
 
@@ -33,7 +33,7 @@ OwnedVideo::~OwnedVideo() {
     m_link.unlink();
 }
 
-media::VideoController *OwnedVideo::open(KinuModule *module, const QString &url,
+media::VideoController *OwnedVideo::open(ModuleHandle *module, const QString &url,
                                          const std::optional<QString> &cachedFile) {
     media::VideoPlayerOptions options;
     media::FileCache *cache = nullptr;

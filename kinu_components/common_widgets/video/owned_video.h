@@ -12,7 +12,7 @@
 
 namespace kinu {
 
-class KinuModule;
+class ModuleHandle;
 
 // The video controller a view makes for itself and releases when the view goes, shown in the
 // view's VideoOutput. It is made with the module's player options and file cache, from the
@@ -28,7 +28,7 @@ public:
 
     // Makes the controller, fed to the output; without a module, with the default player
     // options and no file cache.
-    media::VideoController *open(KinuModule *module, const QString &url,
+    media::VideoController *open(ModuleHandle *module, const QString &url,
                                  const std::optional<QString> &cachedFile);
     // Starts the initialisation (its failure reported as `what`'s); `whenReady` runs once it is
     // done, unless `owner` went first.

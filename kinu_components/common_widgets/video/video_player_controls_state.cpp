@@ -1,6 +1,6 @@
 #include "video_player_controls_state.h"
 
-#include "module/kinu_module.h"
+#include "companion/module_handle.h"
 
 namespace kinu {
 
@@ -28,7 +28,7 @@ void VideoPlayerControlsState::setVideoOutput(QObject *output) {
 }
 
 void VideoPlayerControlsState::componentComplete() {
-    KinuModule *module = KinuModule::of(this);
+    ModuleHandle *module = ModuleHandle::of(this);
     if (module == nullptr) {
         qWarning("KinuVideoPlayer: no module is attached to this QML engine");
     }

@@ -1,12 +1,12 @@
 #include "assessment_complete_model.h"
 
-#include "module/kinu_module.h"
+#include "companion/module_handle.h"
 #include "navigation/navigator.h"
 
 namespace kinu {
 
 void AssessmentCompleteModel::seeAllAssessments() {
-    KinuModule *module = KinuModule::of(this);
+    ModuleHandle *module = ModuleHandle::of(this);
     if (module == nullptr) {
         return;
     }
@@ -15,7 +15,7 @@ void AssessmentCompleteModel::seeAllAssessments() {
 }
 
 void AssessmentCompleteModel::closeSeries() {
-    KinuModule *module = KinuModule::of(this);
+    ModuleHandle *module = ModuleHandle::of(this);
     if (module == nullptr) {
         return;
     }

@@ -1,8 +1,8 @@
 #include "assessment_content_model.h"
 
+#include "companion/module_handle.h"
 #include "features/assessment/provider/assessment_input_provider.h"
 #include "features/assessment/provider/assessment_view_data.h"
-#include "module/kinu_module.h"
 
 #include <QtQuick/QQuickWindow>
 
@@ -77,7 +77,7 @@ void AssessmentContentModel::componentComplete() {
     ModuleCompanion::componentComplete();
 }
 
-void AssessmentContentModel::attached(KinuModule &module) {
+void AssessmentContentModel::attached(ModuleHandle &module) {
     m_container = &module.container();
     subscribe();
     watchForFirstFrame();

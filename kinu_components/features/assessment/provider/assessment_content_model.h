@@ -1,7 +1,7 @@
 #pragma once
 
+#include "companion/module_companion.h"
 #include "features/assessment/provider/assessment_input_state.h"
-#include "module/module_companion.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>
@@ -97,7 +97,7 @@ signals:
     void infoSheetRequested();
 
 private:
-    void attached(KinuModule &module) override;
+    void attached(ModuleHandle &module) override;
     void subscribe();
     void show(const AssessmentInputState &state);
     void updateHeader();

@@ -1,6 +1,6 @@
 #include "assessment_id_companion.h"
 
-#include "module/kinu_module.h"
+#include "companion/module_handle.h"
 
 namespace kinu {
 
@@ -13,7 +13,7 @@ void AssessmentIdCompanion::setAssessmentId(qint64 id) {
     resubscribe();
 }
 
-void AssessmentIdCompanion::attached(KinuModule &module) {
+void AssessmentIdCompanion::attached(ModuleHandle &module) {
     m_container = &module.container();
     resubscribe();
 }

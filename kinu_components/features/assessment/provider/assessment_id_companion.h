@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/module_companion.h"
+#include "companion/module_companion.h"
 #include "utils/extensions/id_text.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
@@ -39,7 +39,7 @@ protected:
     virtual state::Subscription subscribe(state::Container &container, qint64 assessmentId) = 0;
 
 private:
-    void attached(KinuModule &module) override;
+    void attached(ModuleHandle &module) override;
     void resubscribe();
 
     state::Container *m_container = nullptr;

@@ -1,5 +1,6 @@
 #include "assessment_page_model.h"
 
+#include "companion/module_handle.h"
 #include "features/assessment/provider/assessment_provider.h"
 #include "features/assessment/provider/assessment_view_data.h"
 #include "services/error_report.h"

@@ -1,7 +1,7 @@
 #include "next_assessment_model.h"
 
+#include "companion/module_handle.h"
 #include "features/assessment/provider/next_assessment_id_provider.h"
-#include "module/kinu_module.h"
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
 #include "persistence/usage_data_manager.h"

@@ -1,6 +1,6 @@
 #include "video_slider_model.h"
 
-#include "module/kinu_module.h"
+#include "companion/module_handle.h"
 #include "services/media/file_cache_provider.h"
 
 #include <algorithm>
@@ -30,7 +30,7 @@ int VideoSliderModel::durationSeconds() const {
     return m_ready && controller() ? static_cast<int>(controller()->duration() / 1000) : 0;
 }
 
-void VideoSliderModel::attached(KinuModule &) {
+void VideoSliderModel::attached(ModuleHandle &) {
     open();
 }
 

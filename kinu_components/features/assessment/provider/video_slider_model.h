@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common_widgets/video/owned_video.h"
-#include "module/module_companion.h"
+#include "companion/module_companion.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -55,7 +55,7 @@ signals:
 
 private:
     void onReady();
-    void attached(KinuModule &module) override;
+    void attached(ModuleHandle &module) override;
     void open();
 
     QString m_url;

@@ -1,9 +1,9 @@
 #include "assessment_series_page_model.h"
 
 #include "common_widgets/kinu_dialog.h"
+#include "companion/module_handle.h"
 #include "features/assessment/provider/assessment_view_data.h"
 #include "features/assessment_series/provider/assessment_series_provider.h"
-#include "module/kinu_module.h"
 #include "navigation/navigator.h"
 
 #include <kinu_state/fire_and_forget.h>
@@ -19,7 +19,7 @@ void AssessmentSeriesPageModel::setSeriesId(qint64 id) {
     subscribe();
 }
 
-void AssessmentSeriesPageModel::attached(KinuModule &module) {
+void AssessmentSeriesPageModel::attached(ModuleHandle &module) {
     m_container = &module.container();
     subscribe();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "companion/module_companion.h"
 #include "features/assessment_series/provider/assessment_series_state.h"
-#include "module/module_companion.h"
 #include "utils/extensions/id_text.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
@@ -80,7 +80,7 @@ signals:
     void succeeded();
 
 private:
-    void attached(KinuModule &module) override;
+    void attached(ModuleHandle &module) override;
     void subscribe();
     void show(const AssessmentSeriesState &state);
     void closeDialog();

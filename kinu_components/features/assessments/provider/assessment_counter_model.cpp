@@ -1,7 +1,7 @@
 #include "assessment_counter_model.h"
 
+#include "companion/module_handle.h"
 #include "features/assessments/provider/assessments_counter_provider.h"
-#include "module/kinu_module.h"
 
 namespace kinu {
 
@@ -10,7 +10,7 @@ QString AssessmentCounterModel::text() const {
            QStringLiteral(" complete");
 }
 
-void AssessmentCounterModel::attached(KinuModule &module) {
+void AssessmentCounterModel::attached(ModuleHandle &module) {
     m_subscription = module.container().listen(
         assessmentsCounterProvider,
         [this](const AssessmentsCounter *, const AssessmentsCounter &counter) {

@@ -1,8 +1,8 @@
 #include "assessments_page_model.h"
 
 #include "common_widgets/page_status_of.h"
+#include "companion/module_handle.h"
 #include "features/assessments/provider/assessments_provider.h"
-#include "module/kinu_module.h"
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
 #include "persistence/usage_data_manager.h"
@@ -19,7 +19,7 @@ AssessmentsPageModel::AssessmentsPageModel(QObject *parent)
     : ModuleCompanion(parent)
     , m_rows(this) {}
 
-void AssessmentsPageModel::attached(KinuModule &module) {
+void AssessmentsPageModel::attached(ModuleHandle &module) {
     m_subscription = module.container().listen(
         assessmentsProvider,
         [this](const state::AsyncValue<QList<AssessmentCategory>> *,

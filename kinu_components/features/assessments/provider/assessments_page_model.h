@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common_widgets/page_status.h"
+#include "companion/module_companion.h"
 #include "features/assessments/provider/assessment_list_rows.h"
-#include "module/module_companion.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>
@@ -39,7 +39,7 @@ signals:
     void stateChanged();
 
 private:
-    void attached(KinuModule &module) override;
+    void attached(ModuleHandle &module) override;
     void show(const state::AsyncValue<QList<AssessmentCategory>> &value);
 
     state::Subscription m_subscription;

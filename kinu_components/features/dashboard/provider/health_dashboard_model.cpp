@@ -1,12 +1,12 @@
 #include "health_dashboard_model.h"
 
+#include "companion/module_handle.h"
 #include "dashboard_tiles.h"
-#include "module/kinu_module.h"
 #include "persistence/module_keys_manager.h"
 
 namespace kinu {
 
-void HealthDashboardModel::attached(KinuModule &module) {
+void HealthDashboardModel::attached(ModuleHandle &module) {
     m_subscription = module.container().listen(
         moduleKeysManagerProvider.select(&ModuleKeys::dashboardItems),
         [this](const QStringList *, const QStringList &items) { show(items); }, true);

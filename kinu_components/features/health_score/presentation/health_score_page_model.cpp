@@ -1,9 +1,9 @@
 #include "health_score_page_model.h"
 
 #include "common_widgets/page_status_of.h"
+#include "companion/module_handle.h"
 #include "features/health_score/presentation/body_flag_status_color.h"
 #include "features/health_score/presentation/health_score_controller.h"
-#include "module/kinu_module.h"
 #include "utils/extensions/id_text.h"
 
 #include <QtGui/QColor>
@@ -34,7 +34,7 @@ void HealthScorePageModel::setList(bool showAll) {
     }
 }
 
-void HealthScorePageModel::attached(KinuModule &module) {
+void HealthScorePageModel::attached(ModuleHandle &module) {
     m_subscription = module.container().listen(
         healthScoreControllerProvider, [this](const auto *, const auto &value) { show(value); },
         true);

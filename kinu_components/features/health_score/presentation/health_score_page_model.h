@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common_widgets/page_status.h"
-#include "module/module_companion.h"
+#include "companion/module_companion.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include "features/health_score/presentation/health_score_state.h"
@@ -54,7 +54,7 @@ signals:
     void changed();
 
 private:
-    void attached(KinuModule &module) override;
+    void attached(ModuleHandle &module) override;
     void show(const state::AsyncValue<HealthScoreState> &value);
 
     state::Subscription m_subscription;

@@ -1,8 +1,8 @@
 #include "audio_settings_content_model.h"
 
+#include "companion/module_handle.h"
 #include "features/prescription/provider/prescription_audio_settings_controller.h"
 #include "features/workout/presentation/workout_exercise/audio_settings_controller.h"
-#include "module/kinu_module.h"
 
 namespace kinu {
 
@@ -37,7 +37,7 @@ template <typename Provider> void AudioSettingsContentModel::follow(const Provid
         true);
 }
 
-void AudioSettingsContentModel::attached(KinuModule &module) {
+void AudioSettingsContentModel::attached(ModuleHandle &module) {
     m_container = &module.container();
     if (m_holder == Holder::Prescription) {
         follow(prescriptionAudioSettingsControllerProvider);

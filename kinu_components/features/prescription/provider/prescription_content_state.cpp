@@ -1,10 +1,10 @@
 #include "prescription_content_state.h"
 
+#include "companion/module_handle.h"
+#include "features/exercise_run/exercise_run.h"
 #include "features/prescription/provider/next_prescription_provider.h"
 #include "features/prescription/provider/prescription_audio_settings_controller.h"
 #include "features/prescription/provider/previous_prescription_provider.h"
-#include "features/prescription/run/exercise_run.h"
-#include "module/kinu_module.h"
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
 #include "services/media/stop_watch_timer.h"
@@ -70,10 +70,10 @@ void PrescriptionContentState::componentComplete() {
     ModuleCompanion::componentComplete();
 }
 
-void PrescriptionContentState::attached(KinuModule &module) {
+void PrescriptionContentState::attached(ModuleHandle &module) {
     state::Container &container = module.container();
     QPointer<PrescriptionContentState> self(this);
-    QPointer<KinuModule> settingsModule(&module);
+    QPointer<ModuleHandle> settingsModule(&module);
     ExerciseRun::Config config{
         .durationSeconds = m_exercise.recommendedDuration,
         .audioNameAddress = m_exercise.exerciseAudioName,

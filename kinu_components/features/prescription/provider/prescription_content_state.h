@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/prescription/run/exercise_run_state.h"
+#include "features/exercise_run/exercise_run_state.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>
@@ -92,7 +92,7 @@ signals:
 
 private:
     int presetSeconds() const override;
-    void attached(KinuModule &module) override;
+    void attached(ModuleHandle &module) override;
 
     PrescribedExercise m_exercise;
     bool m_hasExercise = false;

@@ -1,8 +1,8 @@
 #include "prescription_page_model.h"
 
 #include "common_widgets/page_status_of.h"
+#include "companion/module_handle.h"
 #include "features/prescription/provider/prescription_provider.h"
-#include "module/kinu_module.h"
 
 namespace kinu {
 
@@ -13,7 +13,7 @@ void PrescriptionPageModel::setPrescribedExerciseId(qint64 id) {
     }
 }
 
-void PrescriptionPageModel::attached(KinuModule &module) {
+void PrescriptionPageModel::attached(ModuleHandle &module) {
     m_subscription = module.container().listen(
         getPrescribedExerciseProvider(m_id),
         [this](const auto *, const auto &value) { show(value); }, true);

@@ -1,6 +1,6 @@
 #include "prescription_preview_state.h"
 
-#include "module/kinu_module.h"
+#include "companion/module_handle.h"
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
 #include "services/media/media_providers.h"
@@ -39,7 +39,7 @@ QString PrescriptionPreviewState::countdownText() const {
     return toMinutesFormat(seconds());
 }
 
-void PrescriptionPreviewState::attached(KinuModule &module) {
+void PrescriptionPreviewState::attached(ModuleHandle &module) {
     QPointer<PrescriptionPreviewState> self(this);
     m_timer = new media::StopWatchTimer(
         module.container().read(clockProvider), std::chrono::milliseconds(kPresetMilliseconds), {},

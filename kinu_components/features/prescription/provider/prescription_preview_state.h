@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/module_companion.h"
+#include "companion/module_companion.h"
 
 #include <kinu_api/models/prescriptions/prescribed_exercise.h>
 
@@ -57,7 +57,7 @@ signals:
     void closeRequested();
 
 private:
-    void attached(KinuModule &module) override;
+    void attached(ModuleHandle &module) override;
     void disposeTimer();
 
     PrescribedExercise m_exercise;

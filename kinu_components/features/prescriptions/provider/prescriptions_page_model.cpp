@@ -1,8 +1,8 @@
 #include "prescriptions_page_model.h"
 
 #include "common_widgets/page_status_of.h"
+#include "companion/module_handle.h"
 #include "features/prescriptions/provider/prescriptions_provider.h"
-#include "module/kinu_module.h"
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
 #include "utils/extensions/id_text.h"
@@ -37,7 +37,7 @@ void PrescriptionsPageModel::openPrescription(int prescriptionIndex,
     }
 }
 
-void PrescriptionsPageModel::attached(KinuModule &module) {
+void PrescriptionsPageModel::attached(ModuleHandle &module) {
     m_subscription = module.container().listen(
         prescriptionsProvider, [this](const auto *, const auto &value) { show(value); }, true);
 }

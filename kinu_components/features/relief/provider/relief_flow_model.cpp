@@ -1,8 +1,8 @@
 #include "relief_flow_model.h"
 
 #include "common_widgets/page_status_of.h"
+#include "companion/module_handle.h"
 #include "features/relief/provider/relief_flow_provider.h"
-#include "module/kinu_module.h"
 #include "services/error_report.h"
 
 #include <QtQml/QJSValue>
@@ -52,7 +52,7 @@ ReliefFlowModel::Shown ReliefFlowModel::shownOf(const state::AsyncValue<ReliefRe
 }
 
 void ReliefFlowModel::fetchNextPage(const QVariant &answers) {
-    KinuModule *found = module();
+    ModuleHandle *found = module();
     if (found == nullptr) {
         return;
     }
@@ -75,7 +75,7 @@ void ReliefFlowModel::fetchNextPage(const QVariant &answers) {
         Qt::QueuedConnection);
 }
 
-void ReliefFlowModel::attached(KinuModule &module) {
+void ReliefFlowModel::attached(ModuleHandle &module) {
     m_subscription = module.container().listen(
         reliefFlowControllerProvider(m_reliefId),
         [this](const auto *, const auto &value) { show(value); }, true);

@@ -1,7 +1,7 @@
 #include "relief_page_model.h"
 
+#include "companion/module_handle.h"
 #include "features/relief/provider/relief_flow_provider.h"
-#include "module/kinu_module.h"
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
 
@@ -15,7 +15,7 @@ void ReliefPageModel::setReliefId(qint64 id) {
 }
 
 void ReliefPageModel::getStarted() {
-    KinuModule *found = module();
+    ModuleHandle *found = module();
     if (found == nullptr) {
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/module_companion.h"
+#include "companion/module_companion.h"
 #include "utils/extensions/id_text.h"
 
 #include <QtCore/QObject>
@@ -35,7 +35,7 @@ signals:
     void reliefIdChanged();
 
 private:
-    void attached(KinuModule &) override {}
+    void attached(ModuleHandle &) override {}
 
     qint64 m_reliefId = 0;
 };

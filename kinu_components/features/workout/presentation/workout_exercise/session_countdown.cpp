@@ -1,6 +1,6 @@
 #include "session_countdown.h"
 
-#include "module/kinu_module.h"
+#include "companion/module_handle.h"
 #include "services/media/media_providers.h"
 #include "services/media/stop_watch_timer.h"
 #include "utils/extensions/int_seconds.h"
@@ -43,7 +43,7 @@ void SessionCountdown::resume() {
     }
 }
 
-void SessionCountdown::attached(KinuModule &module) {
+void SessionCountdown::attached(ModuleHandle &module) {
     QPointer<SessionCountdown> self(this);
     m_timer = new media::StopWatchTimer(
         module.container().read(clockProvider), std::chrono::milliseconds((m_seconds + 1) * 1000),

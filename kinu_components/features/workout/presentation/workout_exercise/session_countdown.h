@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/module_companion.h"
+#include "companion/module_companion.h"
 
 #include <QtCore/QObject>
 #include <QtQml/QQmlEngine>
@@ -46,7 +46,7 @@ signals:
     void finished();
 
 private:
-    void attached(KinuModule &module) override;
+    void attached(ModuleHandle &module) override;
 
     int m_seconds = 0;
     media::StopWatchTimer *m_timer = nullptr;

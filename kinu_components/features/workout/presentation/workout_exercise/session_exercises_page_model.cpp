@@ -1,8 +1,8 @@
 #include "session_exercises_page_model.h"
 
+#include "companion/module_handle.h"
 #include "features/workout/presentation/workout_exercise/workout_session_controller.h"
 #include "features/workout/presentation/workout_exercise/workout_session_events.h"
-#include "module/kinu_module.h"
 #include "navigation/navigator.h"
 #include "utils/extensions/string_extension.h"
 
@@ -155,7 +155,7 @@ void SessionExercisesPageModel::close() {
     }
 }
 
-void SessionExercisesPageModel::attached(KinuModule &module) {
+void SessionExercisesPageModel::attached(ModuleHandle &module) {
     m_subscription = module.container().listen(
         workoutSessionControllerProvider,
         [this](const WorkoutSessionState *, const WorkoutSessionState &state) {

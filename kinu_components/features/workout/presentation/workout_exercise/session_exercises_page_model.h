@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/module_companion.h"
+#include "companion/module_companion.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include "features/workout/presentation/workout_exercise/workout_session_state.h"
@@ -88,7 +88,7 @@ signals:
     void leaveAsked(int generation);
 
 private:
-    void attached(KinuModule &module) override;
+    void attached(ModuleHandle &module) override;
 
     state::Subscription m_subscription;
     std::optional<workout::WorkoutSessionState> m_state;

@@ -1,6 +1,6 @@
 #include "session_sound_player.h"
 
-#include "module/kinu_module.h"
+#include "companion/module_handle.h"
 #include "services/media/app_lifecycle.h"
 #include "services/media/audio_playlist_player.h"
 #include "services/media/audio_session.h"
@@ -45,7 +45,7 @@ void SessionSoundPlayer::setSource(const QString &source) {
     }
 }
 
-void SessionSoundPlayer::attached(KinuModule &module) {
+void SessionSoundPlayer::attached(ModuleHandle &module) {
     state::Container &container = module.container();
     const std::shared_ptr<media::AppLifecycle> lifecycle = container.read(appLifecycleProvider);
     connect(lifecycle.get(), &media::AppLifecycle::background, m_audio,

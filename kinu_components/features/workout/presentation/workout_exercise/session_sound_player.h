@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/module_companion.h"
+#include "companion/module_companion.h"
 
 #include <QtCore/QObject>
 #include <QtQml/QQmlEngine>
@@ -35,7 +35,7 @@ signals:
     void sourceChanged();
 
 private:
-    void attached(KinuModule &module) override;
+    void attached(ModuleHandle &module) override;
 
     QString m_source;
     media::AudioPlaylistPlayer *m_audio = nullptr;

@@ -1,10 +1,10 @@
 #include "workout_session_exercise_state.h"
 
 #include "common_widgets/kinu_dialog.h"
-#include "features/prescription/run/exercise_run.h"
+#include "companion/module_handle.h"
+#include "features/exercise_run/exercise_run.h"
 #include "features/workout/presentation/workout_exercise/audio_settings_controller.h"
 #include "features/workout/presentation/workout_exercise/session_exercises_page_model.h"
-#include "module/kinu_module.h"
 #include "services/media/stop_watch_timer.h"
 
 namespace kinu {
@@ -50,7 +50,7 @@ int WorkoutSessionExerciseState::presetSeconds() const {
     return static_cast<int>(m_shown.workoutExercise.duration) + 1;
 }
 
-void WorkoutSessionExerciseState::attached(KinuModule &module) {
+void WorkoutSessionExerciseState::attached(ModuleHandle &module) {
     if (!m_session || !m_session->state() ||
         !std::holds_alternative<ShowExercise>(*m_session->state())) {
         return;
@@ -60,7 +60,7 @@ void WorkoutSessionExerciseState::attached(KinuModule &module) {
 
     const ExerciseData &data = m_shown.workoutExercise.exerciseData;
     QPointer<WorkoutSessionExerciseState> self(this);
-    QPointer<KinuModule> settingsModule(&module);
+    QPointer<ModuleHandle> settingsModule(&module);
     ExerciseRun::Config config{
         .durationSeconds = m_shown.workoutExercise.duration,
         .extraPresetSeconds = 1,

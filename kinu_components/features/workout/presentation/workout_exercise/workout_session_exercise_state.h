@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/prescription/run/exercise_run_state.h"
+#include "features/exercise_run/exercise_run_state.h"
 #include "features/workout/presentation/workout_exercise/session_exercises_page_model.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
@@ -84,7 +84,7 @@ signals:
 
 private:
     int presetSeconds() const override;
-    void attached(KinuModule &module) override;
+    void attached(ModuleHandle &module) override;
     // The end of the move: the next move, or the completion screen.
     void finished();
     void closeDialog();

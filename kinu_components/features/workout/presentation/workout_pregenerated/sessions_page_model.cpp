@@ -1,10 +1,10 @@
 #include "sessions_page_model.h"
 
 #include "common_widgets/page_status_of.h"
+#include "companion/module_handle.h"
 #include "features/workout/presentation/workout_pregenerated/workout_pregenerated_controller.h"
 #include "features/workout/presentation/workout_wrenly/selected_workout_id.h"
 #include "features/workout/presentation/workout_wrenly/wrenly_session_loading_controller.h"
-#include "module/kinu_module.h"
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
 #include "utils/extensions/id_text.h"
@@ -49,7 +49,7 @@ void SessionsPageModel::chooseWorkout(const QString &templateId) {
     module()->navigator()->push(Routes::sessionLoadingRoute());
 }
 
-void SessionsPageModel::attached(KinuModule &module) {
+void SessionsPageModel::attached(ModuleHandle &module) {
     m_subscription = module.container().listen(
         workoutPregeneratedControllerProvider,
         [this](const auto *, const auto &value) { show(value); }, true);

@@ -1,11 +1,11 @@
 #include "session_builder_model.h"
 
 #include "common_widgets/page_status_of.h"
+#include "companion/module_handle.h"
 #include "features/workout/presentation/workout_wrenly/selected_workout_id.h"
 #include "features/workout/presentation/workout_wrenly/valid_workout_wrenly_provider.h"
 #include "features/workout/presentation/workout_wrenly/wrenly_session_input_controller.h"
 #include "features/workout/presentation/workout_wrenly/wrenly_session_loading_controller.h"
-#include "module/kinu_module.h"
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
 #include "utils/extensions/id_text.h"
@@ -92,7 +92,7 @@ void SessionBuilderModel::buildSession() {
     module()->navigator()->push(Routes::sessionLoadingRoute());
 }
 
-void SessionBuilderModel::attached(KinuModule &module) {
+void SessionBuilderModel::attached(ModuleHandle &module) {
     m_questionsSubscription = module.container().listen(
         wrenlySessionInputControllerProvider,
         [this](const auto *, const auto &value) { show(value); }, true);

@@ -1,14 +1,14 @@
 #include "session_loading_model.h"
 
 #include "common_widgets/page_status_of.h"
+#include "companion/module_handle.h"
 #include "features/workout/presentation/workout_wrenly/wrenly_session_loading_controller.h"
-#include "module/kinu_module.h"
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
 
 namespace kinu {
 
-void SessionLoadingModel::attached(KinuModule &module) {
+void SessionLoadingModel::attached(ModuleHandle &module) {
     m_subscription = module.container().listen(
         workout::wrenlySessionLoadingControllerProvider,
         [this](const auto *previous, const auto &value) { show(value, previous != nullptr); },

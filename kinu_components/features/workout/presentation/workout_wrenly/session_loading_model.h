@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common_widgets/page_status.h"
-#include "module/module_companion.h"
+#include "companion/module_companion.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include "features/workout/domain/workout.h"
@@ -34,7 +34,7 @@ signals:
     void changed();
 
 private:
-    void attached(KinuModule &module) override;
+    void attached(ModuleHandle &module) override;
     void show(const state::AsyncValue<workout::Workout> &value, bool isChange);
 
     state::Subscription m_subscription;

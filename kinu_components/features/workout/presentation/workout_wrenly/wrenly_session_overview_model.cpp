@@ -1,8 +1,8 @@
 #include "wrenly_session_overview_model.h"
 
+#include "companion/module_handle.h"
 #include "features/workout/presentation/workout_wrenly/total_workout_exercises_count.h"
 #include "features/workout/presentation/workout_wrenly/wrenly_session_loading_controller.h"
-#include "module/kinu_module.h"
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
 #include "persistence/usage_data_manager.h"
@@ -69,7 +69,7 @@ void SessionOverviewModel::getStarted() {
     module()->navigator()->push(Routes::sessionScreenRoute());
 }
 
-void SessionOverviewModel::attached(KinuModule &module) {
+void SessionOverviewModel::attached(ModuleHandle &module) {
     m_workoutSubscription = module.container().listen(
         wrenlySessionLoadingControllerProvider,
         [this](const auto *, const state::AsyncValue<Workout> &value) {

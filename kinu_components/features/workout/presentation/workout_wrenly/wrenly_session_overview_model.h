@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/module_companion.h"
+#include "companion/module_companion.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include "features/workout/domain/workout.h"
@@ -55,7 +55,7 @@ signals:
     void changed();
 
 private:
-    void attached(KinuModule &module) override;
+    void attached(ModuleHandle &module) override;
 
     state::Subscription m_workoutSubscription;
     state::Subscription m_countSubscription;

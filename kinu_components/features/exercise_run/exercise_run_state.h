@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common_widgets/video/video_output_link.h"
-#include "features/prescription/run/exercise_run.h"
-#include "module/module_companion.h"
+#include "companion/module_companion.h"
+#include "features/exercise_run/exercise_run.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -83,7 +83,7 @@ protected:
     // Makes the video controller (from `cachedFile` when there is one, else
     // streaming `videoUrl`) and the run on it with `config`, and sets the run
     // up; it then starts as `config` says.
-    void startRun(KinuModule &module, const QString &videoUrl, const QString &cachedFile,
+    void startRun(ModuleHandle &module, const QString &videoUrl, const QString &cachedFile,
                   ExerciseRun::Config config);
 
 private:

@@ -1,11 +1,11 @@
 #include "module_companion.h"
 
-#include "module/kinu_module.h"
+#include "companion/module_handle.h"
 
 namespace kinu {
 
 void ModuleCompanion::componentComplete() {
-    m_module = KinuModule::of(this);
+    m_module = ModuleHandle::of(this);
     if (m_module == nullptr) {
         qWarning("%s: no module is attached to this QML engine", metaObject()->className());
         return;
@@ -13,7 +13,7 @@ void ModuleCompanion::componentComplete() {
     attached(*m_module);
 }
 
-KinuModule *ModuleCompanion::module() const {
+ModuleHandle *ModuleCompanion::module() const {
     return m_module;
 }
 

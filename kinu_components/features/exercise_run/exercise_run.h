@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/workout/domain/audio_settings.h"
+#include "features/exercise_run/audio_settings.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>

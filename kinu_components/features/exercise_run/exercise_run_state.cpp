@@ -1,6 +1,6 @@
 #include "exercise_run_state.h"
 
-#include "module/kinu_module.h"
+#include "companion/module_handle.h"
 #include "services/media/media_providers.h"
 #include "services/media/stop_watch_timer.h"
 #include "services/media/video_controller.h"
@@ -92,7 +92,7 @@ void ExerciseRunState::audioSettingsClosed() {
     }
 }
 
-void ExerciseRunState::startRun(KinuModule &module, const QString &videoUrl,
+void ExerciseRunState::startRun(ModuleHandle &module, const QString &videoUrl,
                                 const QString &cachedFile, ExerciseRun::Config config) {
     state::Container &container = module.container();
     const media::VideoPlayerOptions options = container.read(videoPlayerOptionsProvider);

@@ -7,7 +7,7 @@
 
 namespace kinu {
 
-class KinuModule;
+class ModuleHandle;
 
 // The C++ side of a QML page or widget that works on the module of its QML
 // engine. When QML completes the object, the module attached to the engine is
@@ -31,13 +31,13 @@ public:
 
 protected:
     // The module found on completion; null before it, or when there was none.
-    KinuModule *module() const;
+    ModuleHandle *module() const;
 
     // Runs once, on completion, when the engine has a module.
-    virtual void attached(KinuModule &module) = 0;
+    virtual void attached(ModuleHandle &module) = 0;
 
 private:
-    QPointer<KinuModule> m_module;
+    QPointer<ModuleHandle> m_module;
 };
 
 } // namespace kinu
