@@ -1,27 +1,11 @@
 #include "health_score_page_model.h"
 
 #include "common_widgets/page_status_of.h"
-#include "features/health_score/presentation/body_flag_status_color.h"
 #include "features/health_score/presentation/health_score_controller.h"
 #include "module/kinu_module.h"
 #include "services/error_report.h"
-#include "utils/extensions/id_text.h"
-
-#include <QtGui/QColor>
 
 namespace kinu {
-
-QVariantList HealthScorePageModel::buildFlags(const QList<UserBodyFlag> &flags) {
-    QVariantList rows;
-    for (const UserBodyFlag &flag : flags) {
-        rows.push_back(QVariantMap{
-            {QStringLiteral("bodySegmentId"), idText(flag.bodySegmentId)},
-            {QStringLiteral("label"), flag.label},
-            {QStringLiteral("status"), flag.status},
-            {QStringLiteral("statusColor"), QColor::fromRgba(bodyFlagStatusColor(flag.status))}});
-    }
-    return rows;
-}
 
 void HealthScorePageModel::setList(bool showAll) {
     if (module() == nullptr) {
@@ -48,7 +32,7 @@ void HealthScorePageModel::show(const state::AsyncValue<HealthScoreState> &value
     }
     m_status = status;
     m_state = m_status == PageStatus::Data ? value.value() : HealthScoreState{};
-    m_flags = buildFlags(m_state.userBodyFlags);
+    m_flags.setFlags(m_state.userBodyFlags);
     emit changed();
 }
 
