@@ -113,11 +113,16 @@ TEST_F(Prescriptions, TilesCarryTheirIndexInReadingOrderAndOpenThePlayerThere) {
     PrescriptionsPageModel *model = listModel();
     ASSERT_NE(model, nullptr);
     std::vector<std::pair<int, qint64>> tiles;
-    for (const QVariant &section : model->sections()) {
-        for (const QVariant &tile : section.toMap().value(QStringLiteral("tiles")).toList()) {
-            const QVariantMap t = tile.toMap();
-            tiles.emplace_back(t.value(QStringLiteral("prescriptionIndex")).toInt(),
-                               t.value(QStringLiteral("id")).toLongLong());
+    const PrescriptionSectionRows *sections = model->sections();
+    for (int s = 0; s < sections->rowCount(); ++s) {
+        const auto *rows = sections->data(sections->index(s), PrescriptionSectionRows::TilesRole)
+                               .value<PrescriptionTileRows *>();
+        ASSERT_NE(rows, nullptr);
+        for (int t = 0; t < rows->rowCount(); ++t) {
+            const QModelIndex tile = rows->index(t);
+            tiles.emplace_back(
+                rows->data(tile, PrescriptionTileRows::PrescriptionIndexRole).toInt(),
+                rows->data(tile, PrescriptionTileRows::ExerciseIdRole).toLongLong());
         }
     }
     const std::vector<std::pair<int, qint64>> expected{{0, 201}, {1, 202}, {2, 203}, {3, 204},

@@ -4,14 +4,6 @@
 
 namespace kinu {
 
-QVariantMap DashboardTile::toVariant() const {
-    return {{QStringLiteral("itemName"), itemName},
-            {QStringLiteral("icon"), QUrl(QStringLiteral("qrc:/") + icon)},
-            {QStringLiteral("title"), title},
-            {QStringLiteral("subtitle"), subtitle},
-            {QStringLiteral("route"), route.toVariant()}};
-}
-
 const QList<DashboardTile> &dashboardTileTable() {
     static const QList<DashboardTile> table{
         {QStringLiteral("assessments"), QStringLiteral("assets/icon_assessments.svg"),

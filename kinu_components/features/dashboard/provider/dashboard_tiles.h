@@ -5,7 +5,6 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
-#include <QtCore/QVariantMap>
 
 namespace kinu {
 
@@ -16,10 +15,6 @@ struct DashboardTile {
     QString title;
     QString subtitle;
     Route route; // pushed on a tap
-
-    // { itemName, icon (the asset's resource URL), title, subtitle, route }
-    // for the page.
-    QVariantMap toVariant() const;
 
     bool operator==(const DashboardTile &) const = default;
 };

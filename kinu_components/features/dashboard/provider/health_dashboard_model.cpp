@@ -13,14 +13,7 @@ void HealthDashboardModel::attached(ModuleHandle &module) {
 }
 
 void HealthDashboardModel::show(const QStringList &dashboardItems) {
-    QVariantList tiles;
-    for (const DashboardTile &tile : visibleDashboardTiles(dashboardItems)) {
-        tiles.push_back(tile.toVariant());
-    }
-    if (tiles != m_tiles) {
-        m_tiles = tiles;
-        emit tilesChanged();
-    }
+    m_tiles.setTiles(visibleDashboardTiles(dashboardItems));
 }
 
 } // namespace kinu

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "companion/module_companion.h"
+#include "dashboard_tile_rows.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>
 #endif
 
 #include <QtCore/QObject>
-#include <QtCore/QVariantList>
 #include <QtQml/QQmlEngine>
 
 namespace kinu {
@@ -17,25 +17,21 @@ namespace kinu {
 class HealthDashboardModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    // Each tile: { itemName, icon (URL), title, subtitle, route }.
-    Q_PROPERTY(QVariantList tiles READ tiles NOTIFY tilesChanged)
+    Q_PROPERTY(kinu::DashboardTileRows *tiles READ tiles CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
 
 public:
     using ModuleCompanion::ModuleCompanion;
 
-    QVariantList tiles() const { return m_tiles; }
+    DashboardTileRows *tiles() { return &m_tiles; }
     QString title() const { return QStringLiteral("Movement\nHealth Dashboard"); }
-
-signals:
-    void tilesChanged();
 
 private:
     void attached(ModuleHandle &module) override;
     void show(const QStringList &dashboardItems);
 
     state::Subscription m_subscription;
-    QVariantList m_tiles;
+    DashboardTileRows m_tiles{this};
 };
 
 } // namespace kinu

@@ -71,7 +71,11 @@ KinuPage {
                     delegate: Item {
                         id: slot
 
-                        required property var modelData
+                        required property string itemName
+                        required property url icon
+                        required property string title
+                        required property string subtitle
+                        required property var route
 
                         width: column.width
                         height: tile.height + 12
@@ -79,12 +83,12 @@ KinuPage {
                         DashboardTile {
                             id: tile
 
-                            objectName: "dashboardTile:" + slot.modelData.itemName
+                            objectName: "dashboardTile:" + slot.itemName
                             width: parent.width
-                            icon: slot.modelData.icon
-                            title: slot.modelData.title
-                            subtitle: slot.modelData.subtitle
-                            route: slot.modelData.route
+                            icon: slot.icon
+                            title: slot.title
+                            subtitle: slot.subtitle
+                            route: slot.route
                         }
                     }
                 }

@@ -11,8 +11,8 @@ StackScaffold {
     id: root
 
     property real score: 0
-    // The listed flags of HealthScorePageModel ({ label, statusColor, ... }).
-    property var flags: []
+    // The listed flags of HealthScorePageModel.
+    property BodyFlagRows flags
     property bool canExpand: false
     property bool expanded: false
 
@@ -209,13 +209,12 @@ StackScaffold {
                     model: root.flags
 
                     delegate: BodyFlagRow {
-                        required property var modelData
+                        required label
+                        required statusColor
                         required property int index
 
                         objectName: "bodyFlag:" + index
                         width: parent ? parent.width : 0
-                        label: modelData.label
-                        statusColor: modelData.statusColor
                         color: index % 2 === 0 ? Theme.colors.kinuBeige : "white"
                     }
                 }

@@ -2,25 +2,9 @@
 
 #include "common_widgets/page_status_of.h"
 #include "companion/module_handle.h"
-#include "features/health_score/presentation/body_flag_status_color.h"
 #include "features/health_score/presentation/health_score_controller.h"
-#include "utils/extensions/id_text.h"
-
-#include <QtGui/QColor>
 
 namespace kinu {
-
-QVariantList HealthScorePageModel::buildFlags(const QList<UserBodyFlag> &flags) {
-    QVariantList rows;
-    for (const UserBodyFlag &flag : flags) {
-        rows.push_back(QVariantMap{
-            {QStringLiteral("bodySegmentId"), idText(flag.bodySegmentId)},
-            {QStringLiteral("label"), flag.label},
-            {QStringLiteral("status"), flag.status},
-            {QStringLiteral("statusColor"), QColor::fromRgba(bodyFlagStatusColor(flag.status))}});
-    }
-    return rows;
-}
 
 void HealthScorePageModel::setList(bool showAll) {
     if (module() == nullptr) {
@@ -43,7 +27,7 @@ void HealthScorePageModel::attached(ModuleHandle &module) {
 void HealthScorePageModel::show(const state::AsyncValue<HealthScoreState> &value) {
     m_status = shownPageStatus(module()->container(), m_status, value, onReload);
     m_state = m_status == PageStatus::Data ? value.value() : HealthScoreState{};
-    m_flags = buildFlags(m_state.userBodyFlags);
+    m_flags.setFlags(m_state.userBodyFlags);
     emit changed();
 }
 

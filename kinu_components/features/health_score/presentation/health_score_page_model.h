@@ -2,6 +2,7 @@
 
 #include "common_widgets/page_status.h"
 #include "companion/module_companion.h"
+#include "features/health_score/presentation/body_flag_rows.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include "features/health_score/presentation/health_score_state.h"
@@ -10,7 +11,6 @@
 #endif
 
 #include <QtCore/QObject>
-#include <QtCore/QVariantList>
 #include <QtQml/QQmlEngine>
 
 #include <algorithm>
@@ -27,8 +27,7 @@ class HealthScorePageModel : public kinu::ModuleCompanion {
     QML_ELEMENT
     Q_PROPERTY(kinu::PageStatus::Value status READ status NOTIFY changed)
     Q_PROPERTY(int score READ score NOTIFY changed)
-    // Each flag: { bodySegmentId, label, status, statusColor }.
-    Q_PROPERTY(QVariantList flags READ flags NOTIFY changed)
+    Q_PROPERTY(kinu::BodyFlagRows *flags READ flags CONSTANT)
     Q_PROPERTY(bool canExpand READ canExpand NOTIFY changed)
 
 public:
@@ -42,10 +41,8 @@ public:
         return static_cast<int>(std::clamp<qint64>(m_state.score, std::numeric_limits<int>::min(),
                                                    std::numeric_limits<int>::max()));
     }
-    QVariantList flags() const { return m_flags; }
+    BodyFlagRows *flags() { return &m_flags; }
     bool canExpand() const { return m_state.totalBodyFlags > 4; }
-
-    static QVariantList buildFlags(const QList<UserBodyFlag> &flags);
 
     // Lists all flags (`showAll`) or the short list.
     Q_INVOKABLE void setList(bool showAll);
@@ -60,7 +57,7 @@ private:
     state::Subscription m_subscription;
     PageStatus::Value m_status = PageStatus::Loading;
     HealthScoreState m_state;
-    QVariantList m_flags;
+    BodyFlagRows m_flags{this};
 };
 
 } // namespace kinu

@@ -7,27 +7,7 @@
 #include "navigation/routes.h"
 #include "utils/extensions/id_text.h"
 
-#include <QtCore/QVariantMap>
-
 namespace kinu {
-
-QVariantList PrescriptionsPageModel::buildSections(const QList<BodySegmentExercise> &segments) {
-    int prescriptionIndex = 0;
-    QVariantList sections;
-    for (const BodySegmentExercise &segment : segments) {
-        QVariantList tiles;
-        for (const PrescribedExercise &exercise : segment.prescribedExercises) {
-            tiles.push_back(QVariantMap{{QStringLiteral("prescriptionIndex"), prescriptionIndex},
-                                        {QStringLiteral("id"), idText(exercise.id)},
-                                        {QStringLiteral("name"), exercise.name},
-                                        {QStringLiteral("image"), exercise.exerciseImage}});
-            ++prescriptionIndex;
-        }
-        sections.push_back(QVariantMap{{QStringLiteral("label"), segment.label},
-                                       {QStringLiteral("tiles"), tiles}});
-    }
-    return sections;
-}
 
 void PrescriptionsPageModel::openPrescription(int prescriptionIndex,
                                               const QString &prescribedExerciseId) {
@@ -44,11 +24,8 @@ void PrescriptionsPageModel::attached(ModuleHandle &module) {
 
 void PrescriptionsPageModel::show(const state::AsyncValue<QList<BodySegmentExercise>> &value) {
     m_status = shownPageStatus(module()->container(), m_status, value, onReload);
-    if (m_status == PageStatus::Data) {
-        m_sections = buildSections(value.value());
-    } else {
-        m_sections.clear();
-    }
+    m_sections.setSegments(m_status == PageStatus::Data ? value.value()
+                                                        : QList<BodySegmentExercise>{});
     emit changed();
 }
 

@@ -2,6 +2,7 @@
 
 #include "common_widgets/page_status.h"
 #include "companion/module_companion.h"
+#include "features/prescriptions/provider/prescription_section_rows.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>
@@ -10,7 +11,6 @@
 #include <kinu_api/models/prescriptions/body_segment_exercise.h>
 
 #include <QtCore/QObject>
-#include <QtCore/QVariantList>
 #include <QtQml/QQmlEngine>
 
 namespace kinu {
@@ -18,13 +18,12 @@ namespace kinu {
 // The prescriptions list page's companion: watches prescriptionsProvider while
 // the page exists and gives the page its state and, with data, one section
 // per body segment. Every tile carries its prescription index, counted from 0
-// on every build of the sections. A reload keeps the list on screen.
+// over the whole list. A reload keeps the list on screen.
 class PrescriptionsPageModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(kinu::PageStatus::Value status READ status NOTIFY changed)
-    // Each section: { label, tiles: [{ prescriptionIndex, id, name, image }] }.
-    Q_PROPERTY(QVariantList sections READ sections NOTIFY changed)
+    Q_PROPERTY(kinu::PrescriptionSectionRows *sections READ sections CONSTANT)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
 
 public:
@@ -33,11 +32,8 @@ public:
     static constexpr OnReload onReload = OnReload::KeepContent;
 
     PageStatus::Value status() const { return m_status; }
-    QVariantList sections() const { return m_sections; }
-    bool isEmpty() const { return m_sections.isEmpty(); }
-
-    // The sections of `segments`, the prescription index counted from 0.
-    static QVariantList buildSections(const QList<BodySegmentExercise> &segments);
+    PrescriptionSectionRows *sections() { return &m_sections; }
+    bool isEmpty() const { return m_sections.rowCount() == 0; }
 
     // Opens the player above the list at the tile's exercise (its id as the
     // tile's text, as ids pass through QML).
@@ -52,7 +48,7 @@ private:
 
     state::Subscription m_subscription;
     PageStatus::Value m_status = PageStatus::Loading;
-    QVariantList m_sections;
+    PrescriptionSectionRows m_sections{this};
 };
 
 } // namespace kinu

@@ -9,7 +9,7 @@ import Kinu.Components
 StackScaffold {
     id: root
 
-    property var sections: []
+    property PrescriptionSectionRows sections
 
     signal open(int prescriptionIndex, string prescribedExerciseId)
 
@@ -54,23 +54,26 @@ StackScaffold {
 
             PrescriptionsEmptyList {
                 width: parent.width
-                visible: root.sections.length === 0
+                visible: sectionRows.count === 0
             }
 
             Repeater {
+                id: sectionRows
+
                 model: root.sections
 
                 delegate: Column {
                     id: section
 
-                    required property var modelData
+                    required property string label
+                    required property PrescriptionTileRows tiles
 
                     width: column.width
                     spacing: 12
 
                     Text {
                         x: 24
-                        text: section.modelData.label
+                        text: section.label
                         textFormat: Text.PlainText
                         font.family: Theme.text.labelSmall.family
                         font.pixelSize: Theme.text.labelSmall.pixelSize
@@ -86,17 +89,20 @@ StackScaffold {
                         spacing: 8
                         leftMargin: 16
                         rightMargin: 16
-                        model: section.modelData.tiles
+                        model: section.tiles
 
                         delegate: PrescribedExeciseItem {
-                            required property var modelData
+                            id: tile
 
-                            objectName: "prescriptionTile:" + modelData.prescriptionIndex
-                            prescriptionIndex: modelData.prescriptionIndex
-                            name: modelData.name
-                            imageUrl: modelData.image
+                            required prescriptionIndex
+                            required name
+                            required property string image
+                            required property string exerciseId
+
+                            objectName: "prescriptionTile:" + prescriptionIndex
+                            imageUrl: image
                             onTap: {
-                                root.open(modelData.prescriptionIndex, modelData.id);
+                                root.open(tile.prescriptionIndex, tile.exerciseId);
                             }
                         }
                     }
