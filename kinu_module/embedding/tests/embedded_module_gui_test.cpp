@@ -65,20 +65,35 @@ std::optional<QString> configure(EmbeddedModule &module, const QString &json) {
     return answer;
 }
 
+// The module attached to the engine of a host scene, with the usage JSON the
+// host hears as an event.
+struct HostedModule {
+    EmbeddedModule module; // outlives the engine
+    QQmlEngine engine;
+    std::unique_ptr<HostScene> host;
+    std::unique_ptr<UiDriver> ui;
+    QStringList events;
+
+    HostedModule() {
+        module.attach(&engine);
+        host = std::make_unique<HostScene>(&engine);
+        ui = std::make_unique<UiDriver>(host->window.get());
+        QObject::connect(&module, &EmbeddedModule::usageReceived, [this](const QString &usage) {
+            events << QStringLiteral("usage ") + usage;
+        });
+    }
+};
+
 } // namespace
 
 TEST(EmbeddedModule, ShowsInTheHostSceneAndHandsBackUsageThenDismissal) {
-    EmbeddedModule module; // outlives the engine
-    QQmlEngine engine;
-    module.attach(&engine);
-    HostScene host(&engine);
+    HostedModule hosted;
+    EmbeddedModule &module = hosted.module;
+    HostScene &host = *hosted.host;
     ASSERT_NE(host.area, nullptr);
-    UiDriver ui(host.window.get());
-
-    QStringList events;
+    UiDriver &ui = *hosted.ui;
+    QStringList &events = hosted.events;
     QPointer<QQuickItem> view;
-    QObject::connect(&module, &EmbeddedModule::usageReceived,
-                     [&](const QString &usage) { events << QStringLiteral("usage ") + usage; });
     // The host deletes the view at once: the request must not come from
     // inside the close button's own press handling.
     QObject::connect(&module, &EmbeddedModule::dismissRequested, [&] {
@@ -120,18 +135,14 @@ TEST(EmbeddedModule, ShowsInTheHostSceneAndHandsBackUsageThenDismissal) {
 // The host leaves the module itself, as the close control would, and hears
 // the values of a configuration or a restyling that the module cannot use.
 TEST(EmbeddedModule, TheHostClosesTheModuleAndHearsWarnings) {
-    EmbeddedModule module; // outlives the engine
-    QQmlEngine engine;
-    module.attach(&engine);
-    HostScene host(&engine);
+    HostedModule hosted;
+    EmbeddedModule &module = hosted.module;
+    HostScene &host = *hosted.host;
     ASSERT_NE(host.area, nullptr);
-    UiDriver ui(host.window.get());
-
-    QStringList events;
+    UiDriver &ui = *hosted.ui;
+    QStringList &events = hosted.events;
     QPointer<QQuickItem> view;
     QPointer<QQuickItem> reopened;
-    QObject::connect(&module, &EmbeddedModule::usageReceived,
-                     [&](const QString &usage) { events << QStringLiteral("usage ") + usage; });
     // The host lets the view go later (deleteLater) and opens the module again
     // at once, before the old view is gone.
     QObject::connect(&module, &EmbeddedModule::dismissRequested, [&] {
