@@ -23,13 +23,7 @@ out="$work/host.out"
 "$work/build/cpp_host" >"$out" 2>"$work/host.err" &
 app_pid=$!
 
-report() {
-  echo "$1" >&2
-  echo "--- host stdout" >&2; cat "$out" >&2
-  echo "--- host stderr" >&2; cat "$work/host.err" >&2
-  echo "--- display server ($DISPLAY)" >&2; cat "$xvfb_log" >&2
-  exit 1
-}
+report() { fail_with_logs "$1" "$out" "$work/host.err"; }
 
 window=$(window_titled "Sample host") || report "the host's window never showed"
 # The host's "Open the module" button (x 16..216, y 12..52).

@@ -67,16 +67,18 @@ std::optional<QString> configure(EmbeddedModule &module, const QString &json) {
 
 // The module attached to the engine of a host scene, with the usage JSON the
 // host hears as an event.
-struct HostedModule {
+class HostedModule : public ::testing::Test {
+protected:
     EmbeddedModule module; // outlives the engine
     QQmlEngine engine;
     std::unique_ptr<HostScene> host;
     std::unique_ptr<UiDriver> ui;
     QStringList events;
 
-    HostedModule() {
+    void SetUp() override {
         module.attach(&engine);
         host = std::make_unique<HostScene>(&engine);
+        ASSERT_NE(host->area, nullptr);
         ui = std::make_unique<UiDriver>(host->window.get());
         QObject::connect(&module, &EmbeddedModule::usageReceived, [this](const QString &usage) {
             events << QStringLiteral("usage ") + usage;
@@ -86,13 +88,7 @@ struct HostedModule {
 
 } // namespace
 
-TEST(EmbeddedModule, ShowsInTheHostSceneAndHandsBackUsageThenDismissal) {
-    HostedModule hosted;
-    EmbeddedModule &module = hosted.module;
-    HostScene &host = *hosted.host;
-    ASSERT_NE(host.area, nullptr);
-    UiDriver &ui = *hosted.ui;
-    QStringList &events = hosted.events;
+TEST_F(HostedModule, ShowsInTheHostSceneAndHandsBackUsageThenDismissal) {
     QPointer<QQuickItem> view;
     // The host deletes the view at once: the request must not come from
     // inside the close button's own press handling.
@@ -106,27 +102,27 @@ TEST(EmbeddedModule, ShowsInTheHostSceneAndHandsBackUsageThenDismissal) {
         EXPECT_EQ(
             configure(module, QStringLiteral(R"({"startingPage":"movement-health-dashboard"})")),
             QString());
-        view = module.createView(host.area);
+        view = module.createView(host->area);
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->parentItem(), host.area);
-        EXPECT_TRUE(waitUntil([&] { return view->size() == host.area->size(); }));
-        ASSERT_TRUE(ui.tap(QStringLiteral("dashboardClose"), std::chrono::seconds(10)));
+        EXPECT_EQ(view->parentItem(), host->area);
+        EXPECT_TRUE(waitUntil([&] { return view->size() == host->area->size(); }));
+        ASSERT_TRUE(ui->tap(QStringLiteral("dashboardClose"), std::chrono::seconds(10)));
         ASSERT_TRUE(waitUntil([&] { return events.size() == 2; }));
         EXPECT_EQ(events,
                   (QStringList{QStringLiteral("usage ") + kZeroUsage, QStringLiteral("dismiss")}));
         EXPECT_EQ(view, nullptr);
         EXPECT_FALSE(
-            ui.waitForItem(QStringLiteral("dashboardClose"), std::chrono::milliseconds(200)));
+            ui->waitForItem(QStringLiteral("dashboardClose"), std::chrono::milliseconds(200)));
         events.clear();
     }
 
     // The host closes its window with the module open: the view goes with the
     // window, before the module, and the counters still reach the host, once,
     // without a dismissal.
-    view = module.createView(host.area);
+    view = module.createView(host->area);
     ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(ui.waitForItem(QStringLiteral("dashboardClose")));
-    host.window.reset();
+    EXPECT_TRUE(ui->waitForItem(QStringLiteral("dashboardClose")));
+    host->window.reset();
     kinu::testing::nextTurn();
     EXPECT_EQ(view, nullptr);
     EXPECT_EQ(events, QStringList{QStringLiteral("usage ") + kZeroUsage});
@@ -134,13 +130,7 @@ TEST(EmbeddedModule, ShowsInTheHostSceneAndHandsBackUsageThenDismissal) {
 
 // The host leaves the module itself, as the close control would, and hears
 // the values of a configuration or a restyling that the module cannot use.
-TEST(EmbeddedModule, TheHostClosesTheModuleAndHearsWarnings) {
-    HostedModule hosted;
-    EmbeddedModule &module = hosted.module;
-    HostScene &host = *hosted.host;
-    ASSERT_NE(host.area, nullptr);
-    UiDriver &ui = *hosted.ui;
-    QStringList &events = hosted.events;
+TEST_F(HostedModule, TheHostClosesTheModuleAndHearsWarnings) {
     QPointer<QQuickItem> view;
     QPointer<QQuickItem> reopened;
     // The host lets the view go later (deleteLater) and opens the module again
@@ -149,7 +139,7 @@ TEST(EmbeddedModule, TheHostClosesTheModuleAndHearsWarnings) {
         events << QStringLiteral("dismiss");
         view->deleteLater();
         module.getResult(QStringLiteral(R"({"startingPage":"movement-health-dashboard"})"));
-        reopened = module.createView(host.area);
+        reopened = module.createView(host->area);
     });
     QObject::connect(
         &module, &EmbeddedModule::configurationWarning,
@@ -169,9 +159,9 @@ TEST(EmbeddedModule, TheHostClosesTheModuleAndHearsWarnings) {
                                    QStringLiteral("warning theme.colors.kinu_navy")}));
     events.clear();
 
-    view = module.createView(host.area);
+    view = module.createView(host->area);
     ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(ui.waitForItem(QStringLiteral("dashboardClose")));
+    EXPECT_TRUE(ui->waitForItem(QStringLiteral("dashboardClose")));
     module.close();
     ASSERT_TRUE(waitUntil([&] { return events.size() >= 2 && view == nullptr; }));
     kinu::testing::nextTurn();
@@ -179,7 +169,7 @@ TEST(EmbeddedModule, TheHostClosesTheModuleAndHearsWarnings) {
     EXPECT_EQ(events,
               (QStringList{QStringLiteral("usage ") + kZeroUsage, QStringLiteral("dismiss")}));
     ASSERT_NE(reopened, nullptr);
-    EXPECT_TRUE(ui.waitForItem(QStringLiteral("dashboardClose")));
+    EXPECT_TRUE(ui->waitForItem(QStringLiteral("dashboardClose")));
     // The new one, deleted by the host, sends its own counters.
     delete reopened.data();
     EXPECT_EQ(events, (QStringList{QStringLiteral("usage ") + kZeroUsage, QStringLiteral("dismiss"),

@@ -51,6 +51,16 @@ display_is_ours() {
   return 1
 }
 
+# Fails the test with message $1, and what the host said (its stdout in file
+# $2, its stderr in file $3) and what the display server logged.
+fail_with_logs() {
+  echo "$1" >&2
+  echo "--- host stdout" >&2; cat "$2" >&2
+  echo "--- host stderr" >&2; cat "$3" >&2
+  echo "--- display server ($DISPLAY)" >&2; cat "$xvfb_log" >&2
+  exit 1
+}
+
 # Stops what the test started (its own processes, by id).
 stop_started() {
   [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true

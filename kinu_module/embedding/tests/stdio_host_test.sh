@@ -21,13 +21,7 @@ for leave in user close eof; do
   python3 "$script" --module "$module" --leave "$leave" >"$out" 2>"$work/host-$leave.err" &
   app_pid=$!
 
-  report() {
-    echo "leaving by $leave: $1" >&2
-    echo "--- host stdout" >&2; cat "$out" >&2
-    echo "--- host stderr" >&2; cat "$work/host-$leave.err" >&2
-    echo "--- display server ($DISPLAY)" >&2; cat "$xvfb_log" >&2
-    exit 1
-  }
+  report() { fail_with_logs "leaving by $leave: $1" "$out" "$work/host-$leave.err"; }
 
   wait_for_line "$out" '^configured$' 30 || report "the configuration was not applied"
   if [ "$leave" = user ]; then
