@@ -300,9 +300,11 @@ TEST_F(WorkoutSession, TheSamplerFromGetStartedToTheCompletionScreen) {
     EXPECT_TRUE(waitUntil([&] { return sound->audio()->count() == 1; }, 5s));
     EXPECT_EQ(sound->audio()->items().value(0).fileName(), "audio-complete.mp3");
     QStringList tiles;
-    for (const QVariant &tile : session()->completionTiles()) {
-        tiles.push_back(tile.toMap().value("title").toString() + "=" +
-                        tile.toMap().value("value").toString());
+    const CompletionTileRows *rows = session()->completionTiles();
+    for (int i = 0; i < rows->rowCount(); ++i) {
+        const QModelIndex tile = rows->index(i);
+        tiles.push_back(rows->data(tile, CompletionTileRows::TitleRole).toString() + "=" +
+                        rows->data(tile, CompletionTileRows::ValueRole).toString());
     }
     // The exercise count counts repetitions.
     EXPECT_EQ(tiles,
