@@ -133,8 +133,8 @@ public:
     }
     QList<bool> enabled() {
         QList<bool> out;
-        for (const QVariant &row : SessionBuilderModel::questionRows(questions())) {
-            out.push_back(row.toMap().value("enabled").toBool());
+        for (const BuilderQuestion &row : SessionBuilderModel::questionRows(questions()).rows) {
+            out.push_back(row.enabled);
         }
         return out;
     }
@@ -309,8 +309,8 @@ TEST_F(Builder, WithoutEquipmentOfferedTheQuestionIsAnsweredWithNone) {
     ASSERT_TRUE(open());
     const auto answered = [&] {
         QList<bool> out;
-        for (const QVariant &row : SessionBuilderModel::questionRows(questions())) {
-            out.push_back(row.toMap().value("answered").toBool());
+        for (const BuilderQuestion &row : SessionBuilderModel::questionRows(questions()).rows) {
+            out.push_back(row.answered);
         }
         return out;
     };
