@@ -40,7 +40,7 @@ class PrescriptionContentState : public kinu::ExerciseRunState {
                    hasFinishedActionChanged)
 
     Q_PROPERTY(QString name READ name NOTIFY exerciseChanged)
-    Q_PROPERTY(QStringList instructions READ instructions NOTIFY exerciseChanged)
+    Q_PROPERTY(QList<QString> instructions READ instructions NOTIFY exerciseChanged)
     Q_PROPERTY(bool hasPrevious READ hasPrevious NOTIFY previousChanged)
 
 public:
