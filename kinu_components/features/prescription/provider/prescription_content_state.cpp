@@ -16,15 +16,15 @@ PrescriptionContentState::PrescriptionContentState(QObject *parent)
 
 PrescriptionContentState::~PrescriptionContentState() = default;
 
-QVariant PrescriptionContentState::prescribedExercise() const {
-    return m_hasExercise ? QVariant::fromValue(m_exercise) : QVariant();
+PrescribedExerciseValue PrescriptionContentState::prescribedExercise() const {
+    return m_hasExercise ? PrescribedExerciseValue(m_exercise) : PrescribedExerciseValue();
 }
 
-void PrescriptionContentState::setPrescribedExercise(const QVariant &exercise) {
-    if (m_complete || !exercise.canConvert<PrescribedExercise>()) {
+void PrescriptionContentState::setPrescribedExercise(const PrescribedExerciseValue &exercise) {
+    if (m_complete || exercise.isEmpty()) {
         return;
     }
-    m_exercise = exercise.value<PrescribedExercise>();
+    m_exercise = *exercise.exercise();
     m_hasExercise = true;
     emit exerciseChanged();
 }
@@ -151,7 +151,7 @@ void PrescriptionContentState::_showNextPrescriptionDialiog() {
     const PrescriptionNeighbour next = module()->container().read(
         nextPrescriptionProvider(PrescriptionPosition{m_exercise.id, m_currentIndex}));
     if (next.index && next.exercise) {
-        emit previewRequested(*next.index, QVariant::fromValue(*next.exercise));
+        emit previewRequested(*next.index, PrescribedExerciseValue(*next.exercise));
     }
 }
 

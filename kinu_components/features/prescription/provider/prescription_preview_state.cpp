@@ -16,11 +16,11 @@ PrescriptionPreviewState::~PrescriptionPreviewState() {
     disposeTimer();
 }
 
-void PrescriptionPreviewState::setPrescribedExercise(const QVariant &exercise) {
-    if (!exercise.canConvert<PrescribedExercise>()) {
+void PrescriptionPreviewState::setPrescribedExercise(const PrescribedExerciseValue &exercise) {
+    if (exercise.isEmpty()) {
         return;
     }
-    m_exercise = exercise.value<PrescribedExercise>();
+    m_exercise = *exercise.exercise();
     emit exerciseChanged();
 }
 
