@@ -52,9 +52,7 @@ KinuScaffold {
 
     function openAudioSettings() {
         player.soundTapped();
-        KinuDialog.show(root, Qt.createComponent("PrescriptionAudioSettingsContent.qml"), {
-            "confirmAction": root.closeAudioSettings
-        }, root.closeAudioSettings);
+        KinuDialog.show(root, Qt.createComponent("PrescriptionAudioSettingsContent.qml"), {}, root.closeAudioSettings);
     }
 
     Item {
