@@ -90,7 +90,7 @@ void KinuModule::attach(QQmlEngine *engine) {
 // The route of the first page, from the keys as they are now.
 static QString firstPageRoute(state::Container &container) {
     const ModuleKeys keys = container.read(moduleKeysManagerProvider);
-    return startPageRoute(keys.startingPage, keys.assessmentId, keys.reliefId).name;
+    return startPageRoute(keys.startingPage, keys.assessmentId, keys.reliefId).name();
 }
 
 void KinuModule::preloadFirstPagePictures(QQmlEngine *engine) {

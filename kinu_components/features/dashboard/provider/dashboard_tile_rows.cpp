@@ -30,7 +30,7 @@ QVariant DashboardTileRows::data(const QModelIndex &index, int role) const {
     case SubtitleRole:
         return tile.subtitle;
     case RouteRole:
-        return tile.route.toVariant();
+        return QVariant::fromValue(tile.route);
     default:
         return {};
     }

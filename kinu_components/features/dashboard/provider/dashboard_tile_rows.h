@@ -19,7 +19,7 @@ public:
         IconRole, // the asset's resource URL
         TitleRole,
         SubtitleRole,
-        RouteRole, // { name, url, properties } for the router
+        RouteRole, // the `Route` a tap pushes
     };
 
     using QAbstractListModel::QAbstractListModel;
