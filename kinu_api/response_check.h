@@ -8,7 +8,7 @@
 
 #include "api_client_error.h"
 #include "http/http_response.h"
-#include "json/json_read.h"
+#include <kinu_json/json_read.h>
 
 #include <functional>
 #include <optional>

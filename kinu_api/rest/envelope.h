@@ -4,7 +4,7 @@
 // {"success": bool, "result": payload, "error_message": text (may be absent)}.
 
 #include "rest/rest_client.h"
-#include "json/json_read.h"
+#include <kinu_json/json_read.h>
 
 #include <exception>
 #include <functional>

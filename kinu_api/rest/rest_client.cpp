@@ -3,7 +3,7 @@
 #include "http/base_url_policy.h"
 #include "http/request_log.h"
 #include "response_check.h"
-#include "json/json_read.h"
+#include <kinu_json/json_read.h>
 
 #include <QtCore/QRegularExpression>
 

@@ -5,7 +5,7 @@
 #include "utils/extensions/hex_color.h"
 
 #include <kinu_api/http/base_url_policy.h>
-#include <kinu_api/json/json_read.h>
+#include <kinu_json/json_read.h>
 
 #include <QtCore/QLoggingCategory>
 #include <QtGui/QGuiApplication>

@@ -8,7 +8,7 @@
 #include "utils/helpers/exit_sdk.h"
 
 #include <kinu/version.h>
-#include <kinu_api/json/json_read.h>
+#include <kinu_json/json_read.h>
 
 namespace kinu {
 

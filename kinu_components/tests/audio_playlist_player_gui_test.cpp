@@ -4,8 +4,8 @@
 #include "media_clips.h"
 #include "media_test_server.h"
 
-#include "services/media/audio_playlist_player.h"
-#include "services/media/audio_settle.h"
+#include "kinu_media/audio_playlist_player.h"
+#include "kinu_media/audio_settle.h"
 
 #include "event_loop.h"
 

@@ -4,8 +4,8 @@
 
 #include "media_test_server.h"
 
-#include "services/media/cached_network_access_manager_factory.h"
-#include "services/media/file_cache.h"
+#include "kinu_media/cached_network_access_manager_factory.h"
+#include "kinu_media/file_cache.h"
 
 #include "await_task.h"
 #include "event_loop.h"

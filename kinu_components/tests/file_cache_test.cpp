@@ -4,7 +4,7 @@
 
 #include "media_test_server.h"
 
-#include "services/media/file_cache.h"
+#include "kinu_media/file_cache.h"
 
 #include "await_task.h"
 #include "event_loop.h"

@@ -3,9 +3,9 @@
 
 #include "media_clips.h"
 
-#include "services/media/audio_devices.h"
-#include "services/media/audio_playlist_player.h"
-#include "services/media/video_controller.h"
+#include "kinu_media/audio_devices.h"
+#include "kinu_media/audio_playlist_player.h"
+#include "kinu_media/video_controller.h"
 
 #include "await_task.h"
 #include "event_loop.h"

@@ -8,11 +8,11 @@
 
 #include "test_module.h"
 
+#include "kinu_media/cached_video_player_service.h"
+#include "kinu_media/file_cache_provider.h"
+#include "kinu_media/video_controller.h"
 #include "module/kinu_module.h"
 #include "services/in_process_host_channel.h"
-#include "services/media/cached_video_player_service.h"
-#include "services/media/file_cache_provider.h"
-#include "services/media/video_controller.h"
 #include "services/platform.h"
 
 #include <event_loop.h>

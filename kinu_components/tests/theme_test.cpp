@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <kinu_api/json/json_read.h>
+#include <kinu_json/json_read.h>
 
 using namespace kinu;
 namespace bj = boost::json;

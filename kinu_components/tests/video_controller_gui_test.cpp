@@ -4,8 +4,8 @@
 #include "media_clips.h"
 #include "media_test_server.h"
 
-#include "services/media/app_lifecycle.h"
-#include "services/media/video_controller.h"
+#include "kinu_media/app_lifecycle.h"
+#include "kinu_media/video_controller.h"
 
 #include "await_task.h"
 #include "event_loop.h"

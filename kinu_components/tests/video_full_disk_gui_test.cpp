@@ -8,8 +8,8 @@
 #include "media_test_server.h"
 #include "message_log.h"
 
-#include "services/media/cached_video_player_service.h"
-#include "services/media/file_cache.h"
+#include "kinu_media/cached_video_player_service.h"
+#include "kinu_media/file_cache.h"
 
 #include "await_task.h"
 #include "event_loop.h"

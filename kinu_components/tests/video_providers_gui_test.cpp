@@ -5,8 +5,8 @@
 #include "media_clips.h"
 #include "media_test_server.h"
 
-#include "services/media/file_cache_provider.h"
-#include "services/media/video_player_providers.h"
+#include "kinu_media/file_cache_provider.h"
+#include "kinu_media/video_player_providers.h"
 
 #include "event_loop.h"
 

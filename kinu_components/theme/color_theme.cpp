@@ -2,7 +2,7 @@
 
 #include "utils/extensions/hex_color.h"
 
-#include <kinu_api/json/json_read.h>
+#include <kinu_json/json_read.h>
 
 namespace kinu {
 

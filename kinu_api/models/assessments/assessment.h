@@ -2,7 +2,7 @@
 
 #include "models/assessments/available_assessment_value.h"
 
-#include "json/json_read.h"
+#include <kinu_json/json_read.h>
 
 #include <boost/json.hpp>
 

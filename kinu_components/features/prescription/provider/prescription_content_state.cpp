@@ -5,9 +5,9 @@
 #include "features/prescription/provider/next_prescription_provider.h"
 #include "features/prescription/provider/prescription_audio_settings_controller.h"
 #include "features/prescription/provider/previous_prescription_provider.h"
+#include "kinu_media/stop_watch_timer.h"
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
-#include "services/media/stop_watch_timer.h"
 
 namespace kinu {
 

@@ -5,7 +5,7 @@
 #include "features/exercise_run/exercise_run.h"
 #include "features/workout/presentation/workout_exercise/audio_settings_controller.h"
 #include "features/workout/presentation/workout_exercise/session_exercises_page_model.h"
-#include "services/media/stop_watch_timer.h"
+#include "kinu_media/stop_watch_timer.h"
 
 namespace kinu {
 
