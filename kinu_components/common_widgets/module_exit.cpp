@@ -1,4 +1,4 @@
-#include "module_exit.h"
+#include "common_widgets/module_exit.h"
 
 #include "companion/module_handle.h"
 #include "utils/helpers/exit_sdk.h"

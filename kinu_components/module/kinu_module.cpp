@@ -1,4 +1,4 @@
-#include "kinu_module.h"
+#include "module/kinu_module.h"
 
 #include "common_widgets/kinu_images.h"
 #include "common_widgets/picture_image_provider.h"

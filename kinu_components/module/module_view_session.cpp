@@ -1,4 +1,4 @@
-#include "module_view_session.h"
+#include "module/module_view_session.h"
 
 #include "module/kinu_module.h"
 #include "utils/helpers/exit_sdk.h"

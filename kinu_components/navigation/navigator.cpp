@@ -1,4 +1,4 @@
-#include "navigator.h"
+#include "navigation/navigator.h"
 
 #include "companion/module_handle.h"
 #include "utils/helpers/exit_sdk.h"

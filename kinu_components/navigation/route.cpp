@@ -1,4 +1,4 @@
-#include "route.h"
+#include "navigation/route.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QHash>

@@ -1,4 +1,4 @@
-#include "configuration_message.h"
+#include "services/configuration_message.h"
 
 #include <kinu_json/json_read.h>
 

@@ -1,4 +1,4 @@
-#include "configuration_warnings.h"
+#include "services/configuration_warnings.h"
 
 #include "theme/application_theme.h"
 #include "theme/text_theme.h"

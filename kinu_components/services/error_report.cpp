@@ -1,4 +1,4 @@
-#include "error_report.h"
+#include "services/error_report.h"
 
 #include "services/host_channel_provider.h"
 

@@ -1,4 +1,4 @@
-#include "method_channel_service.h"
+#include "services/method_channel_service.h"
 
 #include "persistence/module_keys_manager.h"
 #include "persistence/usage_data_manager.h"

@@ -2,7 +2,7 @@
 // the local file, also by another engine; a cached file damaged in place is fetched again; a
 // failed fetch is the Image's error state.
 
-#include "media_test_server.h"
+#include "tests/media_test_server.h"
 
 #include "kinu_media/cached_network_access_manager_factory.h"
 #include "kinu_media/file_cache.h"

@@ -2,7 +2,7 @@
 // index across restarts, checksums and least-recently-used eviction, against a real loopback
 // server.
 
-#include "media_test_server.h"
+#include "tests/media_test_server.h"
 
 #include "kinu_media/file_cache.h"
 

@@ -1,7 +1,7 @@
 // With no audio device (a server, a CI machine): players leave the sound out and play silently,
 // without crashing. The sound server is pointed nowhere before the application starts.
 
-#include "media_clips.h"
+#include "tests/media_clips.h"
 
 #include "kinu_media/audio_devices.h"
 #include "kinu_media/audio_playlist_player.h"

@@ -2,7 +2,7 @@
 // engine without one, each says so once, naming its class, and stays without it; in a module's
 // engine it is handed over and nothing is said.
 
-#include "test_module.h"
+#include "tests/test_module.h"
 
 #include <message_log.h>
 

@@ -4,8 +4,8 @@
 // place or that the player cannot open is dropped and fetched again at once, so that the visit
 // still plays it; the download's feed is let go on its own thread.
 
-#include "media_clips.h"
-#include "media_test_server.h"
+#include "tests/media_clips.h"
+#include "tests/media_test_server.h"
 
 #include "kinu_media/cached_video_player_service.h"
 #include "kinu_media/download_feed.h"

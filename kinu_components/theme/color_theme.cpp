@@ -1,4 +1,4 @@
-#include "color_theme.h"
+#include "theme/color_theme.h"
 
 #include "utils/extensions/hex_color.h"
 

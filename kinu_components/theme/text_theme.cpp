@@ -1,4 +1,4 @@
-#include "text_theme.h"
+#include "theme/text_theme.h"
 
 #include <kinu_json/json_read.h>
 

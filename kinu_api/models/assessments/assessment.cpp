@@ -1,4 +1,4 @@
-#include "assessment.h"
+#include "kinu_api/models/assessments/assessment.h"
 
 #include <kinu_json/json_read.h>
 

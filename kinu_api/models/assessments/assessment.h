@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/assessments/available_assessment_value.h"
+#include "kinu_api/models/assessments/available_assessment_value.h"
 
 #include <kinu_json/json_read.h>
 

@@ -1,4 +1,4 @@
-#include "assessment_category.h"
+#include "kinu_api/models/assessments/assessment_category.h"
 
 #include <kinu_json/json_read.h>
 

@@ -1,4 +1,4 @@
-#include "assessment_serie.h"
+#include "kinu_api/models/assessments/assessment_serie.h"
 
 #include <kinu_json/json_read.h>
 

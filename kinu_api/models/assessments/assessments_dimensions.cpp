@@ -1,4 +1,4 @@
-#include "assessments_dimensions.h"
+#include "kinu_api/models/assessments/assessments_dimensions.h"
 
 #include <kinu_json/json_read.h>
 

@@ -1,4 +1,4 @@
-#include "available_assessment_value.h"
+#include "kinu_api/models/assessments/available_assessment_value.h"
 
 #include <kinu_json/json_read.h>
 

@@ -1,4 +1,4 @@
-#include "user_asssesment_value.h"
+#include "kinu_api/models/assessments/user_asssesment_value.h"
 
 #include <kinu_json/json_read.h>
 

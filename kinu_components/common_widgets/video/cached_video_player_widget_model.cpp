@@ -1,4 +1,4 @@
-#include "cached_video_player_widget_model.h"
+#include "common_widgets/video/cached_video_player_widget_model.h"
 
 #include "companion/module_handle.h"
 #include "kinu_media/video_player_providers.h"

@@ -1,4 +1,4 @@
-#include "owned_video.h"
+#include "common_widgets/video/owned_video.h"
 
 #include "companion/module_handle.h"
 #include "kinu_media/file_cache_provider.h"

@@ -1,4 +1,4 @@
-#include "video_output_link.h"
+#include "common_widgets/video/video_output_link.h"
 
 #include "kinu_media/video_controller.h"
 

@@ -1,4 +1,4 @@
-#include "exercise_run.h"
+#include "features/exercise_run/exercise_run.h"
 
 #include "kinu_media/app_lifecycle.h"
 #include "kinu_media/audio_playlist_player.h"

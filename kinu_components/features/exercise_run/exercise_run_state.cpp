@@ -1,4 +1,4 @@
-#include "exercise_run_state.h"
+#include "features/exercise_run/exercise_run_state.h"
 
 #include "companion/module_handle.h"
 #include "kinu_media/media_providers.h"

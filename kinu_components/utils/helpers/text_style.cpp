@@ -1,4 +1,4 @@
-#include "text_style.h"
+#include "utils/helpers/text_style.h"
 
 #include <kinu_json/json_read.h>
 

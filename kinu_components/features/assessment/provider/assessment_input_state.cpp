@@ -1,4 +1,4 @@
-#include "assessment_input_state.h"
+#include "features/assessment/provider/assessment_input_state.h"
 
 #include <kinu_json/json_read.h>
 

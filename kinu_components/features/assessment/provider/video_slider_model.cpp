@@ -1,4 +1,4 @@
-#include "video_slider_model.h"
+#include "features/assessment/provider/video_slider_model.h"
 
 #include "companion/module_handle.h"
 #include "kinu_media/file_cache_provider.h"

@@ -1,4 +1,4 @@
-#include "assessment_series_state.h"
+#include "features/assessment_series/provider/assessment_series_state.h"
 
 #include <kinu_json/json_read.h>
 

@@ -1,4 +1,4 @@
-#include "prescription_content_state.h"
+#include "features/prescription/provider/prescription_content_state.h"
 
 #include "companion/module_handle.h"
 #include "features/exercise_run/exercise_run.h"

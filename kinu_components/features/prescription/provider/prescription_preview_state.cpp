@@ -1,4 +1,4 @@
-#include "prescription_preview_state.h"
+#include "features/prescription/provider/prescription_preview_state.h"
 
 #include "companion/module_handle.h"
 #include "kinu_media/media_providers.h"

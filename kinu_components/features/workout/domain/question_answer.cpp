@@ -1,4 +1,4 @@
-#include "question_answer.h"
+#include "features/workout/domain/question_answer.h"
 
 #include <kinu_json/json_read.h>
 

@@ -1,4 +1,4 @@
-#include "session_countdown.h"
+#include "features/workout/presentation/workout_exercise/session_countdown.h"
 
 #include "companion/module_handle.h"
 #include "kinu_media/media_providers.h"

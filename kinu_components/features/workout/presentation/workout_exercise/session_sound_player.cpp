@@ -1,4 +1,4 @@
-#include "session_sound_player.h"
+#include "features/workout/presentation/workout_exercise/session_sound_player.h"
 
 #include "companion/module_handle.h"
 #include "kinu_media/app_lifecycle.h"

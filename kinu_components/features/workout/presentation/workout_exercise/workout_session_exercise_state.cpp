@@ -1,4 +1,4 @@
-#include "workout_session_exercise_state.h"
+#include "features/workout/presentation/workout_exercise/workout_session_exercise_state.h"
 
 #include "common_widgets/kinu_dialog.h"
 #include "companion/module_handle.h"

@@ -1,4 +1,4 @@
-#include "wrenly_session_loading_controller.h"
+#include "features/workout/presentation/workout_wrenly/wrenly_session_loading_controller.h"
 
 #include "features/workout/data/workout_repository.h"
 #include "features/workout/presentation/workout_wrenly/selected_workout_id.h"
