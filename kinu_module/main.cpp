@@ -15,9 +15,9 @@
 #include <module/loaded_libraries.h>
 #include <module/module_startup.h>
 #include <module/process_end.h>
+#include <services/exit_sdk.h>
 #include <services/in_process_host_channel.h>
 #include <services/stdio_host_channel.h>
-#include <utils/helpers/exit_sdk.h>
 
 #include <QtCore/QFile>
 #include <QtGui/QGuiApplication>

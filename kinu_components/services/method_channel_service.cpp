@@ -4,8 +4,8 @@
 #include "persistence/usage_data_manager.h"
 #include "services/configuration_message.h"
 #include "services/configuration_warnings.h"
+#include "services/exit_sdk.h"
 #include "services/host_channel_provider.h"
-#include "utils/helpers/exit_sdk.h"
 
 #include <kinu/version.h>
 #include <kinu_json/json_read.h>

@@ -1,4 +1,4 @@
-#include "utils/helpers/exit_sdk.h"
+#include "services/exit_sdk.h"
 
 #include "persistence/usage_data_manager.h"
 #include "services/method_channel_service.h"
