@@ -4,15 +4,14 @@
 
 #include "desktop_main.h"
 #include "desktop_platform.h"
-#include "first_frame_probe.h"
 #include "graphics_warm_up.h"
 #include "module_options.h"
 #include "startup_trace.h"
 #include "startup_trace_probe.h"
+#include "window_loop.h"
 
 #include <module/accessibility_bridge.h>
 #include <module/kinu_module.h>
-#include <module/loaded_libraries.h>
 #include <module/module_startup.h>
 #include <module/process_end.h>
 #include <services/exit_sdk.h>
@@ -145,15 +144,8 @@ static int run(int argc, char *argv[]) {
     engine.setInitialProperties({{QStringLiteral("view"), QVariant::fromValue(view.get())}});
     engine.load(kinu::kMyAppUrl);
     kinu::startupTrace::mark("shell and first page loaded");
-    if (engine.rootObjects().isEmpty()) {
-        return 1;
-    }
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    platform.setWindow(window);
-    kinu::FirstFrameProbe::installIfRequested(window);
-    const int status = QGuiApplication::exec();
-    kinu::keepLoadedLibraries();
-    return status;
+    return kinu::runWindow(engine,
+                           [&platform](QQuickWindow *window) { platform.setWindow(window); });
 }
 
 // Everything of the run is gone before the process ends (see endProcess).
