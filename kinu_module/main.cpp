@@ -24,6 +24,7 @@
 #include <QtQml/QQmlComponent>
 #include <QtQuick/QQuickWindow>
 
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
@@ -52,9 +53,16 @@ static void ensureStandardStreams() {
     }
 }
 
+// A host that stops reading must not kill the module: its writes to the stdio
+// channel then fail with EPIPE instead of raising SIGPIPE.
+static void ignoreBrokenPipes() {
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
 static int run(int argc, char *argv[]) {
     kinu::startupTrace::mark("main entered (libraries loaded)");
     ensureStandardStreams();
+    ignoreBrokenPipes();
     kinu::prepareProcess();
     QGuiApplication app(argc, argv);
     kinu::startupTrace::mark("application made");
