@@ -4,9 +4,9 @@
 // answer (a phone's round trip); its reference is the same page opening in the same window, for
 // the same time, with no video (median of the runs).
 
+#include "kinu_media/cached_video_player_service.h"
+#include "kinu_media/file_cache.h"
 #include "median.h"
-#include "services/media/cached_video_player_service.h"
-#include "services/media/file_cache.h"
 
 #include <await_task.h>
 #include <demo_backend/demo_backend.h>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "models/assessments/assessment.h"
-#include "models/assessments/assessments_dimensions.h"
-#include "models/assessments/user_asssesment_value.h"
+#include "kinu_api/models/assessments/assessment.h"
+#include "kinu_api/models/assessments/assessments_dimensions.h"
+#include "kinu_api/models/assessments/user_asssesment_value.h"
 
-#include "http/idempotency_key.h"
+#include "kinu_api/http/idempotency_key.h"
 
 #include <QCoro/QCoroTask>
 

@@ -1,4 +1,4 @@
-#include "expansion_panel_list_state.h"
+#include "common_widgets/expansion_panel_list_state.h"
 
 namespace kinu {
 

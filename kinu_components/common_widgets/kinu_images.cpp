@@ -1,10 +1,10 @@
-#include "kinu_images.h"
+#include "common_widgets/kinu_images.h"
 
-#include "corner_image_provider.h"
-#include "picture_image_provider.h"
-#include "shadow_geometry.h"
-#include "shadow_image_provider.h"
-#include "tinted_svg_image_provider.h"
+#include "common_widgets/corner_image_provider.h"
+#include "common_widgets/picture_image_provider.h"
+#include "common_widgets/shadow_geometry.h"
+#include "common_widgets/shadow_image_provider.h"
+#include "common_widgets/tinted_svg_image_provider.h"
 
 namespace kinu {
 

@@ -1,19 +1,19 @@
-#include "kinu_module.h"
+#include "module/kinu_module.h"
 
 #include "common_widgets/kinu_images.h"
 #include "common_widgets/picture_image_provider.h"
+#include "kinu_media/cached_network_access_manager_factory.h"
+#include "kinu_media/file_cache_provider.h"
 #include "navigation/navigator.h"
 #include "navigation/start_page.h"
 #include "persistence/module_keys_manager.h"
 #include "services/host_channel_provider.h"
-#include "services/media/cached_network_access_manager_factory.h"
-#include "services/media/file_cache_provider.h"
 #include "services/method_channel_service.h"
 #include "services/network_provider.h"
 #include "services/platform.h"
 
 #include <kinu_api/http/http_client.h>
-#include <kinu_api/json/json_read.h>
+#include <kinu_json/json_read.h>
 #include <kinu_state/deferred_work.h>
 
 #include <QtGui/QGuiApplication>

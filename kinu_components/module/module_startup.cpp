@@ -1,7 +1,7 @@
-#include "module_startup.h"
+#include "module/module_startup.h"
 
-#include "accessibility_bridge.h"
-#include "allocator_arenas.h"
+#include "module/accessibility_bridge.h"
+#include "module/allocator_arenas.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>

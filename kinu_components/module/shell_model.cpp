@@ -1,4 +1,4 @@
-#include "shell_model.h"
+#include "module/shell_model.h"
 
 #include "module/kinu_module.h"
 #include "navigation/start_page.h"

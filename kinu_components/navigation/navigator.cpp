@@ -1,7 +1,7 @@
-#include "navigator.h"
+#include "navigation/navigator.h"
 
 #include "companion/module_handle.h"
-#include "utils/helpers/exit_sdk.h"
+#include "services/exit_sdk.h"
 
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QUrl>

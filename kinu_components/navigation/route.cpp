@@ -1,4 +1,4 @@
-#include "route.h"
+#include "navigation/route.h"
 
 #include "utils/extensions/id_text.h"
 

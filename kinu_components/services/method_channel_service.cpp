@@ -1,14 +1,14 @@
-#include "method_channel_service.h"
+#include "services/method_channel_service.h"
 
 #include "persistence/module_keys_manager.h"
 #include "persistence/usage_data_manager.h"
 #include "services/configuration_message.h"
 #include "services/configuration_warnings.h"
+#include "services/exit_sdk.h"
 #include "services/host_channel_provider.h"
-#include "utils/helpers/exit_sdk.h"
 
 #include <kinu/version.h>
-#include <kinu_api/json/json_read.h>
+#include <kinu_json/json_read.h>
 
 namespace kinu {
 

@@ -3,7 +3,7 @@
 // engine it is handed over and nothing is said.
 
 #include "navigation/route.h"
-#include "test_module.h"
+#include "tests/test_module.h"
 
 #include <message_log.h>
 

@@ -11,9 +11,9 @@
 #include "features/workout/presentation/workout_wrenly/valid_workout_wrenly_provider.h"
 #include "features/workout/presentation/workout_wrenly/wrenly_session_input_controller.h"
 #include "features/workout/presentation/workout_wrenly/wrenly_session_loading_controller.h"
+#include "kinu_media/fake_clock.h"
+#include "kinu_media/media_providers.h"
 #include "persistence/module_keys_manager.h"
-#include "services/media/fake_clock.h"
-#include "services/media/media_providers.h"
 
 #include <event_loop.h>
 

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-#include <kinu_api/json/json_read.h>
+#include <kinu_json/json_read.h>
 
 using namespace kinu;
 namespace bj = boost::json;

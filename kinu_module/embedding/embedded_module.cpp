@@ -2,14 +2,14 @@
 
 #include <kinu/version.h>
 
+#include <kinu_media/file_cache_provider.h>
 #include <module/kinu_module.h>
 #include <module/module_startup.h>
 #include <module/process_end.h>
 #include <services/in_process_host_channel.h>
-#include <services/media/file_cache_provider.h>
 #include <services/platform.h>
 
-#include <kinu_api/json/json_read.h>
+#include <kinu_json/json_read.h>
 #include <kinu_state/fire_and_forget.h>
 
 #include <boost/json/serialize.hpp>

@@ -8,9 +8,9 @@
 #include "module_harness.h"
 
 #include <demo_backend/demo_backend.h>
-#include <services/media/fake_clock.h>
-#include <services/media/file_cache_provider.h>
-#include <services/media/media_providers.h>
+#include <kinu_media/fake_clock.h>
+#include <kinu_media/file_cache_provider.h>
+#include <kinu_media/media_providers.h>
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "prescription_player_probe.h"
 
 #include <features/workout/presentation/workout_wrenly/selected_workout_id.h>
-#include <services/media/fake_clock.h>
-#include <services/media/media_providers.h>
+#include <kinu_media/fake_clock.h>
+#include <kinu_media/media_providers.h>
 
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlExpression>

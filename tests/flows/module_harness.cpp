@@ -1,8 +1,8 @@
 #include "module_harness.h"
 
 #include <await_task.h>
+#include <kinu_media/file_cache_provider.h>
 #include <module/module_startup.h>
-#include <services/media/file_cache_provider.h>
 
 #include <QtCore/QDir>
 #include <QtQuick/QQuickItem>

@@ -1,8 +1,8 @@
-#include "cached_video_player_model.h"
+#include "common_widgets/video/cached_video_player_model.h"
 
 #include "companion/module_handle.h"
+#include "kinu_media/video_player_providers.h"
 #include "services/error_report.h"
-#include "services/media/video_player_providers.h"
 
 namespace kinu {
 

@@ -1,4 +1,4 @@
-#include "answer_values.h"
+#include "features/assessment/provider/answer_values.h"
 
 #include <QtCore/QVariantMap>
 

@@ -1,4 +1,4 @@
-#include "assessment_content_model.h"
+#include "features/assessment/provider/assessment_content_model.h"
 
 #include "companion/module_handle.h"
 #include "features/assessment/provider/assessment_input_provider.h"

@@ -1,4 +1,4 @@
-#include "assessment_input_provider.h"
+#include "features/assessment/provider/assessment_input_provider.h"
 
 #include "features/assessments/provider/assessments_provider.h"
 #include "persistence/module_keys_manager.h"

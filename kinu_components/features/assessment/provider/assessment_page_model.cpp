@@ -1,4 +1,4 @@
-#include "assessment_page_model.h"
+#include "features/assessment/provider/assessment_page_model.h"
 
 #include "companion/module_handle.h"
 #include "features/assessment/provider/assessment_provider.h"

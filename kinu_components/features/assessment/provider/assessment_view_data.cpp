@@ -1,4 +1,4 @@
-#include "assessment_view_data.h"
+#include "features/assessment/provider/assessment_view_data.h"
 
 #include "utils/extensions/id_text.h"
 #include "utils/helpers/list_text.h"

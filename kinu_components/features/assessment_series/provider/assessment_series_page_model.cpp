@@ -1,4 +1,4 @@
-#include "assessment_series_page_model.h"
+#include "features/assessment_series/provider/assessment_series_page_model.h"
 
 #include "common_widgets/kinu_dialog.h"
 #include "companion/module_handle.h"

@@ -1,4 +1,4 @@
-#include "assessment_list_rows.h"
+#include "features/assessments/provider/assessment_list_rows.h"
 
 #include "utils/extensions/string_extension.h"
 

@@ -1,4 +1,4 @@
-#include "dashboard_tile_rows.h"
+#include "features/dashboard/provider/dashboard_tile_rows.h"
 
 namespace kinu {
 

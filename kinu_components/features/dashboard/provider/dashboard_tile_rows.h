@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dashboard_tiles.h"
+#include "features/dashboard/provider/dashboard_tiles.h"
 
 #include <QtCore/QAbstractListModel>
 #include <QtQml/QQmlEngine>

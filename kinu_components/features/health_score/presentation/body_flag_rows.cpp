@@ -1,4 +1,4 @@
-#include "body_flag_rows.h"
+#include "features/health_score/presentation/body_flag_rows.h"
 
 #include "features/health_score/presentation/body_flag_status_color.h"
 #include "utils/extensions/id_text.h"

@@ -1,13 +1,13 @@
-#include "prescription_content_state.h"
+#include "features/prescription/provider/prescription_content_state.h"
 
 #include "companion/module_handle.h"
 #include "features/exercise_run/exercise_run.h"
 #include "features/prescription/provider/next_prescription_provider.h"
 #include "features/prescription/provider/prescription_audio_settings_controller.h"
 #include "features/prescription/provider/previous_prescription_provider.h"
+#include "kinu_media/stop_watch_timer.h"
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
-#include "services/media/stop_watch_timer.h"
 
 namespace kinu {
 

@@ -1,4 +1,4 @@
-#include "prescription_section_rows.h"
+#include "features/prescriptions/provider/prescription_section_rows.h"
 
 namespace kinu {
 

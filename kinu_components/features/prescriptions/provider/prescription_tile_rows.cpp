@@ -1,4 +1,4 @@
-#include "prescription_tile_rows.h"
+#include "features/prescriptions/provider/prescription_tile_rows.h"
 
 #include "utils/extensions/id_text.h"
 

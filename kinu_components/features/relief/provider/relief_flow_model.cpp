@@ -1,4 +1,4 @@
-#include "relief_flow_model.h"
+#include "features/relief/provider/relief_flow_model.h"
 
 #include "common_widgets/page_status_of.h"
 #include "companion/module_handle.h"

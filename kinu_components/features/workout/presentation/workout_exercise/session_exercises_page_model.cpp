@@ -1,4 +1,4 @@
-#include "session_exercises_page_model.h"
+#include "features/workout/presentation/workout_exercise/session_exercises_page_model.h"
 
 #include "companion/module_handle.h"
 #include "features/workout/presentation/workout_exercise/workout_session_controller.h"

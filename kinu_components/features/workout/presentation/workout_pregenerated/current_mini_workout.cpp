@@ -1,4 +1,4 @@
-#include "current_mini_workout.h"
+#include "features/workout/presentation/workout_pregenerated/current_mini_workout.h"
 
 namespace kinu {
 

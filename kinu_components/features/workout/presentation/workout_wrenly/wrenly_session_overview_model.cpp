@@ -1,4 +1,4 @@
-#include "wrenly_session_overview_model.h"
+#include "features/workout/presentation/workout_wrenly/wrenly_session_overview_model.h"
 
 #include "companion/module_handle.h"
 #include "features/workout/presentation/workout_wrenly/total_workout_exercises_count.h"
