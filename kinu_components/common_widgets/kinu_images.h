@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shadow_layout.h"
+#include "common_widgets/shadow_layout.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QUrl>

@@ -1,4 +1,4 @@
-#include "completion_tile_rows.h"
+#include "features/workout/presentation/workout_exercise/completion_tile_rows.h"
 
 namespace kinu {
 

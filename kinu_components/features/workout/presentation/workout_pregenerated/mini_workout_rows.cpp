@@ -1,4 +1,4 @@
-#include "mini_workout_rows.h"
+#include "features/workout/presentation/workout_pregenerated/mini_workout_rows.h"
 
 #include "utils/extensions/id_text.h"
 

@@ -1,4 +1,4 @@
-#include "workout_category_rows.h"
+#include "features/workout/presentation/workout_pregenerated/workout_category_rows.h"
 
 namespace kinu {
 

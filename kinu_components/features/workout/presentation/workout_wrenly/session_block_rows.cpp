@@ -1,4 +1,4 @@
-#include "session_block_rows.h"
+#include "features/workout/presentation/workout_wrenly/session_block_rows.h"
 
 namespace kinu {
 

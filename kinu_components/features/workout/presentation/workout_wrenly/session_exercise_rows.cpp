@@ -1,4 +1,4 @@
-#include "session_exercise_rows.h"
+#include "features/workout/presentation/workout_wrenly/session_exercise_rows.h"
 
 namespace kinu {
 
