@@ -11,13 +11,10 @@ void AssessmentValueRows::setValues(const QList<AvailableAssessmentValue> &value
     if (values == m_values) {
         return;
     }
-    const int before = count();
     beginResetModel();
     m_values = values;
     endResetModel();
-    if (count() != before) {
-        emit countChanged();
-    }
+    emit changed();
 }
 
 QString AssessmentValueRows::answerAt(int row) const {

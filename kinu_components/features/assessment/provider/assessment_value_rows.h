@@ -14,7 +14,9 @@ class AssessmentValueRows : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the rows belong to the assessment screen")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // Told on every change of the rows, so that a binding that reads it sees
+    // new values of the same count too.
+    Q_PROPERTY(int count READ count NOTIFY changed)
 
 public:
     enum Role {
@@ -44,7 +46,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 signals:
-    void countChanged();
+    void changed();
 
 private:
     const AvailableAssessmentValue *atSliderPosition(qreal position) const;

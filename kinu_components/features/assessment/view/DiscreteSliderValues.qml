@@ -20,7 +20,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 325
         height: 305
-        url: root.values ? root.values.discreteSliderImage(root.position) : ""
+        url: root.values && root.values.count > 0 ? root.values.discreteSliderImage(root.position) : ""
     }
 
     Item {
