@@ -11,8 +11,7 @@ import Kinu.Components
 Popup {
     id: root
 
-    // assessmentViewData of the assessment.
-    property var fields: ({})
+    property assessmentFields fields
 
     function show() {
         open()
@@ -40,10 +39,10 @@ Popup {
         objectName: "assessmentCompleteContent"
         implicitWidth: root.width
         implicitHeight: root.height
-        title: root.fields.labelUpper ?? ""
+        title: root.fields.labelUpper
         nextButton: NextAssessmentButton {
             x: (parent.width - width) / 2
-            assessmentId: root.fields.id ?? ""
+            assessmentId: root.fields.id
             onLeaving: root.close()
         }
         onSeeAll: complete.seeAllAssessments()
@@ -56,7 +55,7 @@ Popup {
                 objectName: "completeVideo"
                 width: 285
                 height: 273
-                url: root.fields.video ?? ""
+                url: root.fields.video
             }
         }
     }

@@ -2,7 +2,6 @@
 
 #include "common_widgets/kinu_dialog.h"
 #include "companion/module_handle.h"
-#include "features/assessment/provider/assessment_view_data.h"
 #include "features/assessment_series/provider/assessment_series_provider.h"
 #include "navigation/navigator.h"
 
@@ -37,7 +36,10 @@ void AssessmentSeriesPageModel::show(const AssessmentSeriesState &s) {
     const bool succeededNow = s.status == FormSubmissionStatus::success &&
                               (!m_state || m_state->status != FormSubmissionStatus::success);
     if (!m_state || m_state->currentAssessment != s.currentAssessment) {
-        m_fields = s.hasQuestions() ? assessmentViewData(s.currentAssessment) : QVariantMap();
+        m_fields =
+            s.hasQuestions() ? AssessmentFields::of(s.currentAssessment) : AssessmentFields();
+        m_values.setValues(s.hasQuestions() ? s.currentAssessment.availableAssessmentValues
+                                            : QList<AvailableAssessmentValue>());
     }
     m_state = s;
     emit stateChanged();
