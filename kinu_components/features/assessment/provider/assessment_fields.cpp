@@ -1,4 +1,4 @@
-#include "assessment_fields.h"
+#include "features/assessment/provider/assessment_fields.h"
 
 #include "utils/extensions/id_text.h"
 

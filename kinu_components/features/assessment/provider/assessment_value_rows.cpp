@@ -1,4 +1,4 @@
-#include "assessment_value_rows.h"
+#include "features/assessment/provider/assessment_value_rows.h"
 
 #include "utils/extensions/id_text.h"
 
