@@ -21,7 +21,7 @@ class AssessmentFields {
     Q_PROPERTY(QString labelUpper MEMBER labelUpper CONSTANT)
     Q_PROPERTY(QString question MEMBER question CONSTANT)
     Q_PROPERTY(QString video MEMBER video CONSTANT)
-    Q_PROPERTY(QStringList cues MEMBER cues CONSTANT)
+    Q_PROPERTY(QList<QString> cues MEMBER cues CONSTANT)
     Q_PROPERTY(QString inputType MEMBER inputType CONSTANT)
 
 public:
