@@ -97,8 +97,8 @@ TEST_F(Series, ThreeQuestionsAnsweredBackAndForthAreSubmittedOnce) {
     ASSERT_TRUE(ui().tap(QStringLiteral("Mild discomfort")));
     ASSERT_TRUE(waitForButton("Complete", true));
 
-    // A failed submission stays on the last question with the answers.
-    backend->setFault("/api/v1/assessment_values", {.status = 500});
+    // A submission the backend refuses stays on the last question with the answers.
+    backend->setFault("/api/v1/assessment_values", {.status = 422});
     ASSERT_TRUE(ui().tap(QStringLiteral("assessmentConfirm")));
     ASSERT_TRUE(ui().waitFor([&] { return postsTried() == 1; }, 15s));
     ASSERT_TRUE(waitForButton("Complete", true));
