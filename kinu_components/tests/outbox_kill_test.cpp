@@ -40,15 +40,17 @@ class OutboxKillTest : public ::testing::Test {
 protected:
     OutboxKillTest() { backend.start(); }
 
-    // The backend's records of the user.
-    std::size_t stored() {
+    // The backend's records of the user (a record sent again under a new key
+    // would replace the first with one of a new id).
+    boost::json::array records() {
         httplib::Client client(backend.baseUrl());
         const auto response =
             client.Get(kValuesPath + "?user_id=" + kUser, {{"Authorization", "Apikey " + kKey}});
         return response && response->status == 200
-                   ? boost::json::parse(response->body).at("result").as_array().size()
-                   : 0;
+                   ? boost::json::parse(response->body).at("result").as_array()
+                   : boost::json::array();
     }
+    std::size_t stored() { return records().size(); }
     int postsArrived() const { return static_cast<int>(backend.postedAssessmentValues().size()); }
 
     // The next start of the module on the same folder: what it sends once opened.
@@ -120,9 +122,15 @@ TEST_F(OutboxKillTest, AProcessKilledAtAnyStepOfASubmissionLosesNothingAndStores
             ASSERT_TRUE(waitUntil([&] { return stored() == 1; }));
         }
 
+        const boost::json::array before = records();
+        EXPECT_EQ(before.size(), static_cast<std::size_t>(row.postsBeforeTheKill));
+
         startAgain();
         EXPECT_EQ(postsArrived(), row.postsBeforeTheKill + 1);
         EXPECT_EQ(stored(), 1u);
+        if (!before.empty()) {
+            EXPECT_EQ(records(), before) << "the first record, not a new one";
+        }
     }
 }
 

@@ -131,16 +131,18 @@ protected:
     }
 
     int postsArrived() const { return static_cast<int>(backend.postedAssessmentValues().size()); }
-    // The records the backend holds for `userId`.
-    std::size_t stored(const std::string &userId) {
+    // The records the backend holds for `userId` (a record sent again under
+    // a new key would replace the first with one of a new id).
+    boost::json::array records(const std::string &userId) {
         httplib::Client client(backend.baseUrl());
         const auto response =
             client.Get(kValuesPath + "?user_id=" + userId, {{"Authorization", "Apikey " + kKey}});
         if (!response || response->status != 200) {
-            return 0;
+            return {};
         }
-        return boost::json::parse(response->body).at("result").as_array().size();
+        return boost::json::parse(response->body).at("result").as_array();
     }
+    std::size_t stored(const std::string &userId) { return records(userId).size(); }
 
     demo::DemoBackend backend{demo::Options{kKey}};
     QNetworkAccessManager manager;
@@ -209,6 +211,7 @@ TEST_F(OutboxTest, ASequenceOfAnswersDecidesWhatArrivesWhatStaysAndWhatCounts) {
         ASSERT_TRUE(QDir().mkpath(folder.path()));
         open();
         answered = 0;
+        boost::json::array firstRecords;
         apply(row.replies[0]);
         answerAndConfirm(QStringLiteral("1"));
         ASSERT_TRUE(waitUntil([&] { return answered == 1; }));
@@ -218,6 +221,7 @@ TEST_F(OutboxTest, ASequenceOfAnswersDecidesWhatArrivesWhatStaysAndWhatCounts) {
             if (row.replies[i - 1].kind == Reply::Late) {
                 // The backend has finished with the sending the module gave up on.
                 ASSERT_TRUE(waitUntil([&] { return stored("outbox-user") == 1; }));
+                firstRecords = records("outbox-user");
             }
             apply(row.replies[i]);
             ASSERT_TRUE(nextSending(static_cast<int>(i))) << "sending " << i;
@@ -233,6 +237,9 @@ TEST_F(OutboxTest, ASequenceOfAnswersDecidesWhatArrivesWhatStaysAndWhatCounts) {
         EXPECT_EQ(outbox()->rejected().size(), row.rejected);
         EXPECT_EQ(submitted(), row.counted);
         EXPECT_EQ(stored("outbox-user"), row.stored);
+        if (!firstRecords.empty()) {
+            EXPECT_EQ(records("outbox-user"), firstRecords) << "the first record, not a new one";
+        }
         if (row.rejected > 0) {
             EXPECT_EQ(outbox()->rejected().front().status, row.replies.back().status);
         }
