@@ -22,6 +22,7 @@
 #include <httplib.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtNetwork/QNetworkAccessManager>
 
@@ -258,6 +259,13 @@ TEST_F(OutboxTest, SavedAnswersGoInTheirOrderUnderTheirOwnUserAfterASwitch) {
     }
     open(QStringLiteral("second-user"));
     EXPECT_EQ(outbox()->pending().size(), 2);
+    // Nothing secret on the disk: the API key is not in the database or its journal.
+    for (const QString &name : QDir(folder.path()).entryList(QDir::Files)) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains(QByteArray::fromStdString(kKey)))
+            << name.toStdString();
+    }
     EXPECT_EQ(submitted(), 0);
     backend.comeBack();
     outbox()->deliverAfterOpening();
