@@ -12,6 +12,8 @@ Popup {
     id: root
 
     property assessmentFields fields
+    // Saved on the device for later rather than accepted.
+    property bool saved: false
 
     function show() {
         open()
@@ -40,6 +42,7 @@ Popup {
         implicitWidth: root.width
         implicitHeight: root.height
         title: root.fields.labelUpper
+        saved: root.saved
         nextButton: NextAssessmentButton {
             x: (parent.width - width) / 2
             assessmentId: root.fields.id

@@ -140,6 +140,7 @@ Item {
         delegate: AssessmentCompleteDialog {
             parent: root
             fields: model.fields
+            saved: model.saved
         }
 
         onObjectAdded: (index, object) => (object as AssessmentCompleteDialog).show()

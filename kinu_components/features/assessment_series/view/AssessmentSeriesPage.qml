@@ -138,5 +138,6 @@ KinuPage {
 
         name: series.seriesNameUpper
         thumbnail: series.seriesThumbnail
+        saved: series.saved
     }
 }
