@@ -1,11 +1,35 @@
 #include "features/assessment/provider/assessment_value_rows.h"
 
 #include "utils/extensions/id_text.h"
+#include "utils/helpers/row_roles.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace kinu {
+
+namespace {
+
+const RowRoles<AvailableAssessmentValue, 4> kRoles({{
+    {AssessmentValueRows::ValueIdRole, "valueId",
+     [](const AvailableAssessmentValue &value) -> QVariant {
+         return idText(value.id);
+     }},
+    {AssessmentValueRows::DescriptionRole, "description",
+     [](const AvailableAssessmentValue &value) -> QVariant {
+         return value.description;
+     }},
+    {AssessmentValueRows::ValueRole, "value",
+     [](const AvailableAssessmentValue &value) -> QVariant {
+         return value.value;
+     }},
+    {AssessmentValueRows::ImageRole, "image",
+     [](const AvailableAssessmentValue &value) -> QVariant {
+         return value.assessmentValueImage;
+     }},
+}});
+
+} // namespace
 
 void AssessmentValueRows::setValues(const QList<AvailableAssessmentValue> &values) {
     if (values == m_values) {
@@ -41,33 +65,15 @@ QString AssessmentValueRows::discreteSliderImage(qreal position) const {
 }
 
 int AssessmentValueRows::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : count();
+    return kRoles.rowCount(m_values, parent);
 }
 
 QVariant AssessmentValueRows::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= m_values.size()) {
-        return {};
-    }
-    const AvailableAssessmentValue &value = m_values[index.row()];
-    switch (role) {
-    case ValueIdRole:
-        return idText(value.id);
-    case DescriptionRole:
-        return value.description;
-    case ValueRole:
-        return value.value;
-    case ImageRole:
-        return value.assessmentValueImage;
-    default:
-        return {};
-    }
+    return kRoles.data(m_values, index, role);
 }
 
 QHash<int, QByteArray> AssessmentValueRows::roleNames() const {
-    return {{ValueIdRole, "valueId"},
-            {DescriptionRole, "description"},
-            {ValueRole, "value"},
-            {ImageRole, "image"}};
+    return kRoles.roleNames();
 }
 
 } // namespace kinu

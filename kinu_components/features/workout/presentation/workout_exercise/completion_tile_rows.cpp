@@ -1,6 +1,29 @@
 #include "features/workout/presentation/workout_exercise/completion_tile_rows.h"
 
+#include "utils/helpers/row_roles.h"
+
 namespace kinu {
+
+namespace {
+
+using Tile = CompletionTileRows::Tile;
+
+const RowRoles<Tile, 3> kRoles({{
+    {CompletionTileRows::IconRole, "icon",
+     [](const Tile &tile) -> QVariant {
+         return tile.icon;
+     }},
+    {CompletionTileRows::TitleRole, "title",
+     [](const Tile &tile) -> QVariant {
+         return tile.title;
+     }},
+    {CompletionTileRows::ValueRole, "value",
+     [](const Tile &tile) -> QVariant {
+         return tile.value;
+     }},
+}});
+
+} // namespace
 
 void CompletionTileRows::setTiles(const QList<Tile> &tiles) {
     if (tiles == m_tiles) {
@@ -12,28 +35,15 @@ void CompletionTileRows::setTiles(const QList<Tile> &tiles) {
 }
 
 int CompletionTileRows::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_tiles.size());
+    return kRoles.rowCount(m_tiles, parent);
 }
 
 QVariant CompletionTileRows::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= m_tiles.size()) {
-        return {};
-    }
-    const Tile &tile = m_tiles[index.row()];
-    switch (role) {
-    case IconRole:
-        return tile.icon;
-    case TitleRole:
-        return tile.title;
-    case ValueRole:
-        return tile.value;
-    default:
-        return {};
-    }
+    return kRoles.data(m_tiles, index, role);
 }
 
 QHash<int, QByteArray> CompletionTileRows::roleNames() const {
-    return {{IconRole, "icon"}, {TitleRole, "title"}, {ValueRole, "value"}};
+    return kRoles.roleNames();
 }
 
 } // namespace kinu

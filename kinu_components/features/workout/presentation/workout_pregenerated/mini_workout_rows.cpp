@@ -1,8 +1,20 @@
 #include "features/workout/presentation/workout_pregenerated/mini_workout_rows.h"
 
 #include "utils/extensions/id_text.h"
+#include "utils/helpers/row_roles.h"
 
 namespace kinu {
+
+namespace {
+
+const RowRoles<MiniWorkout, 1> kRoles(std::array<RowRole<MiniWorkout>, 1>{{
+    {MiniWorkoutRows::WorkoutTemplateRole, "workoutTemplate",
+     [](const MiniWorkout &row) -> QVariant {
+         return QVariant::fromValue(row);
+     }},
+}});
+
+} // namespace
 
 MiniWorkout MiniWorkoutRows::rowOf(const workout::WorkoutTemplate &workoutTemplate) {
     return {idText(workoutTemplate.id), workoutTemplate.name, workoutTemplate.linkToImage,
@@ -25,18 +37,15 @@ void MiniWorkoutRows::setTemplates(const QList<workout::WorkoutTemplate> &templa
 }
 
 int MiniWorkoutRows::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    return kRoles.rowCount(m_rows, parent);
 }
 
 QVariant MiniWorkoutRows::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= m_rows.size() || role != WorkoutTemplateRole) {
-        return {};
-    }
-    return QVariant::fromValue(m_rows[index.row()]);
+    return kRoles.data(m_rows, index, role);
 }
 
 QHash<int, QByteArray> MiniWorkoutRows::roleNames() const {
-    return {{WorkoutTemplateRole, "workoutTemplate"}};
+    return kRoles.roleNames();
 }
 
 } // namespace kinu

@@ -1,6 +1,25 @@
 #include "features/workout/presentation/workout_pregenerated/workout_category_rows.h"
 
+#include "utils/helpers/row_roles.h"
+
 namespace kinu {
+
+namespace {
+
+using Category = WorkoutCategoryRows::Category;
+
+const RowRoles<Category, 2> kRoles({{
+    {WorkoutCategoryRows::NameRole, "name",
+     [](const Category &category) -> QVariant {
+         return category.name;
+     }},
+    {WorkoutCategoryRows::WorkoutsRole, "workouts",
+     [](const Category &category) -> QVariant {
+         return QVariant::fromValue(category.workouts);
+     }},
+}});
+
+} // namespace
 
 void WorkoutCategoryRows::setCategories(const QList<workout::WorkoutCategory> &categories) {
     if (categories == m_source) {
@@ -21,26 +40,15 @@ void WorkoutCategoryRows::setCategories(const QList<workout::WorkoutCategory> &c
 }
 
 int WorkoutCategoryRows::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_categories.size());
+    return kRoles.rowCount(m_categories, parent);
 }
 
 QVariant WorkoutCategoryRows::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= m_categories.size()) {
-        return {};
-    }
-    const Category &category = m_categories[index.row()];
-    switch (role) {
-    case NameRole:
-        return category.name;
-    case WorkoutsRole:
-        return QVariant::fromValue(category.workouts);
-    default:
-        return {};
-    }
+    return kRoles.data(m_categories, index, role);
 }
 
 QHash<int, QByteArray> WorkoutCategoryRows::roleNames() const {
-    return {{NameRole, "name"}, {WorkoutsRole, "workouts"}};
+    return kRoles.roleNames();
 }
 
 } // namespace kinu

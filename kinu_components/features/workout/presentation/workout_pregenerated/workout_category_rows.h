@@ -19,6 +19,11 @@ class WorkoutCategoryRows : public QAbstractListModel {
     QML_UNCREATABLE("the rows belong to the sessions page")
 
 public:
+    struct Category {
+        QString name;
+        MiniWorkoutRows *workouts = nullptr; // a child of this model
+    };
+
     enum Role {
         NameRole = Qt::UserRole + 1,
         WorkoutsRole, // MiniWorkoutRows
@@ -34,11 +39,6 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 private:
-    struct Category {
-        QString name;
-        MiniWorkoutRows *workouts = nullptr; // a child of this model
-    };
-
     QList<workout::WorkoutCategory> m_source;
     QList<Category> m_categories;
 };

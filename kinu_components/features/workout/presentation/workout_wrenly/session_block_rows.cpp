@@ -1,6 +1,25 @@
 #include "features/workout/presentation/workout_wrenly/session_block_rows.h"
 
+#include "utils/helpers/row_roles.h"
+
 namespace kinu {
+
+namespace {
+
+using Block = SessionBlockRows::Block;
+
+const RowRoles<Block, 2> kRoles({{
+    {SessionBlockRows::BlockNameRole, "blockName",
+     [](const Block &block) -> QVariant {
+         return block.blockName;
+     }},
+    {SessionBlockRows::ExercisesRole, "exercises",
+     [](const Block &block) -> QVariant {
+         return QVariant::fromValue(block.exercises);
+     }},
+}});
+
+} // namespace
 
 void SessionBlockRows::setBlocks(const QList<workout::WorkoutBlock> &blocks) {
     if (blocks == m_source) {
@@ -24,26 +43,15 @@ void SessionBlockRows::setBlocks(const QList<workout::WorkoutBlock> &blocks) {
 }
 
 int SessionBlockRows::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_blocks.size());
+    return kRoles.rowCount(m_blocks, parent);
 }
 
 QVariant SessionBlockRows::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= m_blocks.size()) {
-        return {};
-    }
-    const Block &block = m_blocks[index.row()];
-    switch (role) {
-    case BlockNameRole:
-        return block.blockName;
-    case ExercisesRole:
-        return QVariant::fromValue(block.exercises);
-    default:
-        return {};
-    }
+    return kRoles.data(m_blocks, index, role);
 }
 
 QHash<int, QByteArray> SessionBlockRows::roleNames() const {
-    return {{BlockNameRole, "blockName"}, {ExercisesRole, "exercises"}};
+    return kRoles.roleNames();
 }
 
 } // namespace kinu

@@ -19,6 +19,11 @@ class SessionBlockRows : public QAbstractListModel {
     QML_UNCREATABLE("the rows belong to the session overview")
 
 public:
+    struct Block {
+        QString blockName;
+        SessionExerciseRows *exercises = nullptr; // a child of this model
+    };
+
     enum Role {
         BlockNameRole = Qt::UserRole + 1,
         ExercisesRole, // SessionExerciseRows
@@ -34,11 +39,6 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 private:
-    struct Block {
-        QString blockName;
-        SessionExerciseRows *exercises = nullptr; // a child of this model
-    };
-
     QList<workout::WorkoutBlock> m_source;
     QList<Block> m_blocks;
 };

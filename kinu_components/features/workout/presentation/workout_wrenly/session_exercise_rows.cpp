@@ -1,34 +1,44 @@
 #include "features/workout/presentation/workout_wrenly/session_exercise_rows.h"
 
+#include "utils/helpers/row_roles.h"
+
 namespace kinu {
+
+namespace {
+
+using Exercise = SessionExerciseRows::Exercise;
+
+const RowRoles<Exercise, 3> kRoles({{
+    {SessionExerciseRows::NameRole, "name",
+     [](const Exercise &exercise) -> QVariant {
+         return exercise.name;
+     }},
+    {SessionExerciseRows::ImageUrlRole, "imageUrl",
+     [](const Exercise &exercise) -> QVariant {
+         return exercise.imageUrl;
+     }},
+    {SessionExerciseRows::VideoUrlRole, "videoUrl",
+     [](const Exercise &exercise) -> QVariant {
+         return exercise.videoUrl;
+     }},
+}});
+
+} // namespace
 
 SessionExerciseRows::SessionExerciseRows(QList<Exercise> exercises, QObject *parent)
     : QAbstractListModel(parent)
     , m_exercises(std::move(exercises)) {}
 
 int SessionExerciseRows::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_exercises.size());
+    return kRoles.rowCount(m_exercises, parent);
 }
 
 QVariant SessionExerciseRows::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= m_exercises.size()) {
-        return {};
-    }
-    const Exercise &exercise = m_exercises[index.row()];
-    switch (role) {
-    case NameRole:
-        return exercise.name;
-    case ImageUrlRole:
-        return exercise.imageUrl;
-    case VideoUrlRole:
-        return exercise.videoUrl;
-    default:
-        return {};
-    }
+    return kRoles.data(m_exercises, index, role);
 }
 
 QHash<int, QByteArray> SessionExerciseRows::roleNames() const {
-    return {{NameRole, "name"}, {ImageUrlRole, "imageUrl"}, {VideoUrlRole, "videoUrl"}};
+    return kRoles.roleNames();
 }
 
 } // namespace kinu
