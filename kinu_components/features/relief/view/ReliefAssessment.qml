@@ -31,7 +31,7 @@ Item {
             height: root.height
             assessment: assessment.assessment
             takesAnswers: true
-            onAnswersTaken: answers => flow.fetchNextPage(answers)
+            onAnswersTaken: answers => flow.fetchNextPageWith(answers)
         }
     }
 
