@@ -1,10 +1,12 @@
 #include "method_channel_service.h"
 
 #include "persistence/module_keys_manager.h"
+#include "persistence/offline/last_known_content_provider.h"
 #include "persistence/usage_data_manager.h"
 #include "services/configuration_message.h"
 #include "services/configuration_warnings.h"
 #include "services/host_channel_provider.h"
+#include "services/user_data_erasure.h"
 #include "utils/helpers/exit_sdk.h"
 
 #include <kinu/version.h>
@@ -80,6 +82,12 @@ QCoro::Task<boost::json::value> MethodChannelService::_receiveFromHost(MethodCal
     if (method == QLatin1String("close")) {
         // As the module's close control: the counters, then the dismiss.
         exitSDK(m_ref.container());
+        co_return boost::json::value{};
+    }
+    if (method == QLatin1String("clearUserData")) {
+        // What was stored for the user's pages goes at once.
+        const UserDataErasure erasure = UserDataErasure::fromArguments(call.arguments);
+        m_ref.read(lastKnownContentProvider)->eraseUser(erasure.userId);
         co_return boost::json::value{};
     }
     if (method == QLatin1String("version")) {

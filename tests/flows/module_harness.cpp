@@ -2,6 +2,7 @@
 
 #include <await_task.h>
 #include <module/module_startup.h>
+#include <persistence/offline/offline_store_provider.h>
 #include <services/media/file_cache_provider.h>
 
 #include <QtCore/QDir>
@@ -9,12 +10,15 @@
 
 namespace kinu::testing {
 
-// Every module under test caches its media in a folder of its own.
+// Every module under test caches its media in a folder of its own, and keeps
+// its offline database in another (unless the test gives its own).
 static std::vector<state::Override> withOwnCache(std::vector<state::Override> overrides,
-                                                 const QString &folder) {
+                                                 const QString &folder,
+                                                 const QString &offlineFolder) {
     media::FileCacheSettings settings;
     settings.folder = folder;
     overrides.push_back(state::overrideWithValue(fileCacheSettingsProvider, settings));
+    overrides.push_back(state::overrideWithValue(offlineStoreFolderProvider, offlineFolder));
     return overrides;
 }
 
@@ -26,7 +30,8 @@ ModuleHarness::ModuleHarness(std::vector<state::Override> overrides)
     }();
     (void)prepared;
     m_module = std::make_unique<KinuModule>(
-        &m_channel, &m_platform, withOwnCache(std::move(overrides), m_cacheFolder.path()));
+        &m_channel, &m_platform,
+        withOwnCache(std::move(overrides), m_cacheFolder.path(), m_offlineFolder.path()));
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_module->attach(m_engine.get());
     m_engine->load(kMyAppUrl);

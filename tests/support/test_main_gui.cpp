@@ -2,6 +2,7 @@
 #include <module/process_end.h>
 
 #include <QtCore/QLoggingCategory>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QGuiApplication>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,10 @@ static int run(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) {
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     }
+    // The module's own data (its offline database) in a folder of this run,
+    // never in the user's, and never shared with another run.
+    QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
     QGuiApplication app(argc, argv);
     // Each video's steps and the assessments list's states, in the output of a failing test.
     QLoggingCategory::setFilterRules(
