@@ -116,7 +116,13 @@ protected:
         }
         return count;
     }
-    static TestServer::Answer ok(const std::string &body) { return {.status = 200, .body = body}; }
+    // A JSON answer holding `text`, and its body.
+    static TestServer::Answer ok(const std::string &text) {
+        return {.status = 200, .body = json(text).toStdString()};
+    }
+    static QByteArray json(const std::string &text) {
+        return QByteArray::fromStdString(R"({"result":")" + text + R"("})");
+    }
 
     TestServer server;
     QNetworkAccessManager manager;
@@ -135,17 +141,23 @@ TEST_F(RememberedReads, ASecondVisitDrawsWhatWasStoredAndTheFreshAnswerDecidesWh
         TestServer::Answer then;
         bool changed;
         bool offline;
-        QByteArray storedAfter;
+        std::string storedAfter;
     };
     const Case cases[] = {
         {"the same answer", ok("first"), false, false, "first"},
         {"a new answer", ok("second"), true, false, "second"},
         {"a server error", {.status = 500, .body = "{}"}, false, true, "first"},
         {"no answer in time",
-         {.status = 200, .body = "late", .delayMs = 1000},
+         {.status = 200, .body = json("late").toStdString(), .delayMs = 1000},
          false,
          true,
          "first"},
+        {"a failure in a success",
+         {.status = 200, .body = R"({"success":false})"},
+         false,
+         true,
+         "first"},
+        {"a body that is no JSON", {.status = 200, .body = R"({"result":)"}, false, true, "first"},
     };
     int index = 0;
     for (const Case &c : cases) {
@@ -153,13 +165,13 @@ TEST_F(RememberedReads, ASecondVisitDrawsWhatWasStoredAndTheFreshAnswerDecidesWh
         const std::string path = "/api/v1/list" + std::to_string(index++);
         memory = std::make_shared<LastKnownContent>(store, [this] { return now; });
         server.answer(path, ok("first"));
-        ASSERT_EQ(read(path), "first");
+        ASSERT_EQ(read(path), json("first"));
         const qint64 firstStored = now;
         now += kDay;
 
         server.answer(path, c.then);
         const Signals heard(*memory);
-        EXPECT_EQ(read(path), "first") << "not drawn from what was stored";
+        EXPECT_EQ(read(path), json("first")) << "not drawn from what was stored";
         ASSERT_TRUE(waitUntil([&] { return !memory->isRefreshing(); }));
         EXPECT_EQ(requestsFor(path), 2);
         EXPECT_EQ(heard.changed, c.changed ? 1 : 0);
@@ -170,7 +182,7 @@ TEST_F(RememberedReads, ASecondVisitDrawsWhatWasStoredAndTheFreshAnswerDecidesWh
         }
         // The read a change asks for takes the new answer without asking
         // again; any other read asks again.
-        EXPECT_EQ(read(path), c.storedAfter);
+        EXPECT_EQ(read(path), json(c.storedAfter));
         ASSERT_TRUE(waitUntil([&] { return !memory->isRefreshing(); }));
         EXPECT_EQ(requestsFor(path), c.changed ? 2 : 3);
     }
@@ -179,8 +191,8 @@ TEST_F(RememberedReads, ASecondVisitDrawsWhatWasStoredAndTheFreshAnswerDecidesWh
 TEST_F(RememberedReads, TryAgainAsksForWhatFailedAndTheNoticeGoesWhenTheBackendAnswers) {
     server.answer("/api/v1/a", ok("a1"));
     server.answer("/api/v1/b", ok("b1"));
-    ASSERT_EQ(read("/api/v1/a"), "a1");
-    ASSERT_EQ(read("/api/v1/b"), "b1");
+    ASSERT_EQ(read("/api/v1/a"), json("a1"));
+    ASSERT_EQ(read("/api/v1/b"), json("b1"));
 
     server.answer("/api/v1/a", {.status = 503, .body = "{}"});
     server.answer("/api/v1/b", {.status = 503, .body = "{}"});
@@ -200,20 +212,27 @@ TEST_F(RememberedReads, TryAgainAsksForWhatFailedAndTheNoticeGoesWhenTheBackendA
     EXPECT_EQ(heard.offline, 2);
     EXPECT_TRUE(memory->isOffline());
     EXPECT_EQ(heard.changed, 1);
-    EXPECT_EQ(read("/api/v1/a"), "a2");
+    EXPECT_EQ(read("/api/v1/a"), json("a2"));
 }
 
 TEST_F(RememberedReads, NothingStoredOrAGeneratedWorkoutGoesToTheBackendAsItIs) {
-    server.answer("/api/v1/failing", {.status = 500, .body = "{}"});
-    EXPECT_EQ(await(memory->get(http, url("/api/v1/failing"), {}, "u1")).statusCode, 500);
-    server.answer("/api/v1/failing", ok("now"));
-    EXPECT_EQ(read("/api/v1/failing"), "now") << "a failure was stored";
+    const TestServer::Answer failures[] = {{.status = 500, .body = "{}"},
+                                           {.status = 200, .body = R"({"success":false})"},
+                                           {.status = 200, .body = "{"}};
+    for (const TestServer::Answer &failure : failures) {
+        SCOPED_TRACE(failure.body);
+        server.answer("/api/v1/failing", failure);
+        EXPECT_EQ(read("/api/v1/failing"), QByteArray::fromStdString(failure.body));
+        server.answer("/api/v1/failing", ok("now"));
+        EXPECT_EQ(read("/api/v1/failing"), json("now")) << "a failure was stored";
+        memory->eraseUser("u1");
+    }
 
     const std::string generated = "/api/v1/workout_templates/7/generate_workout";
     server.answer(generated, ok("one"));
-    EXPECT_EQ(read(generated), "one");
+    EXPECT_EQ(read(generated), json("one"));
     server.answer(generated, ok("two"));
-    EXPECT_EQ(read(generated), "two");
+    EXPECT_EQ(read(generated), json("two"));
     EXPECT_FALSE(memory->isOffline());
 }
 

@@ -2,6 +2,8 @@
 
 #include <kinu_state/fire_and_forget.h>
 
+#include <boost/json.hpp>
+
 #include <algorithm>
 
 namespace kinu {
@@ -12,8 +14,27 @@ namespace {
 // asking the backend again.
 constexpr qint64 kRereadWindowMs = 500;
 
-bool isSuccess(int status) {
-    return status >= 200 && status <= 299;
+// An answer a page can be drawn from again: a status within 200 to 299 and a
+// JSON body that is not an envelope saying the request failed
+// ("success": false), which the clients take as a failure.
+bool isSuccess(const http::HttpResponse &response) {
+    if (response.statusCode < 200 || response.statusCode > 299) {
+        return false;
+    }
+    boost::json::parse_options options;
+    options.max_depth = 64;
+    options.allow_invalid_utf8 = true;
+    boost::system::error_code error;
+    const boost::json::value body = boost::json::parse(
+        std::string_view(response.body.constData(), static_cast<size_t>(response.body.size())),
+        error, {}, options);
+    if (error) {
+        return false;
+    }
+    const boost::json::object *object = body.if_object();
+    const boost::json::value *success =
+        object != nullptr ? object->if_contains("success") : nullptr;
+    return success == nullptr || !success->is_bool() || success->get_bool();
 }
 
 http::HttpResponse responseOf(const StoredContent &content, const QUrl &url) {
@@ -61,7 +82,7 @@ QCoro::Task<http::HttpResponse> LastKnownContent::get(std::shared_ptr<http::Http
 }
 
 void LastKnownContent::remember(const ContentKey &key, const http::HttpResponse &response) {
-    if (!isSuccess(response.statusCode)) {
+    if (!isSuccess(response)) {
         return;
     }
     m_table.remember(key,
@@ -134,7 +155,7 @@ QCoro::Task<> LastKnownContent::pump(std::weak_ptr<LastKnownContent> self) {
 
 void LastKnownContent::settle(const Refresh &refresh,
                               const std::optional<http::HttpResponse> &fresh) {
-    if (!fresh || !isSuccess(fresh->statusCode)) {
+    if (!fresh || !isSuccess(*fresh)) {
         m_failed.push_back(refresh);
         const qint64 shown = refresh.shown.storedMs;
         if (!m_offlineSinceMs || shown < *m_offlineSinceMs) {
