@@ -2,6 +2,7 @@
 
 #include "common_widgets/kinu_images.h"
 #include "common_widgets/picture_image_provider.h"
+#include "features/assessment/provider/delivered_answers.h"
 #include "navigation/navigator.h"
 #include "navigation/start_page.h"
 #include "persistence/module_keys_manager.h"
@@ -46,6 +47,8 @@ KinuModule::KinuModule(HostChannel *channel, Platform *platform,
         [](const std::shared_ptr<MethodChannelService> *,
            const std::shared_ptr<MethodChannelService> &) {},
         false);
+    // Answers the backend accepts count from the start, those of an earlier run among them.
+    m_container->read(deliveredAnswersProvider);
 }
 
 KinuModule::~KinuModule() {

@@ -308,11 +308,11 @@ TEST_F(Answering, InformationSheetOpensOncePerPage) {
     EXPECT_TRUE(ui().waitForGone(QStringLiteral("assessmentInfoSheetContent")));
 }
 
-// A failed submission keeps the answers and brings the button back, and
-// counts nothing; confirming again sends the same values.
+// A submission the backend refuses for good keeps the answers and brings the
+// button back, and counts nothing; confirming again sends the same values.
 TEST_F(Answering, FailedSubmissionKeepsTheAnswersForAnotherTry) {
     ASSERT_TRUE(openFromList("Seated Thoracic Rotation", "unlucky"));
-    backend->setFault("/api/v1/assessment_values", {.status = 500});
+    backend->setFault("/api/v1/assessment_values", {.status = 422});
     ASSERT_TRUE(ui().tap(QStringLiteral("choice:2")));
     ASSERT_TRUE(waitForButton("Confirm Side", true));
     ASSERT_TRUE(ui().tap(QStringLiteral("assessmentConfirm")));

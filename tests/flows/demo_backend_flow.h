@@ -101,6 +101,7 @@ protected:
     UiDriver &ui() { return harness->ui(); }
 
     QTemporaryDir cacheDir;
+    // The module's offline database, kept for the whole test as the cache is.
     QTemporaryDir offlineDir;
     std::shared_ptr<media::FakeClock> clock = std::make_shared<media::FakeClock>();
     std::unique_ptr<demo::DemoBackend> backend;

@@ -10,15 +10,15 @@
 
 namespace kinu::testing {
 
-// Every module under test caches its media in a folder of its own, and keeps
-// its offline database in another (unless the test gives its own).
+// Every module under test caches its media, and keeps its offline database, in a folder of
+// its own.
 static std::vector<state::Override> withOwnCache(std::vector<state::Override> overrides,
-                                                 const QString &folder,
-                                                 const QString &offlineFolder) {
+                                                 const QString &folder) {
     media::FileCacheSettings settings;
     settings.folder = folder;
     overrides.push_back(state::overrideWithValue(fileCacheSettingsProvider, settings));
-    overrides.push_back(state::overrideWithValue(offlineStoreFolderProvider, offlineFolder));
+    overrides.push_back(
+        state::overrideWithValue(offlineStoreFolderProvider, folder + QStringLiteral("/offline")));
     return overrides;
 }
 
@@ -30,8 +30,7 @@ ModuleHarness::ModuleHarness(std::vector<state::Override> overrides)
     }();
     (void)prepared;
     m_module = std::make_unique<KinuModule>(
-        &m_channel, &m_platform,
-        withOwnCache(std::move(overrides), m_cacheFolder.path(), m_offlineFolder.path()));
+        &m_channel, &m_platform, withOwnCache(std::move(overrides), m_cacheFolder.path()));
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_module->attach(m_engine.get());
     m_engine->load(kMyAppUrl);

@@ -53,7 +53,6 @@ public:
 
 private:
     QTemporaryDir m_cacheFolder;
-    QTemporaryDir m_offlineFolder;
     InProcessHostChannel m_channel;
     RecordingPlatform m_platform;
     std::unique_ptr<KinuModule> m_module;

@@ -105,7 +105,9 @@ void AssessmentContentModel::show(const AssessmentInputState &s) {
     m_status = s.status;
     updateHeader();
     emit stateChanged();
-    if (m_status == FormSubmissionStatus::success && previous != FormSubmissionStatus::success) {
+    const bool done =
+        m_status == FormSubmissionStatus::success || m_status == FormSubmissionStatus::saved;
+    if (done && previous != m_status) {
         emit succeeded();
     }
 }

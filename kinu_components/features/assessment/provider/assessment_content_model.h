@@ -51,6 +51,8 @@ class AssessmentContentModel : public kinu::ModuleCompanion {
     Q_PROPERTY(bool buttonEnabled READ buttonEnabled NOTIFY stateChanged)
     Q_PROPERTY(QString inputKey READ inputKey NOTIFY stateChanged)
     Q_PROPERTY(bool submitting READ submitting NOTIFY stateChanged)
+    // The answers wait on the device for the network (the dialog says so).
+    Q_PROPERTY(bool saved READ saved NOTIFY stateChanged)
     Q_PROPERTY(bool infoSheetShown READ infoSheetShown NOTIFY infoSheetRequested)
 
 public:
@@ -76,6 +78,7 @@ public:
     bool buttonEnabled() const { return m_inputView.buttonEnabled; }
     QString inputKey() const { return m_inputView.inputKey; }
     bool submitting() const { return m_status == FormSubmissionStatus::inProgress; }
+    bool saved() const { return m_status == FormSubmissionStatus::saved; }
     bool infoSheetShown() const { return m_infoSheetShown; }
 
     // A value chosen in the answer input.
@@ -92,7 +95,7 @@ signals:
     void textColorChanged();
     void sideColorChanged();
     void stateChanged();
-    // The submission succeeded: the completion dialog opens.
+    // The submission succeeded, or was saved for later: the completion dialog opens.
     void succeeded();
     void infoSheetRequested();
 

@@ -13,6 +13,8 @@ Popup {
 
     // assessmentViewData of the assessment.
     property var fields: ({})
+    // Saved on the device for later rather than accepted.
+    property bool saved: false
 
     function show() {
         open()
@@ -41,6 +43,7 @@ Popup {
         implicitWidth: root.width
         implicitHeight: root.height
         title: root.fields.labelUpper ?? ""
+        saved: root.saved
         nextButton: NextAssessmentButton {
             x: (parent.width - width) / 2
             assessmentId: root.fields.id ?? ""

@@ -136,6 +136,7 @@ Item {
         delegate: AssessmentCompleteDialog {
             parent: root
             fields: model.fields
+            saved: model.saved
         }
 
         onObjectAdded: (index, object) => (object as AssessmentCompleteDialog).show()

@@ -34,8 +34,9 @@ void AssessmentSeriesPageModel::subscribe() {
 }
 
 void AssessmentSeriesPageModel::show(const AssessmentSeriesState &s) {
-    const bool succeededNow = s.status == FormSubmissionStatus::success &&
-                              (!m_state || m_state->status != FormSubmissionStatus::success);
+    const bool done =
+        s.status == FormSubmissionStatus::success || s.status == FormSubmissionStatus::saved;
+    const bool succeededNow = done && (!m_state || m_state->status != s.status);
     if (!m_state || m_state->currentAssessment != s.currentAssessment) {
         m_fields = s.hasQuestions() ? assessmentViewData(s.currentAssessment) : QVariantMap();
     }
@@ -74,7 +75,12 @@ QString AssessmentSeriesPageModel::buttonLabel() const {
 bool AssessmentSeriesPageModel::buttonEnabled() const {
     // Accepted answers are not offered for sending again.
     return hasQuestions() && !m_state->currentAnswerQuestion.isEmpty() &&
-           m_state->status != FormSubmissionStatus::success;
+           m_state->status != FormSubmissionStatus::success &&
+           m_state->status != FormSubmissionStatus::saved;
+}
+
+bool AssessmentSeriesPageModel::saved() const {
+    return m_state && m_state->status == FormSubmissionStatus::saved;
 }
 
 bool AssessmentSeriesPageModel::submitting() const {

@@ -38,6 +38,8 @@ class AssessmentSeriesPageModel : public kinu::ModuleCompanion {
     Q_PROPERTY(QString buttonLabel READ buttonLabel NOTIFY stateChanged)
     Q_PROPERTY(bool buttonEnabled READ buttonEnabled NOTIFY stateChanged)
     Q_PROPERTY(bool submitting READ submitting NOTIFY stateChanged)
+    // The answers wait on the device for the network (the dialog says so).
+    Q_PROPERTY(bool saved READ saved NOTIFY stateChanged)
     Q_PROPERTY(QString seriesName READ seriesName NOTIFY stateChanged)
     Q_PROPERTY(QString seriesNameUpper READ seriesNameUpper NOTIFY stateChanged)
     Q_PROPERTY(QString seriesThumbnail READ seriesThumbnail NOTIFY stateChanged)
@@ -58,6 +60,7 @@ public:
     QString buttonLabel() const;
     bool buttonEnabled() const;
     bool submitting() const;
+    bool saved() const;
     QString seriesName() const;
     QString seriesNameUpper() const { return seriesName().toUpper(); }
     QString seriesThumbnail() const;

@@ -137,5 +137,6 @@ KinuPage {
 
         name: series.seriesNameUpper
         thumbnail: series.seriesThumbnail
+        saved: series.saved
     }
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "persistence/offline/outbox_entry.h"
+
+#include <QtCore/QList>
+
+#include <optional>
+
+namespace kinu {
+
+class OfflineStore;
+
+// The outbox's rows in the offline database. An entry is on the disk
+// (synchronous=FULL) before `add` returns; the other writes may be lost with
+// the machine's power, which only means that an entry is sent again, under
+// its key.
+class OutboxTable {
+public:
+    explicit OutboxTable(OfflineStore &store)
+        : m_store(store) {}
+
+    // Adds an entry (its id and attempts are the table's); none when the
+    // database refused it.
+    std::optional<OutboxEntry> add(const OutboxEntry &entry);
+    // The entries waiting, oldest first.
+    QList<OutboxEntry> pending() const;
+    bool remove(qint64 id);
+    bool countAttempt(qint64 id);
+    // Moves the entry to the rejected list with `status`.
+    bool reject(const OutboxEntry &entry, int status, qint64 nowMs);
+    QList<RejectedOutboxEntry> rejected() const;
+
+private:
+    OfflineStore &m_store;
+};
+
+} // namespace kinu
