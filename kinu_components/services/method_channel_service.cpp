@@ -7,7 +7,7 @@
 #include "services/configuration_warnings.h"
 #include "services/host_channel_provider.h"
 #include "services/outbox/outbox_provider.h"
-#include "services/user_data_erasure.h"
+#include "services/user_data_eraser.h"
 #include "utils/helpers/exit_sdk.h"
 
 #include <kinu/version.h>
@@ -88,9 +88,9 @@ QCoro::Task<boost::json::value> MethodChannelService::_receiveFromHost(MethodCal
         co_return boost::json::value{};
     }
     if (method == QLatin1String("clearUserData")) {
-        // What was stored for the user's pages goes at once.
-        const UserDataErasure erasure = UserDataErasure::fromArguments(call.arguments);
-        m_ref.read(lastKnownContentProvider)->eraseUser(erasure.userId);
+        UserDataErasure erasure = UserDataErasure::fromArguments(call.arguments);
+        co_await eraseUserData(m_ref.read(lastKnownContentProvider), m_ref.read(outboxProvider),
+                               std::move(erasure));
         co_return boost::json::value{};
     }
     if (method == QLatin1String("version")) {

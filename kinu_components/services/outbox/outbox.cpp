@@ -26,6 +26,18 @@ Outbox::Outbox(std::shared_ptr<OfflineStore> store, std::shared_ptr<http::HttpCl
 
 Outbox::~Outbox() = default;
 
+void Outbox::discardPendingOf(const QString &userId) {
+    bool dropped = false;
+    for (const OutboxEntry &entry : m_table.pending()) {
+        if (entry.userId == userId) {
+            dropped = m_table.remove(entry.id) || dropped;
+        }
+    }
+    if (dropped) {
+        emit pendingChanged();
+    }
+}
+
 QList<OutboxEntry> Outbox::pending() const {
     return m_table.pending();
 }

@@ -72,6 +72,9 @@ public:
     // A pass after kOpeningDelay: the module opened.
     void deliverAfterOpening();
 
+    // Drops the waiting entries of `userId`: the host erased that user's data.
+    void discardPendingOf(const QString &userId);
+
     QList<OutboxEntry> pending() const;
     QList<RejectedOutboxEntry> rejected() const;
 
