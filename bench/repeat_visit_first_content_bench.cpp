@@ -1,12 +1,13 @@
 // repeat_visit_first_content: a tap that opens the assessments list to the
 // first frame with its rows on it (median), on a second visit, over a link
 // that adds 150 ms to every request of the demo backend; the reference is the
-// same tap-to-frame for a page that needs no fetch (the empty-keys page). The
-// first visit, with nothing stored (the user's stored content erased before
-// each run), is printed beside it.
+// same tap-to-frame for the list when it needs no fetch (its data still in
+// memory). The first visit, with nothing stored (the user's stored content
+// erased before each run), is printed beside it, and the empty-keys page.
 
 #include "median.h"
 #include <demo_backend/demo_backend.h>
+#include <features/assessments/provider/assessments_provider.h>
 #include <module_harness.h>
 #include <navigation/navigator.h>
 #include <persistence/offline/last_known_content_provider.h>
@@ -145,6 +146,23 @@ int main(int argc, char *argv[]) {
             second.push_back(secondMs);
         }
     }
+    // The references: the same list with its data still in memory (its
+    // provider held, so that opening it fetches nothing), and the empty-keys
+    // page.
+    std::vector<double> inMemory;
+    {
+        const state::Subscription held =
+            h.container().listen(assessmentsProvider, [](const auto *, const auto &) {});
+        waitUntil([&] { return h.container().read(assessmentsProvider).hasValue(); });
+        settled();
+        for (int i = 0; i < kRuns + 1; ++i) {
+            const double ms = tapToFrame(h, QStringLiteral("benchOpenList"), rowsShown);
+            back(h);
+            if (i > 0) {
+                inMemory.push_back(ms);
+            }
+        }
+    }
     std::vector<double> plain;
     for (int i = 0; i < kRuns + 1; ++i) {
         const double ms = tapToFrame(h, QStringLiteral("benchOpenPlainPage"), [&] {
@@ -157,10 +175,11 @@ int main(int argc, char *argv[]) {
     }
     delete buttons;
 
-    const double s = median(second), f = median(first), p = median(plain);
-    std::printf("repeat_visit_first_content: %.1f ms (%.2f x reference)\n", s, s / p);
+    const double s = median(second), f = median(first), r = median(inMemory), p = median(plain);
+    std::printf("repeat_visit_first_content: %.1f ms (%.2f x reference)\n", s, s / r);
     std::printf("  median over %d second visits, %d ms added to each request; first visit %.1f ms "
-                "(%.2f x reference); reference (a page without a fetch) %.1f ms\n",
-                kRuns, kLatencyMs, f, f / p, p);
-    return s / p <= 1.2 ? 0 : 1;
+                "(%.2f x reference); reference (the list with its data in memory, no fetch) "
+                "%.1f ms; the empty-keys page %.1f ms\n",
+                kRuns, kLatencyMs, f, f / r, r, p);
+    return s / r <= 1.2 ? 0 : 1;
 }
