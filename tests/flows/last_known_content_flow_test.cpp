@@ -1,16 +1,18 @@
 // Each list page seen once online opens, with the backend gone and the module
 // opened again, from what was stored, with the offline notice at the top; the
-// notice's try-again with the backend back ends it. A page never seen shows
-// the error screen as before.
+// notice's try-again with the backend back ends it. A fresh answer that
+// differs updates the stored list in place, where it was scrolled to. A page
+// whose content the host erased shows the error screen as before.
 
-#include "component_mount.h"
-#include "demo_backend_flow.h"
+#include "assessment_flow_fixture.h"
+#include "held_answers.h"
 
 #include <await_task.h>
 #include <event_loop.h>
 #include <persistence/offline/last_known_content_provider.h>
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <QtQuick/QQuickItem>
 
@@ -22,10 +24,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class LastKnownContentFlow : public DemoBackendFlow {
+class LastKnownContentFlow : public AssessmentFlow {
 protected:
-    void SetUp() override { start({kDemoKey}); }
-
     // The host opens `startingPage`; a tap on `tile` (when given) opens the
     // page of `route` from there.
     bool openPage(const std::string &startingPage, const QString &tile, const QString &route) {
@@ -100,6 +100,50 @@ TEST_F(LastKnownContentFlow,
         EXPECT_TRUE(ui().waitFor([&] { return notice() == nullptr; }, 15s));
         EXPECT_NE(ui().find(content), nullptr);
     }
+}
+
+TEST_F(LastKnownContentFlow, AFreshAnswerUpdatesTheStoredListInPlaceWhereItWasScrolledTo) {
+    ASSERT_TRUE(openPage("assessments", {}, QStringLiteral("assessments")));
+    ASSERT_TRUE(ui().waitForItem(QStringLiteral("assessmentEntry:Lower Body Mobility"), 15s));
+    EXPECT_EQ(textOn(QStringLiteral("assessmentCounter")), QStringLiteral("2/7 complete"));
+
+    // Meanwhile the user answered "Desk Posture Habits" elsewhere.
+    httplib::Client client(backend->baseUrl());
+    const auto posted = client.Post(
+        "/api/v1/assessment_values", {{"Authorization", "Apikey " + kDemoKey}},
+        R"([{"user_id":"demo-user","assessment_values":{"112":"4"}}])", "application/json");
+    ASSERT_TRUE(posted && posted->status == 200);
+
+    // The fresh user values are held until the stored list has been scrolled.
+    HeldAnswers held(*backend, "/api/v1/assessment_values");
+    reopen();
+    ASSERT_TRUE(openPage("assessments", {}, QStringLiteral("assessments")));
+    ASSERT_TRUE(ui().waitForItem(QStringLiteral("assessmentEntry:Lower Body Mobility"), 15s));
+    EXPECT_EQ(textOn(QStringLiteral("assessmentCounter")), QStringLiteral("2/7 complete"));
+    ASSERT_TRUE(scrollToEntry(QStringLiteral("Desk Posture Habits")));
+    // The done mark on the entry, as the list draws it.
+    auto deskPostureDone = [&] {
+        QQuickItem *entry =
+            ui().findByObjectName(QStringLiteral("assessmentEntry:Desk Posture Habits"));
+        return entry != nullptr &&
+               !itemsBelow(entry, [&](QQuickItem *item) {
+                    return item->objectName() == QLatin1String("assessmentDone") &&
+                           ui().isOnScreen(item);
+                }).isEmpty();
+    };
+    EXPECT_FALSE(deskPostureDone());
+    QQuickItem *list = ui().findByObjectName(QStringLiteral("assessmentsList"));
+    ASSERT_NE(list, nullptr);
+    const qreal scrolled = list->property("contentY").toReal();
+    ASSERT_GT(scrolled, 0);
+
+    held.release();
+    ASSERT_TRUE(ui().waitFor([&] { return deskPostureDone(); }, 15s));
+    settle(h());
+    list = ui().findByObjectName(QStringLiteral("assessmentsList"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_NEAR(list->property("contentY").toReal(), scrolled, 1.0);
+    EXPECT_EQ(notice(), nullptr);
 }
 
 // What the host erased with "clearUserData" is as if never seen: with the
