@@ -9,6 +9,7 @@
 #include "persistence/module_keys_manager.h"
 #include "persistence/offline/last_known_content_provider.h"
 #include "persistence/offline/offline_store_provider.h"
+#include "persistence/offline/outbox_table.h"
 #include "persistence/usage_data_manager.h"
 #include "services/media/fake_clock.h"
 #include "services/media/media_providers.h"
@@ -291,6 +292,52 @@ TEST_F(OutboxTest, SavedAnswersGoInTheirOrderUnderTheirOwnUserAfterASwitch) {
     EXPECT_EQ(submitted(), 2);
 }
 
+// What the host's erasing of a user's data asks of the outbox: that user's
+// waiting answers sent first when the backend can be reached, or erased.
+TEST_F(OutboxTest, AUsersAnswersAreSentOnAskingOrErasedWithItsData) {
+    backend.goOffline();
+    for (const QString &user : {QStringLiteral("erased-user"), QStringLiteral("kept-user")}) {
+        open(user);
+        answerAndConfirm(QStringLiteral("1"));
+        ASSERT_TRUE(waitUntil([&] { return pageStatus() == FormSubmissionStatus::saved; }));
+    }
+    EXPECT_FALSE(kinu::testing::await(outbox()->deliverPendingOf(QStringLiteral("kept-user"))));
+    EXPECT_TRUE(outbox()->erase(QStringLiteral("erased-user"), true));
+    ASSERT_EQ(outbox()->pending().size(), 1);
+    EXPECT_EQ(outbox()->pending().front().userId, QStringLiteral("kept-user"));
+
+    backend.comeBack();
+    EXPECT_TRUE(kinu::testing::await(outbox()->deliverPendingOf(QStringLiteral("kept-user"))));
+    EXPECT_TRUE(outbox()->pending().isEmpty());
+    EXPECT_EQ(stored("kept-user"), 1u);
+    EXPECT_EQ(stored("erased-user"), 0u);
+    EXPECT_EQ(backend.postedAssessmentValues().size(), 1u);
+}
+
+// Refused entries are kept for a look at what was refused, for 30 days.
+TEST_F(OutboxTest, RefusedEntriesAreKeptForThirtyDays) {
+    OfflineStore &store = *container->read(offlineStoreProvider);
+    OutboxTable table(store);
+    const qint64 day = 24LL * 60 * 60 * 1000;
+    for (const qint64 rejectedMs : {1 * day, 20 * day, 40 * day}) {
+        const std::optional<OutboxEntry> entry =
+            table.add({.userId = QStringLiteral("u"),
+                       .baseUrl = QStringLiteral("b"),
+                       .path = QStringLiteral("/p"),
+                       .body = QStringLiteral("{}"),
+                       .idempotencyKey = QStringLiteral("k%1").arg(rejectedMs),
+                       .createdMs = rejectedMs});
+        ASSERT_TRUE(entry && table.reject(*entry, 400, rejectedMs));
+    }
+    QList<qint64> kept;
+    for (const RejectedOutboxEntry &rejected : table.rejected()) {
+        kept.push_back(rejected.rejectedMs);
+    }
+    EXPECT_EQ(kept, (QList<qint64>{20 * day, 40 * day}));
+    EXPECT_TRUE(table.eraseUser(QStringLiteral("u"), false));
+    EXPECT_TRUE(table.rejected().isEmpty());
+}
+
 TEST(OutboxPolicy, TheWaitDoublesFromASecondToFiveMinutesWithUpToHalfTakenOff) {
     const struct {
         int failures;
@@ -348,8 +395,8 @@ TEST_F(OutboxTest, ClearingAUsersDataDeliversItsAnswersFirstAndDropsThemOnlyWhen
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        outbox()->discardPendingOf(QStringLiteral("outbox-user"));
-        outbox()->discardPendingOf(QStringLiteral("other-user"));
+        outbox()->erase(QStringLiteral("outbox-user"), true);
+        outbox()->erase(QStringLiteral("other-user"), true);
         if (!backend.isRunning()) {
             backend.comeBack();
         }

@@ -93,7 +93,28 @@ bool OutboxTable::reject(const OutboxEntry &entry, int status, qint64 nowMs) {
         QSqlQuery remove(db);
         remove.prepare(QStringLiteral("DELETE FROM outbox WHERE id = ?"));
         remove.addBindValue(entry.id);
-        return insert.exec() && remove.exec();
+        QSqlQuery old(db);
+        old.prepare(QStringLiteral("DELETE FROM outbox_rejected WHERE rejected_ms < ?"));
+        old.addBindValue(nowMs - kRejectedKeptMs);
+        return insert.exec() && remove.exec() && old.exec();
+    });
+}
+
+bool OutboxTable::eraseUser(const QString &userId, bool pendingToo) {
+    return m_store.transaction(OfflineStore::Durability::Durable, [&](QSqlDatabase &db) {
+        QSqlQuery rejected(db);
+        rejected.prepare(QStringLiteral("DELETE FROM outbox_rejected WHERE user_id = ?"));
+        rejected.addBindValue(userId);
+        if (!rejected.exec()) {
+            return false;
+        }
+        if (!pendingToo) {
+            return true;
+        }
+        QSqlQuery pending(db);
+        pending.prepare(QStringLiteral("DELETE FROM outbox WHERE user_id = ?"));
+        pending.addBindValue(userId);
+        return pending.exec();
     });
 }
 

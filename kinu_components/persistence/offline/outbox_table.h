@@ -16,6 +16,9 @@ class OfflineStore;
 // its key.
 class OutboxTable {
 public:
+    // How long a rejected entry is kept (for a look at what was refused): 30 days.
+    static constexpr qint64 kRejectedKeptMs = 30LL * 24 * 60 * 60 * 1000;
+
     explicit OutboxTable(OfflineStore &store)
         : m_store(store) {}
 
@@ -26,8 +29,11 @@ public:
     QList<OutboxEntry> pending() const;
     bool remove(qint64 id);
     bool countAttempt(qint64 id);
-    // Moves the entry to the rejected list with `status`.
+    // Moves the entry to the rejected list with `status`; rejected entries
+    // older than kRejectedKeptMs go then.
     bool reject(const OutboxEntry &entry, int status, qint64 nowMs);
+    // Erases `userId`'s rejected entries, and its waiting ones with `pendingToo`.
+    bool eraseUser(const QString &userId, bool pendingToo);
     QList<RejectedOutboxEntry> rejected() const;
 
 private:

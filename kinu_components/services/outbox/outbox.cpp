@@ -7,10 +7,12 @@
 #include <kinu_state/fire_and_forget.h>
 
 #include <QCoro/QCoroSignal>
+
 #include <QtCore/QDateTime>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QRandomGenerator>
 #include <QtNetwork/QNetworkInformation>
+#include <algorithm>
 
 namespace kinu {
 
@@ -25,18 +27,6 @@ Outbox::Outbox(std::shared_ptr<OfflineStore> store, std::shared_ptr<http::HttpCl
     , m_keys(std::move(keys)) {}
 
 Outbox::~Outbox() = default;
-
-void Outbox::discardPendingOf(const QString &userId) {
-    bool dropped = false;
-    for (const OutboxEntry &entry : m_table.pending()) {
-        if (entry.userId == userId) {
-            dropped = m_table.remove(entry.id) || dropped;
-        }
-    }
-    if (dropped) {
-        emit pendingChanged();
-    }
-}
 
 QList<OutboxEntry> Outbox::pending() const {
     return m_table.pending();
@@ -68,6 +58,25 @@ QCoro::Task<Outbox::Result> Outbox::submit(QString userId, QString path, QString
     }
     m_waiting.remove(id);
     co_return m_settled.take(id);
+}
+
+QCoro::Task<bool> Outbox::deliverPendingOf(QString userId) {
+    const std::shared_ptr<Outbox> self = shared_from_this();
+    deliverNow();
+    while (m_running) {
+        co_await qCoro(this, &Outbox::passEnded);
+    }
+    const QList<OutboxEntry> entries = m_table.pending();
+    co_return std::none_of(entries.cbegin(), entries.cend(),
+                           [&](const OutboxEntry &entry) { return entry.userId == userId; });
+}
+
+bool Outbox::erase(const QString &userId, bool pendingToo) {
+    const bool erased = m_table.eraseUser(userId, pendingToo);
+    if (erased && pendingToo) {
+        emit pendingChanged();
+    }
+    return erased;
 }
 
 void Outbox::deliverNow() {

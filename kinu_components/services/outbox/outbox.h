@@ -72,8 +72,12 @@ public:
     // A pass after kOpeningDelay: the module opened.
     void deliverAfterOpening();
 
-    // Drops the waiting entries of `userId`: the host erased that user's data.
-    void discardPendingOf(const QString &userId);
+    // Sends what waits now (as deliverNow) and completes once that is over:
+    // whether none of `userId`'s entries waits any more.
+    QCoro::Task<bool> deliverPendingOf(QString userId);
+    // Erases `userId`'s rejected entries and, with `pendingToo`, the answers
+    // of that user still waiting (they are then never sent).
+    bool erase(const QString &userId, bool pendingToo);
 
     QList<OutboxEntry> pending() const;
     QList<RejectedOutboxEntry> rejected() const;
