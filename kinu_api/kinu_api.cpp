@@ -14,10 +14,12 @@ void addContentTypeJson(http::Headers &headers) {
     headers.insert(QStringLiteral("content-type"), QStringLiteral("application/json"));
 }
 
-KinuApi::KinuApi(QString apiKey, const QString &baseUrl, std::shared_ptr<http::HttpClient> http)
+KinuApi::KinuApi(QString apiKey, const QString &baseUrl, std::shared_ptr<http::HttpClient> http,
+                 http::RememberedReads reads)
     : m_apiKey(std::move(apiKey))
     , m_baseUri(http::checkedBaseUrl(baseUrl))
-    , m_http(std::move(http)) {}
+    , m_http(std::move(http))
+    , m_reads(std::move(reads)) {}
 
 KinuApi::~KinuApi() = default;
 
@@ -48,6 +50,10 @@ http::Headers KinuApi::_headers() const {
 
 QCoro::Task<http::HttpResponse>
 KinuApi::get(QString path, std::optional<QMap<QString, QString>> queryParameters) const {
+    if (m_reads.memory) {
+        return m_reads.memory->get(m_http, requestUri(path, queryParameters), _headers(),
+                                   m_reads.userId);
+    }
     return m_http->get(requestUri(path, queryParameters), _headers());
 }
 

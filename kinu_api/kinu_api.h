@@ -2,6 +2,7 @@
 
 #include "kinu_api/http/base_url_policy.h"
 #include "kinu_api/http/http_client.h"
+#include "kinu_api/http/response_memory.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QString>
@@ -26,8 +27,10 @@ public:
     // Parses and checks `baseUrl` (http/base_url_policy.h); a text that is no
     // URI, another scheme or cleartext to a host that is not this device fails
     // here with InvalidBaseUrl. The empty text is accepted (before the host
-    // speaks): its requests fail when sent.
-    KinuApi(QString apiKey, const QString &baseUrl, std::shared_ptr<http::HttpClient> http);
+    // speaks): its requests fail when sent. With `reads`, GETs go through its
+    // memory of what the user last saw.
+    KinuApi(QString apiKey, const QString &baseUrl, std::shared_ptr<http::HttpClient> http,
+            http::RememberedReads reads = {});
     ~KinuApi();
     KinuApi(const KinuApi &) = delete;
     KinuApi &operator=(const KinuApi &) = delete;
@@ -61,6 +64,7 @@ private:
     QString m_apiKey;
     QUrl m_baseUri;
     std::shared_ptr<http::HttpClient> m_http;
+    http::RememberedReads m_reads;
     std::unique_ptr<AssessmentsResource> m_assessmentsResource;
     std::unique_ptr<PrescriptionsResource> m_prescriptionsResource;
     std::unique_ptr<ReliefResource> m_reliefResource;

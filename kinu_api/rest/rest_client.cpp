@@ -15,10 +15,11 @@ RestStatusError::RestStatusError(int status, const QString &path)
     , m_status(status) {}
 
 RestClient::RestClient(QString baseUrl, http::Headers defaultHeaders,
-                       std::shared_ptr<http::HttpClient> http)
+                       std::shared_ptr<http::HttpClient> http, http::RememberedReads reads)
     : m_baseUrl((http::checkedBaseUrl(baseUrl), std::move(baseUrl)))
     , m_headers(std::move(defaultHeaders))
-    , m_http(std::move(http)) {}
+    , m_http(std::move(http))
+    , m_reads(std::move(reads)) {}
 
 QUrl RestClient::requestUrl(const QString &path, const QueryParameters &query) const {
     QString text = m_baseUrl + path;
@@ -40,7 +41,10 @@ QUrl RestClient::requestUrl(const QString &path, const QueryParameters &query) c
 
 QCoro::Task<http::HttpResponse> RestClient::fetch(QString path, QueryParameters query) const {
     const QUrl url = requestUrl(path, query);
-    http::HttpResponse response = co_await m_http->get(url, m_headers);
+    QCoro::Task<http::HttpResponse> request =
+        m_reads.memory ? m_reads.memory->get(m_http, url, m_headers, m_reads.userId)
+                       : m_http->get(url, m_headers);
+    http::HttpResponse response = co_await std::move(request);
     if (response.statusCode < 200 || response.statusCode > 299) {
         http::logFailedRequest(response.method, response.path,
                                QStringLiteral("status %1").arg(response.statusCode));

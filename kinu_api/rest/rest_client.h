@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kinu_api/http/http_client.h"
+#include "kinu_api/http/response_memory.h"
 #include "kinu_api/rest/query_parameters.h"
 
 #include <boost/json.hpp>
@@ -18,9 +19,10 @@ class RestClient {
 public:
     // Checks `baseUrl` as KinuApi does (http/base_url_policy.h): throws
     // InvalidBaseUrl for a text that is no URI, another scheme, or cleartext
-    // to a host that is not this device.
+    // to a host that is not this device. With `reads`, GETs go through its
+    // memory of what the user last saw.
     RestClient(QString baseUrl, http::Headers defaultHeaders,
-               std::shared_ptr<http::HttpClient> http);
+               std::shared_ptr<http::HttpClient> http, http::RememberedReads reads = {});
 
     // The base URL text followed directly by `path`, every doubled slash after
     // the scheme reduced to one, and the URL-encoded query after "?" (or "&"
@@ -47,6 +49,7 @@ private:
     QString m_baseUrl;
     http::Headers m_headers;
     std::shared_ptr<http::HttpClient> m_http;
+    http::RememberedReads m_reads;
 };
 
 // A status outside 200 to 299 from the second client.

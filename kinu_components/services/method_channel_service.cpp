@@ -1,12 +1,14 @@
 #include "services/method_channel_service.h"
 
 #include "persistence/module_keys_manager.h"
+#include "persistence/offline/last_known_content_provider.h"
 #include "persistence/usage_data_manager.h"
 #include "services/configuration_message.h"
 #include "services/configuration_warnings.h"
 #include "services/exit_sdk.h"
 #include "services/host_channel_provider.h"
 #include "services/outbox/outbox_provider.h"
+#include "services/user_data_eraser.h"
 
 #include <kinu/version.h>
 #include <kinu_json/json_read.h>
@@ -83,6 +85,12 @@ QCoro::Task<boost::json::value> MethodChannelService::_receiveFromHost(MethodCal
     if (method == QLatin1String("close")) {
         // As the module's close control: the counters, then the dismiss.
         exitSDK(m_ref.container());
+        co_return boost::json::value{};
+    }
+    if (method == QLatin1String("clearUserData")) {
+        UserDataErasure erasure = UserDataErasure::fromArguments(call.arguments);
+        co_await eraseUserData(m_ref.read(lastKnownContentProvider), m_ref.read(outboxProvider),
+                               std::move(erasure));
         co_return boost::json::value{};
     }
     if (method == QLatin1String("version")) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "persistence/module_keys_manager.h"
+#include "persistence/offline/last_known_content_provider.h"
 #include "services/network_provider.h"
 
 #include <kinu_api/rest/rest_client.h>
@@ -8,7 +9,8 @@
 
 namespace kinu {
 
-// Builds the second client from the keys current when it is built.
+// Builds the second client from the keys current when it is built; its reads
+// go through what the user last saw (lastKnownContentProvider).
 class ApiClient {
 public:
     explicit ApiClient(state::Ref ref)
@@ -19,7 +21,9 @@ public:
         return RestClient(
             keys.apiBaseUrl,
             {{QStringLiteral("authorization"), QStringLiteral("Apikey ") + keys.apiKey}},
-            m_ref.read(httpClientProvider));
+            m_ref.read(httpClientProvider),
+            http::RememberedReads{.memory = m_ref.read(lastKnownContentProvider),
+                                  .userId = keys.userId});
     }
 
 private:

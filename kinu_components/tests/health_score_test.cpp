@@ -6,6 +6,7 @@
 #include "features/health_score/presentation/body_flag_status_color.h"
 #include "features/health_score/presentation/health_score_controller.h"
 #include "persistence/module_keys_manager.h"
+#include "persistence/offline/last_known_content_provider.h"
 #include "services/network_provider.h"
 
 #include "../../kinu_api/tests/test_server.h"
@@ -103,6 +104,8 @@ TEST_F(HealthScoreRepositoryCalls, ScoreFromTheEnvelope) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.body);
         server.answer(kScorePath, {c.status, c.body});
+        // Every case read from the server, none from what the one before stored.
+        container.read(lastKnownContentProvider)->eraseUser("user 7");
         EXPECT_EQ(outcome(repository()->getUserHealthScore("user 7"),
                           [](qint64 v) { return std::to_string(v); }),
                   c.expected);
@@ -140,6 +143,7 @@ TEST_F(HealthScoreRepositoryCalls, FlagsFromTheEnvelope) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.body);
         server.answer(kFlagsPath, {200, c.body});
+        container.read(lastKnownContentProvider)->eraseUser("user 7");
         const std::string got = outcome(repository()->getUserBodyFlags("user 7"), showFlags);
         if (c.expected.ends_with("not valid JSON")) { // the parser's own wording follows
             EXPECT_EQ(got.rfind(c.expected, 0), 0u) << got;

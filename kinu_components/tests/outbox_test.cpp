@@ -1,23 +1,27 @@
 // The outbox against the demo backend: what a sequence of answers (or no
 // answer) does to the requests that arrive, the entries left, the rejected
 // list, the count of accepted submissions and the page's status; the order of
-// delivery across users; and the back-off's bounds.
+// delivery across users; the back-off's bounds; and what the host's erasure
+// of a user's data does to that user's answers waiting.
 
 #include "features/assessment/provider/assessment_input_provider.h"
 #include "features/assessment/provider/delivered_answers.h"
 #include "kinu_media/fake_clock.h"
 #include "kinu_media/media_providers.h"
 #include "persistence/module_keys_manager.h"
+#include "persistence/offline/last_known_content_provider.h"
 #include "persistence/offline/offline_store_provider.h"
 #include "persistence/offline/outbox_table.h"
 #include "persistence/usage_data_manager.h"
 #include "services/network_provider.h"
 #include "services/outbox/outbox_policy.h"
 #include "services/outbox/outbox_provider.h"
+#include "services/user_data_eraser.h"
 
 #include <await_task.h>
 #include <demo_backend/demo_backend.h>
 #include <event_loop.h>
+#include <kinu_api/resources/assessments_resource.h>
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -358,6 +362,66 @@ TEST(OutboxPolicy, TheWaitDoublesFromASecondToFiveMinutesWithUpToHalfTakenOff) {
                    {422, OutboxVerdict::Rejected}, {308, OutboxVerdict::Rejected}};
     for (const auto &answer : answers) {
         EXPECT_EQ(outboxVerdictOf(answer.status), answer.verdict) << answer.status;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The host's "clearUserData" for a user with an answer waiting, beside
+// another user's: a backend that is there gets the waiting answers first;
+// without one they stay unless the host discards them, and the other user's
+// stay whatever it says.
+TEST_F(OutboxTest, ClearingAUsersDataDeliversItsAnswersFirstAndDropsThemOnlyWhenAsked) {
+    const struct Row {
+        const char *name;
+        bool reachable;
+        bool discardPending;
+        int leftOfUser;
+        int leftOfOther;
+        std::size_t storedOfUser;
+    } rows[] = {
+        {"reachable: delivered first", true, true, 0, 0, 1},
+        {"offline: kept", false, false, 1, 1, 0},
+        {"offline and discarded", false, true, 0, 1, 0},
+    };
+    auto waitingOf = [&](const QString &userId) {
+        int count = 0;
+        for (const OutboxEntry &entry : outbox()->pending()) {
+            count += entry.userId == userId ? 1 : 0;
+        }
+        return count;
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        outbox()->erase(QStringLiteral("outbox-user"), true);
+        outbox()->erase(QStringLiteral("other-user"), true);
+        if (!backend.isRunning()) {
+            backend.comeBack();
+        }
+        backend.reset();
+        backend.goOffline();
+        for (const QString &user : {QStringLiteral("outbox-user"), QStringLiteral("other-user")}) {
+            boost::json::object values;
+            values["111"] = "3";
+            const Outbox::Result result = kinu::testing::await(outbox()->submit(
+                user, QString::fromStdString(kValuesPath),
+                AssessmentsResource::submissionBody(values, user), http::IdempotencyKey::create()));
+            ASSERT_EQ(result.outcome, Outbox::Outcome::Saved);
+        }
+        if (row.reachable) {
+            backend.comeBack();
+        }
+        kinu::testing::await(eraseUserData(
+            container->read(lastKnownContentProvider), outbox(),
+            {.userId = QStringLiteral("outbox-user"), .discardPending = row.discardPending}));
+        EXPECT_EQ(waitingOf(QStringLiteral("outbox-user")), row.leftOfUser);
+        EXPECT_EQ(waitingOf(QStringLiteral("other-user")), row.leftOfOther);
+        if (!backend.isRunning()) {
+            backend.comeBack();
+        }
+        EXPECT_EQ(stored("outbox-user"), row.storedOfUser);
     }
 }
 

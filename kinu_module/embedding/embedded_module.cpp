@@ -291,6 +291,17 @@ void EmbeddedModule::updateTheme(const QString &themeJson, Reply reply) {
                   boost::json::value(json::fromQString(themeJson)), std::move(reply));
 }
 
+void EmbeddedModule::clearUserData(const QString &userId, bool discardPending, Reply reply) {
+    if (!onModuleThread(this, "clearUserData")) {
+        return;
+    }
+    boost::json::object arguments;
+    arguments["userId"] = json::fromQString(userId);
+    arguments["discardPending"] = discardPending;
+    m_parts->call(this, QStringLiteral("clearUserData"), boost::json::value(std::move(arguments)),
+                  std::move(reply));
+}
+
 void EmbeddedModule::close() {
     if (!onModuleThread(this, "close")) {
         return;

@@ -88,7 +88,9 @@ TEST_F(Assessments, LoadingAndErrorLayoutsReplaceThePage) {
     ASSERT_TRUE(ui().waitForItem(QStringLiteral("assessmentCounter"), 15s));
     EXPECT_FALSE(onScreen(QStringLiteral("assessmentsLoading")));
 
+    // A failure with nothing stored, as on a first visit.
     backend->setFault("/api/v1/assessments_dimensions", {.status = 500});
+    ASSERT_TRUE(h().clearUserData("demo-user"));
     ASSERT_TRUE(open("movement-health-dashboard", "demo-user"));
     ASSERT_TRUE(open("assessments", "demo-user"));
     ASSERT_TRUE(ui().waitForItem(QStringLiteral("Something went wrong."), 15s));

@@ -56,13 +56,20 @@ inline bool writeFixtures(const QTemporaryDir &folder, const QString &file,
 class DemoBackendFlow : public ::testing::Test {
 protected:
     // Starts the backend with `options` and a new module on it, in place of
-    // those before. `overrides` come on top of the fixture's file cache, which
-    // stays for the whole test, so a second module finds what the first
-    // cached.
+    // those before. `overrides` come on top of the fixture's file cache and
+    // offline database, which stay for the whole test, so a second module
+    // finds what the first cached and stored.
     void start(demo::Options options, std::vector<state::Override> overrides = {}) {
         harness.reset();
         backend = std::make_unique<demo::DemoBackend>(std::move(options));
         backend->start();
+        reopen(std::move(overrides));
+    }
+
+    // A new module in place of the one before, on the same backend (running
+    // or not), as when the host closes the module and opens it again.
+    void reopen(std::vector<state::Override> overrides = {}) {
+        harness.reset();
         media::FileCacheSettings cache;
         cache.folder = cacheDir.path();
         overrides.push_back(state::overrideWithValue(fileCacheSettingsProvider, cache));

@@ -257,6 +257,8 @@ TEST_F(HealthScore, EitherFailureShowsTheErrorScreen) {
         backend.clearFaults();
         backend.reset();
         backend.setFault(c.path, c.fault);
+        // With nothing stored by the case before, as on a first visit.
+        ASSERT_TRUE(h.clearUserData("demo-user"));
         const qsizetype callsBefore = h.host().hostCalls().size();
         ASSERT_TRUE(openFromDashboard("demo-user"));
         ASSERT_TRUE(h.ui().waitForItem(QStringLiteral("Something went wrong."), 15s));

@@ -55,6 +55,17 @@ ModuleHarness::~ModuleHarness() {
     m_module.reset();
 }
 
+bool ModuleHarness::clearUserData(const std::string &userId) {
+    boost::json::object erasure;
+    erasure["userId"] = userId;
+    try {
+        await(m_channel.callModule(QStringLiteral("clearUserData"), std::move(erasure)));
+        return true;
+    } catch (const PlatformException &) {
+        return false;
+    }
+}
+
 bool ModuleHarness::configure(const std::string &json) {
     try {
         await(m_channel.callModule(QStringLiteral("getResult"), boost::json::value(json.c_str())));

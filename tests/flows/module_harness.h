@@ -30,6 +30,9 @@ public:
 
     // Sends "getResult" with `json`; true when the module answered with success.
     bool configure(const std::string &json);
+    // Sends "clearUserData" for `userId`: what the module stored for the
+    // user's pages goes, as if never seen. True when it answered with success.
+    bool clearUserData(const std::string &userId);
 
     state::Container &container() { return m_module->container(); }
     KinuModule &module() { return *m_module; }

@@ -90,6 +90,13 @@ TEST_F(StdioModule, RepliesToEveryCallAndSurvivesBadInput) {
     EXPECT_NE(std::string(unknown.at("error").at("message").as_string()).find("somethingElse"),
               std::string::npos);
 
+    send(R"({"id":4,"method":"clearUserData","arguments":{"userId":"u 1","discardPending":true}})");
+    EXPECT_EQ(boost::json::serialize(nextLine()), R"({"id":4,"result":null})");
+    send(R"({"id":5,"method":"clearUserData","arguments":{"discardPending":true}})");
+    const boost::json::object noUser = nextLine();
+    EXPECT_EQ(noUser.at("id"), 5);
+    EXPECT_TRUE(noUser.contains("error"));
+
     // The end of input means the host is gone: the module leaves as its close
     // control does, and exits.
     module.closeWriteChannel();

@@ -29,6 +29,22 @@ const std::vector<OfflineSchemaStep> &offlineSchemaSteps() {
                          " created_ms INTEGER NOT NULL,"
                          " status INTEGER NOT NULL,"
                          " rejected_ms INTEGER NOT NULL)")}},
+        // The last answer to each read of a page, per backend, user and
+        // request (path and query), so that a page opens with what the user
+        // last saw and stays readable offline. `used_ms` orders what goes
+        // first when the table is over its size.
+        {3,
+         {QStringLiteral("CREATE TABLE last_known_content ("
+                         " base_url TEXT NOT NULL,"
+                         " user_id TEXT NOT NULL,"
+                         " request TEXT NOT NULL,"
+                         " status INTEGER NOT NULL,"
+                         " content_type TEXT NOT NULL,"
+                         " body BLOB NOT NULL,"
+                         " stored_ms INTEGER NOT NULL,"
+                         " used_ms INTEGER NOT NULL,"
+                         " PRIMARY KEY (base_url, user_id, request))"),
+          QStringLiteral("CREATE INDEX last_known_content_used ON last_known_content (used_ms)")}},
     };
     return steps;
 }

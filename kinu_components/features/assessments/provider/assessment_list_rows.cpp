@@ -55,6 +55,14 @@ void AssessmentListRows::setCategories(const QList<AssessmentCategory> &categori
             first = false;
         }
     }
+    if (!m_rows.isEmpty() && rows.size() == m_rows.size()) {
+        // The same rows with new texts or marks (fresh content over stored
+        // content): changed in place, so the list keeps where it was scrolled.
+        m_categories = categories;
+        m_rows = std::move(rows);
+        emit dataChanged(index(0), index(static_cast<int>(m_rows.size()) - 1));
+        return;
+    }
     beginResetModel();
     m_categories = categories;
     m_rows = std::move(rows);

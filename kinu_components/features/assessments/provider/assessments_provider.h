@@ -1,6 +1,7 @@
 #pragma once
 
 #include "persistence/module_keys_manager.h"
+#include "persistence/offline/last_known_content_provider.h"
 #include "services/assessments_repository.h"
 
 #include <kinu_state/kinu_state.h>
@@ -13,6 +14,7 @@ inline const state::FutureProvider<QList<AssessmentCategory>> assessmentsProvide
     "assessmentsProvider",
     [](state::Ref ref) -> QCoro::Task<QList<AssessmentCategory>> {
         const QString userId = ref.watch(moduleKeysManagerProvider.select(&ModuleKeys::userId));
+        ref.watch(lastKnownContentRevisionProvider);
         const std::shared_ptr<AssessmentsRepository> repository =
             ref.read(assessmentsRepositoryProvider);
         co_return co_await repository->getAssessmentCategories(userId);

@@ -14,8 +14,17 @@ KinuPage {
         id: assessments
     }
 
+    OfflineNotice {
+        id: offlineNotice
+
+        active: assessments.status === PageStatus.Data
+    }
+
     PageStatusSwitch {
-        anchors.fill: parent
+        anchors.top: offlineNotice.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         status: assessments.status
 
         placeholder: AssessmentsLoadingList {}

@@ -13,8 +13,17 @@ KinuPage {
         id: healthScore
     }
 
+    OfflineNotice {
+        id: offlineNotice
+
+        active: healthScore.status === PageStatus.Data
+    }
+
     PageStatusSwitch {
-        anchors.fill: parent
+        anchors.top: offlineNotice.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         status: healthScore.status
 
         placeholder: HealthScoreScreenLoading {}

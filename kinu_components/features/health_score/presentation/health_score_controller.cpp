@@ -2,6 +2,7 @@
 
 #include "features/health_score/data/health_score_repository.h"
 #include "persistence/module_keys_manager.h"
+#include "persistence/offline/last_known_content_provider.h"
 
 namespace kinu {
 
@@ -12,6 +13,7 @@ QList<UserBodyFlag> HealthScoreController::shortList(const QList<UserBodyFlag> &
 QCoro::Task<HealthScoreState> HealthScoreController::build() {
     const state::Ref ref = this->ref();
     const QString userId = ref.watch(moduleKeysManagerProvider.select(&ModuleKeys::userId));
+    ref.watch(lastKnownContentRevisionProvider);
     const std::shared_ptr<IHealthScoreRepository> repository =
         ref.watch(healthScoreRepositoryProvider);
     const qint64 score = co_await repository->getUserHealthScore(userId);

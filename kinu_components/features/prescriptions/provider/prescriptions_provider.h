@@ -1,6 +1,7 @@
 #pragma once
 
 #include "persistence/module_keys_manager.h"
+#include "persistence/offline/last_known_content_provider.h"
 #include "services/prescriptions_repository.h"
 
 #include <kinu_state/kinu_state.h>
@@ -13,6 +14,7 @@ inline const state::FutureProvider<QList<BodySegmentExercise>> prescriptionsProv
     "prescriptionsProvider",
     [](state::Ref ref) -> QCoro::Task<QList<BodySegmentExercise>> {
         const QString userId = ref.watch(moduleKeysManagerProvider.select(&ModuleKeys::userId));
+        ref.watch(lastKnownContentRevisionProvider);
         const std::shared_ptr<PrescriptionsRepository> repository =
             ref.read(prescriptionsRepositoryProvider);
         co_return co_await repository->getBodySegmentExercises(userId);

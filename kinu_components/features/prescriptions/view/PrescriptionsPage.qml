@@ -13,8 +13,17 @@ KinuPage {
         id: prescriptions
     }
 
+    OfflineNotice {
+        id: offlineNotice
+
+        active: prescriptions.status === PageStatus.Data
+    }
+
     PageStatusSwitch {
-        anchors.fill: parent
+        anchors.top: offlineNotice.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         status: prescriptions.status
 
         placeholder: PrescriptionsLoadingList {}

@@ -139,6 +139,11 @@ public:
     /// that is absent keeps its value. Replies and warns as getResult.
     void updateTheme(const QString &themeJson, Reply reply = {});
 
+    /// Host to module, "clearUserData": erases what the module stored for
+    /// `userId` (the content its pages last showed goes at once). `reply` as
+    /// for getResult.
+    void clearUserData(const QString &userId, bool discardPending = false, Reply reply = {});
+
     /// Host to module, "close": leaves the module as its close control does,
     /// usageReceived then dismissRequested.
     void close();

@@ -13,8 +13,17 @@ KinuPage {
         id: sessions
     }
 
+    OfflineNotice {
+        id: offlineNotice
+
+        active: sessions.status === PageStatus.Data
+    }
+
     PageStatusSwitch {
-        anchors.fill: parent
+        anchors.top: offlineNotice.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         status: sessions.status
 
         placeholder: WorkoutPregeneratedLoading {}

@@ -2,6 +2,7 @@
 
 #include "features/workout/data/workout_repository.h"
 #include "persistence/module_keys_manager.h"
+#include "persistence/offline/last_known_content_provider.h"
 #include "utils/helpers/list_text.h"
 
 namespace kinu::workout {
@@ -47,6 +48,7 @@ QCoro::Task<WorkoutPregeneratedState> WorkoutPregeneratedController::build() {
     const QList<WorkoutCategory> categories =
         readCategories(ref.watch(moduleKeysManagerProvider.select(&ModuleKeys::workoutCategories)));
     const QString userId = ref.watch(moduleKeysManagerProvider.select(&ModuleKeys::userId));
+    ref.watch(lastKnownContentRevisionProvider);
     const std::shared_ptr<IWorkoutRepository> repository = ref.watch(workoutRepositoryProvider);
 
     QList<WorkoutTemplate> recommended =
