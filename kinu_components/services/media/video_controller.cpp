@@ -75,6 +75,7 @@ VideoController::VideoController(QUrl source, VideoPlayerOptions options, QObjec
             &VideoController::positionChanged);
     connect(m_player, &ThreadedMediaPlayer::durationChanged, this,
             &VideoController::durationChanged);
+    connect(m_player, &ThreadedMediaPlayer::rotationChanged, this, &VideoController::onRotation);
     if (!m_options.allowBackgroundPlayback && m_options.lifecycle) {
         connect(m_options.lifecycle.data(), &AppLifecycle::background, this,
                 &VideoController::onBackground);
@@ -429,11 +430,25 @@ void VideoController::onFrame(const QVideoFrame &frame) {
     }
 }
 
+int VideoController::orientation() const {
+    return m_player->rotation();
+}
+
+void VideoController::onRotation() {
+    emit orientationChanged();
+    if (m_pictureSize.isValid()) {
+        setAspectRatio(m_pictureSize);
+    }
+}
+
 void VideoController::setAspectRatio(const QSize &size) {
     if (size.width() <= 0 || size.height() <= 0) {
         return;
     }
-    const qreal ratio = qreal(size.width()) / qreal(size.height());
+    m_pictureSize = size;
+    const bool sideways = orientation() % 180 != 0;
+    const qreal ratio = sideways ? qreal(size.height()) / qreal(size.width())
+                                 : qreal(size.width()) / qreal(size.height());
     if (!qFuzzyCompare(ratio, m_aspectRatio)) {
         m_aspectRatio = ratio;
         emit aspectRatioChanged();
