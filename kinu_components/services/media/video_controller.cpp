@@ -310,13 +310,17 @@ void VideoController::onMediaStatus(QMediaPlayer::MediaStatus status) {
         onLoaded(Event::Buffered);
         break;
     case QMediaPlayer::EndOfMedia: {
-        const bool cutShort = m_sinceStart.isValid() &&
-                              m_sinceStart.elapsed() < std::min<qint64>(250, duration() / 2);
+        // A stream of unknown length cannot be sought back to its start.
+        const bool stream = duration() <= 0;
+        const bool cutShort =
+            m_sinceStart.isValid() &&
+            m_sinceStart.elapsed() < (stream ? 250 : std::min<qint64>(250, duration() / 2));
         m_shortRuns = cutShort ? m_shortRuns + 1 : 0;
         if (m_looping && m_playRequested && m_shortRuns <= kMaxShortRuns) {
             // Restarting from inside the backend's own end report is unreliable: a turn later.
-            // A restart the backend cut short is tried again on the source opened afresh.
-            const bool reopen = cutShort;
+            // A restart the backend cut short, and every one of a stream, is tried again on the
+            // source opened afresh.
+            const bool reopen = cutShort || stream;
             QTimer::singleShot(0, this, [this, reopen] { restart(reopen); });
             if (!cutShort) {
                 ++m_loopCount;

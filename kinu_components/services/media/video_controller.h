@@ -36,7 +36,9 @@ class ThreadedMediaPlayer;
 // - Looping is done here: Qt 6.4's FFmpeg backend ignores `loops = Infinite`. At the end the
 //   video is restarted from 0 on the next turn. The backend now and then ends such a restart at
 //   once (more often on a busy machine); that one is not counted as a loop, and the video is
-//   opened afresh and played from there, which does not have that fault.
+//   opened afresh and played from there, which does not have that fault. A stream without a
+//   known length (an HLS playlist: the backend reports a length and position of 0 for it and
+//   ends a restart from 0 at once) is opened afresh at each end.
 // - Without an audio device, or with `withSound` off, no audio output is attached (Qt 6.4
 //   crashes on one without a device) and the video plays silently.
 // - Unless background playback is allowed, it pauses when the app goes to the background and
