@@ -2,6 +2,7 @@
 
 #include "accessibility_bridge.h"
 #include "allocator_arenas.h"
+#include "services/media/media_backend_preload.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
@@ -48,6 +49,8 @@ void registerApplicationFonts() {
 }
 
 void prepareApplication() {
+    // Off the UI thread while the first page opens, not inside the first video's.
+    media::preloadMediaBackend();
     accessibilityBridge::start();
     nameApplication();
     registerApplicationFonts();
