@@ -26,6 +26,8 @@
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickView>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <ostream>
 
@@ -103,6 +105,11 @@ const VideoKind kKinds[] = {
     {"PhoneUpsideDown", 320, 180, ",hflip,vflip", kH264, "mp4", "180", false},
     {"Hls", 320, 180, "", kH264, "m3u8", "", true},
 };
+
+const VideoKind &kindNamed(const char *name) {
+    return *std::find_if(std::begin(kKinds), std::end(kKinds),
+                         [&](const VideoKind &kind) { return qstrcmp(kind.name, name) == 0; });
+}
 
 // Named in a failure's report.
 void PrintTo(const VideoKind &kind, std::ostream *out) {
@@ -195,53 +202,27 @@ protected:
         return m_server.url(QStringLiteral("/%1/list.m3u8").arg(kind.name));
     }
 
-    static QTemporaryDir *s_clips;
-    QTemporaryDir m_cacheFolder;
-    MediaTestServer m_server;
-    kinu::InProcessHostChannel m_channel{QStringLiteral("test")};
-    kinu::testing::NoPlatform m_platform;
-    std::unique_ptr<kinu::KinuModule> m_module;
-    QQuickView m_view;
-    QQuickItem *m_root = nullptr;
-};
+    // Shows `view` (a video view of Kinu.Components, 390 wide, taking the address "%1") in a box
+    // of 390 × 375 in a colour of its own.
+    void showInBox(const QString &view, const QString &url) {
+        QQmlComponent component(m_view.engine());
+        component.setData(
+            (QStringLiteral("import QtQuick\nimport Kinu.Components\n"
+                            "Rectangle { width: 390; height: 375; color: \"#00ff00\"\n") +
+             view.arg(url) + QStringLiteral("\n}"))
+                .toUtf8(),
+            QUrl());
+        m_root = qobject_cast<QQuickItem *>(component.create());
+        ASSERT_NE(m_root, nullptr) << component.errorString().toStdString();
+        m_root->setParentItem(m_view.contentItem());
+    }
 
-QTemporaryDir *VideoFormatsTest::s_clips = nullptr;
-
-TEST_P(VideoFormatsTest, PlaysLoopsStandsUprightAndFitsItsBox) {
-    const VideoKind &kind = GetParam();
-    const QString url = serve(kind);
-    // A box of the widget's width and height, in a colour of its own.
-    QQmlComponent component(m_view.engine());
-    component.setData(QStringLiteral(R"(
-        import QtQuick
-        import Kinu.Components
-        Rectangle {
-            width: 390; height: 375; color: "#00ff00"
-            CachedVideoPlayerWidget { objectName: "widget"; width: 390; url: "%1" }
-        })")
-                          .arg(url)
-                          .toUtf8(),
-                      QUrl());
-    m_root = qobject_cast<QQuickItem *>(component.create());
-    ASSERT_NE(m_root, nullptr) << component.errorString().toStdString();
-    m_root->setParentItem(m_view.contentItem());
-    auto *model = m_root->findChild<kinu::CachedVideoPlayerWidgetModel *>();
-    ASSERT_NE(model, nullptr);
-    ASSERT_TRUE(waitUntil(
-        [&] { return model->controller() != nullptr && model->controller()->isInitialized(); }));
-    VideoController *controller = model->controller();
-    EXPECT_NEAR(controller->aspectRatio(), double(kind.width) / kind.height, 0.02);
-    // Looping: more frames than two runs through the clip (25 frames each) have, over at least
-    // two restarts; a restart that only shows the last frame again adds none.
-    ASSERT_TRUE(waitUntil(
-        [&] { return controller->loopCount() >= 2 && controller->framesShown() > 60; }, 20s))
-        << "loops: " << controller->loopCount() << ", frames: " << controller->framesShown();
-
-    // The picture, centred in the box at its aspect ratio.
-    const double scale = std::min(390.0 / kind.width, 375.0 / kind.height);
-    const QRectF picture((390 - kind.width * scale) / 2, (375 - kind.height * scale) / 2,
-                         kind.width * scale, kind.height * scale);
-    const auto upright = [&] {
+    // Whether the picture of `kind` stands upright in the box, centred at its aspect ratio, with
+    // the box's colour around it.
+    bool uprightInBox(const VideoKind &kind) {
+        const double scale = std::min(390.0 / kind.width, 375.0 / kind.height);
+        const QRectF picture((390 - kind.width * scale) / 2, (375 - kind.height * scale) / 2,
+                             kind.width * scale, kind.height * scale);
         const QImage window = m_view.grabWindow();
         const auto at = [&](double x, double y) {
             return window.pixel(m_root->mapToScene(QPointF(x, y)).toPoint());
@@ -259,8 +240,39 @@ TEST_P(VideoFormatsTest, PlaysLoopsStandsUprightAndFitsItsBox) {
         }
         return fits && isRed(at(middle, picture.top() + picture.height() / 8)) &&
                isBlue(at(middle, picture.bottom() - picture.height() / 8));
-    };
-    ASSERT_TRUE(waitUntil(upright, 5s)) << "the picture is not upright inside its box";
+    }
+
+    static QTemporaryDir *s_clips;
+    QTemporaryDir m_cacheFolder;
+    MediaTestServer m_server;
+    kinu::InProcessHostChannel m_channel{QStringLiteral("test")};
+    kinu::testing::NoPlatform m_platform;
+    std::unique_ptr<kinu::KinuModule> m_module;
+    QQuickView m_view;
+    QQuickItem *m_root = nullptr;
+};
+
+QTemporaryDir *VideoFormatsTest::s_clips = nullptr;
+
+TEST_P(VideoFormatsTest, PlaysLoopsStandsUprightAndFitsItsBox) {
+    const VideoKind &kind = GetParam();
+    const QString url = serve(kind);
+    showInBox(QStringLiteral(R"(CachedVideoPlayerWidget { width: 390; url: "%1" })"), url);
+    ASSERT_NE(m_root, nullptr);
+    auto *model = m_root->findChild<kinu::CachedVideoPlayerWidgetModel *>();
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(waitUntil(
+        [&] { return model->controller() != nullptr && model->controller()->isInitialized(); }));
+    VideoController *controller = model->controller();
+    EXPECT_NEAR(controller->aspectRatio(), double(kind.width) / kind.height, 0.02);
+    // Looping: more frames than two runs through the clip (25 frames each) have, over at least
+    // two restarts; a restart that only shows the last frame again adds none.
+    ASSERT_TRUE(waitUntil(
+        [&] { return controller->loopCount() >= 2 && controller->framesShown() > 60; }, 20s))
+        << "loops: " << controller->loopCount() << ", frames: " << controller->framesShown();
+
+    ASSERT_TRUE(waitUntil([&] { return uprightInBox(kind); }, 5s))
+        << "the picture is not upright inside its box";
 
     if (kind.hls) {
         // A stream: nothing of it is kept in the file cache, nor fetched into it.
@@ -277,6 +289,26 @@ TEST_P(VideoFormatsTest, PlaysLoopsStandsUprightAndFitsItsBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, VideoFormatsTest, ::testing::ValuesIn(kKinds),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The views with a player of their own (the previews and information sheets, and through the
+// same link to their VideoOutput the video slider and the exercise screens) turn the picture
+// as the shared widget does.
+class OwnPlayerTest : public VideoFormatsTest {};
+
+TEST_P(OwnPlayerTest, StandsUprightAndFitsItsBox) {
+    const VideoKind &kind = GetParam();
+    showInBox(QStringLiteral(R"(CachedVideoPlayer { width: 390; height: 375; url: "%1" })"),
+              serve(kind));
+    ASSERT_NE(m_root, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return uprightInBox(kind); }, 10s))
+        << "the picture is not upright inside its box";
+}
+
+INSTANTIATE_TEST_SUITE_P(PortraitKinds, OwnPlayerTest,
+                         ::testing::Values(kindNamed("Portrait"), kindNamed("PhonePortrait"),
+                                           kindNamed("PhonePortraitTurnedOver"),
+                                           kindNamed("PhoneUpsideDown")),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
