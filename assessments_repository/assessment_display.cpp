@@ -1,4 +1,4 @@
-#include "assessment_display.h"
+#include "assessments_repository/assessment_display.h"
 
 namespace kinu {
 

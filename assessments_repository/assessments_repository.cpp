@@ -1,4 +1,4 @@
-#include "assessments_repository.h"
+#include "assessments_repository/assessments_repository.h"
 
 #include <kinu_api/resources/assessments_resource.h>
 

@@ -5,10 +5,10 @@
 // cache_checksum: how fast the cache checks a file against its checksum (a 64 MB file in the
 // page cache, median of several reads, in MB/s), against reading the same file alone.
 
+#include "kinu_media/file_cache.h"
+#include "kinu_media/file_cache_index.h"
+#include "kinu_media/file_checksum.h"
 #include "median.h"
-#include "services/media/file_cache.h"
-#include "services/media/file_cache_index.h"
-#include "services/media/file_checksum.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>

@@ -11,13 +11,13 @@
 #include <features/workout/presentation/workout_exercise/session_exercises_page_model.h>
 #include <features/workout/presentation/workout_exercise/workout_session_exercise_state.h>
 #include <features/workout/presentation/workout_wrenly/selected_workout_id.h>
+#include <kinu_media/fake_clock.h>
+#include <kinu_media/file_cache_provider.h>
+#include <kinu_media/media_providers.h>
+#include <kinu_media/stop_watch_timer.h>
 #include <module_harness.h>
 #include <navigation/navigator.h>
 #include <navigation/routes.h>
-#include <services/media/fake_clock.h>
-#include <services/media/file_cache_provider.h>
-#include <services/media/media_providers.h>
-#include <services/media/stop_watch_timer.h>
 
 #include <event_loop.h>
 

@@ -86,7 +86,7 @@ bool visit(ModuleHarness &h, const Page &page) {
     h.module().navigator()->push(page.route);
     bool settled = waitUntil(
         [&] {
-            return h.currentRouteName() == page.route.name && stackAtRest(h) &&
+            return h.currentRouteName() == page.route.name() && stackAtRest(h) &&
                    (h.ui().findByObjectName(page.loaded) != nullptr ||
                     h.ui().findByObjectName(QStringLiteral("errorGoBack")) != nullptr);
         },

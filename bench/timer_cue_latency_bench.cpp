@@ -8,10 +8,10 @@
 // (median), against a clock that only polls, once a frame (16 ms).
 
 #include "features/exercise_run/exercise_run.h"
+#include "kinu_media/audio_playlist_player.h"
+#include "kinu_media/real_clock.h"
+#include "kinu_media/stop_watch_timer.h"
 #include "median.h"
-#include "services/media/audio_playlist_player.h"
-#include "services/media/real_clock.h"
-#include "services/media/stop_watch_timer.h"
 
 #include <demo_backend/demo_backend.h>
 #include <event_loop.h>

@@ -7,9 +7,9 @@
 // against the file opened unchecked; and the check alone (cache_check_5mb), against the cached
 // first frame.
 
+#include "kinu_media/file_cache.h"
+#include "kinu_media/video_controller.h"
 #include "median.h"
-#include "services/media/file_cache.h"
-#include "services/media/video_controller.h"
 
 #include <await_task.h>
 #include <demo_backend/demo_backend.h>

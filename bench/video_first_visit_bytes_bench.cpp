@@ -2,8 +2,8 @@
 // benchmark clip (the shared widget's controller streams it and plays it through once while
 // the cache copies it), as a multiple of the file's size; and for a second visit.
 
-#include "services/media/cached_video_player_service.h"
-#include "services/media/file_cache.h"
+#include "kinu_media/cached_video_player_service.h"
+#include "kinu_media/file_cache.h"
 
 #include <await_task.h>
 #include <demo_backend/demo_backend.h>

@@ -5,9 +5,9 @@
 // the same time, with no video (median of the runs).
 
 #include "frame_gaps.h"
+#include "kinu_media/cached_video_player_service.h"
+#include "kinu_media/file_cache.h"
 #include "median.h"
-#include "services/media/cached_video_player_service.h"
-#include "services/media/file_cache.h"
 
 #include <await_task.h>
 #include <demo_backend/demo_backend.h>

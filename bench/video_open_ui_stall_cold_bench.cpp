@@ -8,9 +8,9 @@
 // Each figure is the median over fresh processes, each of which opens its videos as below.
 
 #include "frame_gaps.h"
+#include "kinu_media/cached_video_player_service.h"
+#include "kinu_media/file_cache.h"
 #include "median.h"
-#include "services/media/cached_video_player_service.h"
-#include "services/media/file_cache.h"
 
 #include <await_task.h>
 #include <demo_backend/demo_backend.h>

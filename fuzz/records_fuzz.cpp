@@ -18,7 +18,7 @@
 #include <kinu_api/models/relief/relief_response.h>
 #include <kinu_api/response_check.h>
 #include <kinu_api/rest/envelope.h>
-#include <services/media/file_cache_index.h>
+#include <kinu_media/file_cache_index.h>
 
 #include <cstdint>
 #include <stdexcept>

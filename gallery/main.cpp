@@ -4,16 +4,14 @@
 
 #include "gallery_platform.h"
 
-#include <first_frame_probe.h>
 #include <module/kinu_module.h>
-#include <module/loaded_libraries.h>
 #include <module/module_startup.h>
 #include <module/process_end.h>
 #include <services/in_process_host_channel.h>
+#include <window_loop.h>
 
 #include <QtGui/QGuiApplication>
 #include <QtQml/QQmlApplicationEngine>
-#include <QtQuick/QQuickWindow>
 
 static int run(int argc, char *argv[]) {
     kinu::prepareProcess();
@@ -27,14 +25,7 @@ static int run(int argc, char *argv[]) {
     QQmlApplicationEngine engine;
     module.attach(&engine);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Kinu/Gallery/Gallery.qml")));
-    if (engine.rootObjects().isEmpty()) {
-        return 1;
-    }
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    kinu::FirstFrameProbe::installIfRequested(window);
-    const int status = QGuiApplication::exec();
-    kinu::keepLoadedLibraries();
-    return status;
+    return kinu::runWindow(engine);
 }
 
 // Everything of the run is gone before the process ends (see endProcess).

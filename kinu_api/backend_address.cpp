@@ -1,4 +1,4 @@
-#include "backend_address.h"
+#include "kinu_api/backend_address.h"
 
 namespace kinu {
 

@@ -1,10 +1,10 @@
-#include "kinu_api.h"
+#include "kinu_api/kinu_api.h"
 
-#include "backend_address.h"
+#include "kinu_api/backend_address.h"
 
-#include "resources/assessments_resource.h"
-#include "resources/prescriptions_resource.h"
-#include "resources/relief_resource.h"
+#include "kinu_api/resources/assessments_resource.h"
+#include "kinu_api/resources/prescriptions_resource.h"
+#include "kinu_api/resources/relief_resource.h"
 
 #include <QtCore/QUrlQuery>
 

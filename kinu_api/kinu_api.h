@@ -1,7 +1,7 @@
 #pragma once
 
-#include "http/base_url_policy.h"
-#include "http/http_client.h"
+#include "kinu_api/http/base_url_policy.h"
+#include "kinu_api/http/http_client.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QString>

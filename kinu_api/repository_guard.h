@@ -4,7 +4,7 @@
 // and the guard that turns an `ApiClientError` into the operation's failure
 // (the caught error travels as the nested one) while every other error passes.
 
-#include "api_client_error.h"
+#include "kinu_api/api_client_error.h"
 
 #include <QCoro/QCoroTask>
 

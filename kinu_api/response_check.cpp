@@ -1,6 +1,6 @@
-#include "response_check.h"
+#include "kinu_api/response_check.h"
 
-#include "http/request_log.h"
+#include "kinu_api/http/request_log.h"
 
 namespace kinu {
 

@@ -6,9 +6,9 @@
 //   <label> returned status <code> with the following response: "<body>"
 //   <label> returned invalid response "<body>"
 
-#include "api_client_error.h"
-#include "http/http_response.h"
-#include "json/json_read.h"
+#include "kinu_api/api_client_error.h"
+#include "kinu_api/http/http_response.h"
+#include <kinu_json/json_read.h>
 
 #include <functional>
 #include <optional>

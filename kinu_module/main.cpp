@@ -4,20 +4,19 @@
 
 #include "desktop_main.h"
 #include "desktop_platform.h"
-#include "first_frame_probe.h"
 #include "graphics_warm_up.h"
 #include "module_options.h"
 #include "startup_trace.h"
 #include "startup_trace_probe.h"
+#include "window_loop.h"
 
 #include <module/accessibility_bridge.h>
 #include <module/kinu_module.h>
-#include <module/loaded_libraries.h>
 #include <module/module_startup.h>
 #include <module/process_end.h>
+#include <services/exit_sdk.h>
 #include <services/in_process_host_channel.h>
 #include <services/stdio_host_channel.h>
-#include <utils/helpers/exit_sdk.h>
 
 #include <QtCore/QFile>
 #include <QtGui/QGuiApplication>
@@ -25,6 +24,7 @@
 #include <QtQml/QQmlComponent>
 #include <QtQuick/QQuickWindow>
 
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
@@ -53,9 +53,16 @@ static void ensureStandardStreams() {
     }
 }
 
+// A host that stops reading must not kill the module: its writes to the stdio
+// channel then fail with EPIPE instead of raising SIGPIPE.
+static void ignoreBrokenPipes() {
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
 static int run(int argc, char *argv[]) {
     kinu::startupTrace::mark("main entered (libraries loaded)");
     ensureStandardStreams();
+    ignoreBrokenPipes();
     kinu::prepareProcess();
     QGuiApplication app(argc, argv);
     kinu::startupTrace::mark("application made");
@@ -145,15 +152,8 @@ static int run(int argc, char *argv[]) {
     engine.setInitialProperties({{QStringLiteral("view"), QVariant::fromValue(view.get())}});
     engine.load(kinu::kMyAppUrl);
     kinu::startupTrace::mark("shell and first page loaded");
-    if (engine.rootObjects().isEmpty()) {
-        return 1;
-    }
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    platform.setWindow(window);
-    kinu::FirstFrameProbe::installIfRequested(window);
-    const int status = QGuiApplication::exec();
-    kinu::keepLoadedLibraries();
-    return status;
+    return kinu::runWindow(engine,
+                           [&platform](QQuickWindow *window) { platform.setWindow(window); });
 }
 
 // Everything of the run is gone before the process ends (see endProcess).

@@ -1,4 +1,4 @@
-#include "prescriptions_repository.h"
+#include "prescriptions_repository/prescriptions_repository.h"
 
 #include <kinu_api/resources/prescriptions_resource.h>
 

@@ -1,6 +1,6 @@
-#include "base_url_policy.h"
+#include "kinu_api/http/base_url_policy.h"
 
-#include "request_log.h"
+#include "kinu_api/http/request_log.h"
 
 #include <QtNetwork/QHostAddress>
 

@@ -1,7 +1,7 @@
-#include "http_client.h"
+#include "kinu_api/http/http_client.h"
 
-#include "http/request_log.h"
-#include "http/unrewindable_body.h"
+#include "kinu_api/http/request_log.h"
+#include "kinu_api/http/unrewindable_body.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QtCore/QCoreApplication>

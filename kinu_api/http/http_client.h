@@ -1,7 +1,7 @@
 #pragma once
 
-#include "http/http_response.h"
-#include "http/idempotency_key.h"
+#include "kinu_api/http/http_response.h"
+#include "kinu_api/http/idempotency_key.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QMap>

@@ -1,4 +1,4 @@
-#include "http_response.h"
+#include "kinu_api/http/http_response.h"
 
 #include <QtCore/QByteArrayView>
 #include <QtCore/QStringDecoder>

@@ -1,4 +1,4 @@
-#include "http/idempotency_key.h"
+#include "kinu_api/http/idempotency_key.h"
 
 #include <QtCore/QUuid>
 

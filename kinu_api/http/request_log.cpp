@@ -1,4 +1,4 @@
-#include "request_log.h"
+#include "kinu_api/http/request_log.h"
 
 Q_LOGGING_CATEGORY(lcRequests, "kinu.http", QtWarningMsg)
 

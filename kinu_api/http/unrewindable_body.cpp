@@ -1,4 +1,4 @@
-#include "http/unrewindable_body.h"
+#include "kinu_api/http/unrewindable_body.h"
 
 #include <algorithm>
 #include <cstring>

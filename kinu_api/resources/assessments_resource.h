@@ -1,10 +1,10 @@
 #pragma once
 
-#include "models/assessments/assessment.h"
-#include "models/assessments/assessments_dimensions.h"
-#include "models/assessments/user_asssesment_value.h"
+#include "kinu_api/models/assessments/assessment.h"
+#include "kinu_api/models/assessments/assessments_dimensions.h"
+#include "kinu_api/models/assessments/user_asssesment_value.h"
 
-#include "http/idempotency_key.h"
+#include "kinu_api/http/idempotency_key.h"
 
 #include <QCoro/QCoroTask>
 
@@ -33,6 +33,8 @@ public:
 
     // The submitted body: [{"user_id": ..., "assessment_values": values}].
     static QString submissionBody(const boost::json::object &values, const QString &userId);
+    // Where a submission is posted.
+    static QString submissionPath() { return QStringLiteral("/api/v1/assessment_values"); }
 
 private:
     KinuApi &m_api;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/prescriptions/body_segment_exercise.h"
+#include "kinu_api/models/prescriptions/body_segment_exercise.h"
 
 #include <QCoro/QCoroTask>
 

@@ -1,7 +1,7 @@
-#include "relief_resource.h"
+#include "kinu_api/resources/relief_resource.h"
 
-#include "kinu_api.h"
-#include "response_check.h"
+#include "kinu_api/kinu_api.h"
+#include "kinu_api/response_check.h"
 
 namespace kinu {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "models/relief/relief_response.h"
+#include "kinu_api/models/relief/relief_response.h"
 
-#include "http/idempotency_key.h"
+#include "kinu_api/http/idempotency_key.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QMap>

@@ -3,8 +3,8 @@
 // The envelope every response of the second client's users carries:
 // {"success": bool, "result": payload, "error_message": text (may be absent)}.
 
-#include "rest/rest_client.h"
-#include "json/json_read.h"
+#include "kinu_api/rest/rest_client.h"
+#include <kinu_json/json_read.h>
 
 #include <exception>
 #include <functional>

@@ -1,9 +1,9 @@
-#include "rest_client.h"
+#include "kinu_api/rest/rest_client.h"
 
-#include "http/base_url_policy.h"
-#include "http/request_log.h"
-#include "response_check.h"
-#include "json/json_read.h"
+#include "kinu_api/http/base_url_policy.h"
+#include "kinu_api/http/request_log.h"
+#include "kinu_api/response_check.h"
+#include <kinu_json/json_read.h>
 
 #include <QtCore/QRegularExpression>
 

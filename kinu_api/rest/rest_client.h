@@ -1,7 +1,7 @@
 #pragma once
 
-#include "http/http_client.h"
-#include "rest/query_parameters.h"
+#include "kinu_api/http/http_client.h"
+#include "kinu_api/rest/query_parameters.h"
 
 #include <boost/json.hpp>
 

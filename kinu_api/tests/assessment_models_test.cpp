@@ -1,10 +1,10 @@
 // The assessment records: strict readers (required keys, JSON types, defaults
 // for optional texts and counts, exact type texts) and writers that round-trip.
 
-#include <kinu_api/json/json_read.h>
 #include <kinu_api/models/assessments/assessment.h>
 #include <kinu_api/models/assessments/assessments_dimensions.h>
 #include <kinu_api/models/assessments/user_asssesment_value.h>
+#include <kinu_json/json_read.h>
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // URIs and headers, the response check with its two messages, charsets, the
 // limits every request has, where the key may go, and the log of failures.
 
-#include "test_server.h"
+#include "kinu_api/tests/test_server.h"
 
 #include <kinu_api/api_client_error.h>
 #include <kinu_api/kinu_api.h>

@@ -2,10 +2,10 @@
 // from the document's resource (a copy of a list or an object into a JSON value
 // would), so the arena a response is parsed into is sized by the parse alone.
 
-#include <kinu_api/json/json_read.h>
 #include <kinu_api/models/assessments/assessment.h>
 #include <kinu_api/models/assessments/assessments_dimensions.h>
 #include <kinu_api/models/prescriptions/body_segment_exercise.h>
+#include <kinu_json/json_read.h>
 
 #include <gtest/gtest.h>
 

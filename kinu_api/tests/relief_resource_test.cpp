@@ -3,7 +3,7 @@
 // end of the flow whatever its page holds) and the failure label with its
 // placeholder.
 
-#include "test_server.h"
+#include "kinu_api/tests/test_server.h"
 
 #include <kinu_api/api_client_error.h>
 #include <kinu_api/kinu_api.h>

@@ -1,7 +1,7 @@
 // The second client: URL building, the default header, status checks, and
 // the envelope reading its users share.
 
-#include "test_server.h"
+#include "kinu_api/tests/test_server.h"
 
 #include <kinu_api/rest/envelope.h>
 #include <kinu_api/rest/rest_client.h>

@@ -10,7 +10,7 @@ import Kinu.Components
 Slider {
     id: root
 
-    property var values: [0]
+    property list<real> values: [0]
     property alias min: root.from
     property alias max: root.to
     property real step: 1

@@ -8,7 +8,7 @@ import Kinu.Components
 Column {
     id: root
 
-    property var instructions: []
+    property list<string> instructions
     property color color: Theme.colors.kinuNavy
 
     width: parent ? parent.width : 300

@@ -24,11 +24,7 @@ Item {
     property bool shown: true
 
     readonly property bool drawn: shown && !Theme.colors.hideDropShadow
-    readonly property var layout: drawn ? KinuImages.shadow(width, height, radius, blur, color, offsetX, offsetY, surfaceColor) : {
-        "source": "",
-        "border": 0,
-        "margin": 0
-    }
+    readonly property shadowLayout layout: drawn ? KinuImages.shadow(width, height, radius, blur, color, offsetX, offsetY, surfaceColor) : KinuImages.noShadow
 
     visible: drawn
 

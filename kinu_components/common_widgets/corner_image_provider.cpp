@@ -1,4 +1,4 @@
-#include "corner_image_provider.h"
+#include "common_widgets/corner_image_provider.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>

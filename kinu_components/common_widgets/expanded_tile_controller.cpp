@@ -1,4 +1,4 @@
-#include "expanded_tile_controller.h"
+#include "common_widgets/expanded_tile_controller.h"
 
 namespace kinu {
 

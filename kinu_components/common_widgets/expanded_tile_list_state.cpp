@@ -1,4 +1,4 @@
-#include "expanded_tile_list_state.h"
+#include "common_widgets/expanded_tile_list_state.h"
 
 #include <algorithm>
 

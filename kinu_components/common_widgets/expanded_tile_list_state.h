@@ -1,6 +1,6 @@
 #pragma once
 
-#include "expanded_tile_controller.h"
+#include "common_widgets/expanded_tile_controller.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>

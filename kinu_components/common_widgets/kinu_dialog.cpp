@@ -1,4 +1,4 @@
-#include "kinu_dialog.h"
+#include "common_widgets/kinu_dialog.h"
 
 #include <QCoro/QCoroSignal>
 #include <QtQml/QQmlContext>

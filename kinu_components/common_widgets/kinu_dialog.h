@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kinu_dialog_session.h"
+#include "common_widgets/kinu_dialog_session.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <QCoro/QCoroTask>

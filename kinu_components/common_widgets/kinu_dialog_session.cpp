@@ -1,4 +1,4 @@
-#include "kinu_dialog_session.h"
+#include "common_widgets/kinu_dialog_session.h"
 
 namespace kinu {
 

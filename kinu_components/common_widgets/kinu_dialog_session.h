@@ -16,7 +16,6 @@ class KinuDialogSession : public QObject {
     // The opener's `onClose`; without one the close button finishes with false.
     Q_PROPERTY(QJSValue closeAction READ closeAction WRITE setCloseAction NOTIFY closeActionChanged)
     Q_PROPERTY(bool isFinished READ isFinished NOTIFY finished)
-    Q_PROPERTY(QVariant result READ result NOTIFY finished)
 
 public:
     using QObject::QObject;
@@ -25,6 +24,8 @@ public:
     QJSValue closeAction() const { return m_closeAction; }
     void setCloseAction(const QJSValue &action);
     bool isFinished() const { return m_finished; }
+    // What the opener closed it with (its own value: a flag, a choice's
+    // name); QML hears it with `finished`.
     QVariant result() const { return m_result; }
 
     // The dialog's close button.

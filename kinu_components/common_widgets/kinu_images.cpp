@@ -1,10 +1,10 @@
-#include "kinu_images.h"
+#include "common_widgets/kinu_images.h"
 
-#include "corner_image_provider.h"
-#include "picture_image_provider.h"
-#include "shadow_geometry.h"
-#include "shadow_image_provider.h"
-#include "tinted_svg_image_provider.h"
+#include "common_widgets/corner_image_provider.h"
+#include "common_widgets/picture_image_provider.h"
+#include "common_widgets/shadow_geometry.h"
+#include "common_widgets/shadow_image_provider.h"
+#include "common_widgets/tinted_svg_image_provider.h"
 
 namespace kinu {
 
@@ -25,13 +25,11 @@ QUrl KinuImages::corner(const QColor &color) const {
     return QUrl(colourAddress(CornerImageProvider::kId, color));
 }
 
-QVariantMap KinuImages::shadow(qreal width, qreal height, qreal radius, qreal blur,
-                               const QColor &color, qreal offsetX, qreal offsetY,
-                               const QColor &surface) const {
+ShadowLayout KinuImages::shadow(qreal width, qreal height, qreal radius, qreal blur,
+                                const QColor &color, qreal offsetX, qreal offsetY,
+                                const QColor &surface) const {
     if (width <= 0 || height <= 0 || (color.alpha() == 0 && surface.alpha() == 0)) {
-        return {{QStringLiteral("source"), QUrl()},
-                {QStringLiteral("border"), 0},
-                {QStringLiteral("margin"), 0}};
+        return {};
     }
     const shadow::Style style{.radius = radius,
                               .blur = blur,
@@ -40,11 +38,10 @@ QVariantMap KinuImages::shadow(qreal width, qreal height, qreal radius, qreal bl
                               .dy = offsetY,
                               .surface = surface.rgba()};
     const shadow::Layout layout = shadow::layoutFor(QSizeF(width, height), style);
-    return {{QStringLiteral("source"),
-             QUrl(QStringLiteral("image://") + QLatin1String(ShadowImageProvider::kId) +
-                  QLatin1Char('/') + layout.imageId)},
-            {QStringLiteral("border"), layout.border},
-            {QStringLiteral("margin"), layout.margin}};
+    return {.source = QUrl(QStringLiteral("image://") + QLatin1String(ShadowImageProvider::kId) +
+                           QLatin1Char('/') + layout.imageId),
+            .border = layout.border,
+            .margin = layout.margin};
 }
 
 void installCommonWidgets(QQmlEngine *engine) {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "common_widgets/shadow_layout.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QUrl>
-#include <QtCore/QVariantMap>
 #include <QtGui/QColor>
 #include <QtQml/QQmlEngine>
 
@@ -14,6 +15,8 @@ class KinuImages : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // The layout that draws nothing (a shadow that is switched off).
+    Q_PROPERTY(kinu::ShadowLayout noShadow READ noShadow CONSTANT)
 
 public:
     using QObject::QObject;
@@ -26,13 +29,12 @@ public:
 
     // The pre-rendered shadow of a shape `width` by `height` with corner
     // `radius`, cast `offsetX`, `offsetY` away, with the shape's `surface`
-    // drawn over it unless transparent: { source, border, margin } for a
-    // BorderImage placed `margin` beyond the shape on every side (border 0:
-    // the picture has exactly that size). `source` is empty when there is
-    // nothing to draw.
-    Q_INVOKABLE QVariantMap shadow(qreal width, qreal height, qreal radius, qreal blur,
-                                   const QColor &color, qreal offsetX, qreal offsetY,
-                                   const QColor &surface) const;
+    // drawn over it unless transparent: where KinuShadow's BorderImage goes
+    // and what it shows; the empty layout when there is nothing to draw.
+    Q_INVOKABLE kinu::ShadowLayout shadow(qreal width, qreal height, qreal radius, qreal blur,
+                                          const QColor &color, qreal offsetX, qreal offsetY,
+                                          const QColor &surface) const;
+    ShadowLayout noShadow() const { return {}; }
 };
 
 // What the common widgets need from an engine that shows the module: the

@@ -1,7 +1,7 @@
-#include "module_exit.h"
+#include "common_widgets/module_exit.h"
 
 #include "companion/module_handle.h"
-#include "utils/helpers/exit_sdk.h"
+#include "services/exit_sdk.h"
 
 namespace kinu {
 

@@ -1,4 +1,4 @@
-#include "picture_image_provider.h"
+#include "common_widgets/picture_image_provider.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>

@@ -1,4 +1,4 @@
-#include "shadow_geometry.h"
+#include "common_widgets/shadow_geometry.h"
 
 #include <QtCore/QStringList>
 

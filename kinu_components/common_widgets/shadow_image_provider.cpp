@@ -1,6 +1,6 @@
-#include "shadow_image_provider.h"
+#include "common_widgets/shadow_image_provider.h"
 
-#include "shadow_geometry.h"
+#include "common_widgets/shadow_geometry.h"
 
 #include <QtCore/QMutexLocker>
 #include <QtGui/QPainter>

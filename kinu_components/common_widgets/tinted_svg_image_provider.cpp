@@ -1,4 +1,4 @@
-#include "tinted_svg_image_provider.h"
+#include "common_widgets/tinted_svg_image_provider.h"
 
 #include <QtCore/QMutexLocker>
 #include <QtGui/QPainter>

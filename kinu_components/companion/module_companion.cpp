@@ -1,4 +1,4 @@
-#include "module_companion.h"
+#include "companion/module_companion.h"
 
 #include "companion/module_handle.h"
 

@@ -1,4 +1,4 @@
-#include "module_handle.h"
+#include "companion/module_handle.h"
 
 #include <QtCore/QVariant>
 #include <QtQml/QQmlEngine>

@@ -8,28 +8,26 @@ import Kinu.Components
 StackView {
     id: stack
 
-    // The route of the first page: {name, url, properties}.
-    property var firstPage: ({})
+    // The route of the first page.
+    property route firstPage
 
     objectName: "navigationStack"
     focus: true
 
     // A first page whose route has no page in this build opens the pending page.
-    function pageOf(route) {
-        return route.url.toString() !== "" ? route.url : Qt.resolvedUrl("../navigation/PendingRoutePage.qml")
+    function pageOf(route: route): url {
+        return route.hasPage ? route.page : Qt.resolvedUrl("../navigation/PendingRoutePage.qml")
     }
 
-    function propertiesOf(route) {
-        const props = route.url.toString() !== "" ? Object.assign({}, route.properties) : {
-            "routeArguments": route.properties
-        }
+    function propertiesOf(route: route) {
+        const props = route.hasPage ? route.pageProperties() : {}
         props.objectName = "page:" + route.name
         props.routeName = route.name
         return props
     }
 
     Component.onCompleted: {
-        if (firstPage.url !== undefined)
+        if (firstPage.name !== "")
             push(pageOf(firstPage), propertiesOf(firstPage), StackView.Immediate)
         Navigator.depth = depth
     }
@@ -38,11 +36,11 @@ StackView {
     Connections {
         target: Navigator
 
-        function onPushRequested(route) {
-            stack.push(route.url, stack.propertiesOf(route))
+        function onPushRequested(route: route) {
+            stack.push(route.page, stack.propertiesOf(route))
         }
-        function onReplaceRequested(route) {
-            stack.replace(route.url, stack.propertiesOf(route))
+        function onReplaceRequested(route: route) {
+            stack.replace(route.page, stack.propertiesOf(route))
         }
         function onPopRequested() {
             stack.pop()

@@ -1,6 +1,6 @@
-#include "accessibility_bridge.h"
+#include "module/accessibility_bridge.h"
 
-#include "session_bus_probe.h"
+#include "module/session_bus_probe.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDeadlineTimer>

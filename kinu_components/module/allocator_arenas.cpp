@@ -1,4 +1,4 @@
-#include "allocator_arenas.h"
+#include "module/allocator_arenas.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QtGlobal>

@@ -1,19 +1,20 @@
-#include "kinu_module.h"
+#include "module/kinu_module.h"
 
 #include "common_widgets/kinu_images.h"
 #include "common_widgets/picture_image_provider.h"
+#include "features/assessment/provider/delivered_answers.h"
+#include "kinu_media/cached_network_access_manager_factory.h"
+#include "kinu_media/file_cache_provider.h"
 #include "navigation/navigator.h"
 #include "navigation/start_page.h"
 #include "persistence/module_keys_manager.h"
 #include "services/host_channel_provider.h"
-#include "services/media/cached_network_access_manager_factory.h"
-#include "services/media/file_cache_provider.h"
 #include "services/method_channel_service.h"
 #include "services/network_provider.h"
 #include "services/platform.h"
 
 #include <kinu_api/http/http_client.h>
-#include <kinu_api/json/json_read.h>
+#include <kinu_json/json_read.h>
 #include <kinu_state/deferred_work.h>
 
 #include <QtGui/QGuiApplication>
@@ -46,6 +47,8 @@ KinuModule::KinuModule(HostChannel *channel, Platform *platform,
         [](const std::shared_ptr<MethodChannelService> *,
            const std::shared_ptr<MethodChannelService> &) {},
         false);
+    // Answers the backend accepts count from the start, those of an earlier run among them.
+    m_container->read(deliveredAnswersProvider);
 }
 
 KinuModule::~KinuModule() {
@@ -90,7 +93,7 @@ void KinuModule::attach(QQmlEngine *engine) {
 // The route of the first page, from the keys as they are now.
 static QString firstPageRoute(state::Container &container) {
     const ModuleKeys keys = container.read(moduleKeysManagerProvider);
-    return startPageRoute(keys.startingPage, keys.assessmentId, keys.reliefId).name;
+    return startPageRoute(keys.startingPage, keys.assessmentId, keys.reliefId).name();
 }
 
 void KinuModule::preloadFirstPagePictures(QQmlEngine *engine) {

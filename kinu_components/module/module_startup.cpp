@@ -1,8 +1,8 @@
-#include "module_startup.h"
+#include "module/module_startup.h"
 
-#include "accessibility_bridge.h"
-#include "allocator_arenas.h"
-#include "services/media/media_backend_preload.h"
+#include "kinu_media/media_backend_preload.h"
+#include "module/accessibility_bridge.h"
+#include "module/allocator_arenas.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>

@@ -1,7 +1,7 @@
-#include "module_view_session.h"
+#include "module/module_view_session.h"
 
 #include "module/kinu_module.h"
-#include "utils/helpers/exit_sdk.h"
+#include "services/exit_sdk.h"
 
 namespace kinu {
 

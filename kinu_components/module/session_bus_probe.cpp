@@ -1,4 +1,4 @@
-#include "session_bus_probe.h"
+#include "module/session_bus_probe.h"
 
 #include <QtCore/QList>
 #include <QtCore/QStringList>

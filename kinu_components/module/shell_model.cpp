@@ -1,4 +1,4 @@
-#include "shell_model.h"
+#include "module/shell_model.h"
 
 #include "module/kinu_module.h"
 #include "navigation/start_page.h"
@@ -28,8 +28,7 @@ void ShellModel::update() {
     const ModuleKeys keys = m_container->read(moduleKeysManagerProvider);
     // The first page is settled before the key changes, so a new shell always
     // sees the ids of the same message.
-    const QVariantMap first =
-        startPageRoute(keys.startingPage, keys.assessmentId, keys.reliefId).toVariant();
+    const Route first = startPageRoute(keys.startingPage, keys.assessmentId, keys.reliefId);
     if (first != m_firstPage) {
         m_firstPage = first;
         emit firstPageChanged();

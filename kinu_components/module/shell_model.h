@@ -1,13 +1,13 @@
 #pragma once
 
 #include "companion/module_companion.h"
+#include "navigation/route.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>
 #endif
 
 #include <QtCore/QObject>
-#include <QtCore/QVariantMap>
 #include <QtQml/QQmlEngine>
 
 #include <vector>
@@ -22,7 +22,7 @@ class ShellModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString shellKey READ shellKey NOTIFY shellKeyChanged)
-    Q_PROPERTY(QVariantMap firstPage READ firstPage NOTIFY firstPageChanged)
+    Q_PROPERTY(kinu::Route firstPage READ firstPage NOTIFY firstPageChanged)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
 
@@ -30,7 +30,7 @@ public:
     using ModuleCompanion::ModuleCompanion;
 
     QString shellKey() const { return m_shellKey; }
-    QVariantMap firstPage() const { return m_firstPage; }
+    Route firstPage() const { return m_firstPage; }
     QString title() const { return QStringLiteral("KINU SDK Module"); }
     // Once the first page and the key of the module's keys are settled.
     bool ready() const { return m_ready; }
@@ -47,7 +47,7 @@ private:
     state::Container *m_container = nullptr;
     std::vector<state::Subscription> m_subscriptions;
     QString m_shellKey;
-    QVariantMap m_firstPage;
+    Route m_firstPage;
     bool m_ready = false;
 };
 

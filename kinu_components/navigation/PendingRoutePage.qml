@@ -6,8 +6,6 @@ import Kinu.Components
 KinuPage {
     id: page
 
-    property var routeArguments: ({})
-
     background: Rectangle {
         color: Theme.app.pageBackground
     }

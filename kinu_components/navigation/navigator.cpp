@@ -1,7 +1,7 @@
-#include "navigator.h"
+#include "navigation/navigator.h"
 
 #include "companion/module_handle.h"
-#include "utils/helpers/exit_sdk.h"
+#include "services/exit_sdk.h"
 
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QUrl>
@@ -22,22 +22,21 @@ Navigator *Navigator::create(QQmlEngine *engine, QJSEngine *) {
     return navigator;
 }
 
-bool Navigator::hasPage(const QVariantMap &route) {
-    if (route.value(QStringLiteral("url")).toUrl().isEmpty()) {
-        qCInfo(lcNavigation) << "route" << route.value(QStringLiteral("name")).toString()
-                             << "has no page in this build";
+bool Navigator::hasPage(const Route &route) {
+    if (route.page().isEmpty()) {
+        qCInfo(lcNavigation) << "route" << route.name() << "has no page in this build";
         return false;
     }
     return true;
 }
 
-void Navigator::push(const QVariantMap &route) {
+void Navigator::push(const Route &route) {
     if (hasPage(route)) {
         emit pushRequested(route);
     }
 }
 
-void Navigator::replace(const QVariantMap &route) {
+void Navigator::replace(const Route &route) {
     if (hasPage(route)) {
         emit replaceRequested(route);
     }

@@ -26,8 +26,8 @@ public:
     static Navigator *create(QQmlEngine *engine, QJSEngine *);
 
     // A route from `Routes`; routes without a page in this build are ignored.
-    Q_INVOKABLE void push(const QVariantMap &route);
-    Q_INVOKABLE void replace(const QVariantMap &route);
+    Q_INVOKABLE void push(const kinu::Route &route);
+    Q_INVOKABLE void replace(const kinu::Route &route);
     Q_INVOKABLE void pop();
     Q_INVOKABLE void popUntil(const QString &routeName);
     Q_INVOKABLE bool canPop() const { return m_depth > 1; }
@@ -35,21 +35,18 @@ public:
     // leave the module.
     Q_INVOKABLE void back();
 
-    void push(const Route &route) { push(route.toVariant()); }
-    void replace(const Route &route) { replace(route.toVariant()); }
-
     int depth() const { return m_depth; }
     void setDepth(int depth);
 
 signals:
-    void pushRequested(const QVariantMap &route);
-    void replaceRequested(const QVariantMap &route);
+    void pushRequested(const kinu::Route &route);
+    void replaceRequested(const kinu::Route &route);
     void popRequested();
     void popUntilRequested(const QString &routeName);
     void depthChanged();
 
 private:
-    static bool hasPage(const QVariantMap &route);
+    static bool hasPage(const Route &route);
 
     state::Container &m_container;
     int m_depth = 0;

@@ -1,4 +1,6 @@
-#include "route.h"
+#include "navigation/route.h"
+
+#include "utils/extensions/id_text.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QHash>
@@ -90,10 +92,25 @@ QList<RouteTable::Picture> RouteTable::firstFramePictures(const QString &name) {
     return {};
 }
 
-QVariantMap Route::toVariant() const {
-    return {{QStringLiteral("name"), name},
-            {QStringLiteral("url"), RouteTable::pageUrl(name)},
-            {QStringLiteral("properties"), arguments}};
+QUrl Route::page() const {
+    return RouteTable::pageUrl(m_name);
+}
+
+QVariantMap Route::pageProperties() const {
+    QVariantMap properties;
+    const auto put = [&properties](const char *name, const std::optional<qint64> &id) {
+        if (id) {
+            properties.insert(QLatin1String(name), idText(*id));
+        }
+    };
+    put("assessmentId", m_arguments.assessmentId);
+    put("seriesId", m_arguments.seriesId);
+    if (m_arguments.prescriptionIndex) {
+        properties.insert(QStringLiteral("prescriptionIndex"), *m_arguments.prescriptionIndex);
+    }
+    put("prescribedExerciseId", m_arguments.prescribedExerciseId);
+    put("reliefId", m_arguments.reliefId);
+    return properties;
 }
 
 } // namespace kinu

@@ -1,4 +1,4 @@
-#include "start_page.h"
+#include "navigation/start_page.h"
 
 #include "navigation/routes.h"
 

@@ -1,4 +1,4 @@
-#include "module_keys_manager.h"
+#include "persistence/module_keys_manager.h"
 
 namespace kinu {
 

@@ -1,4 +1,4 @@
-#include "usage_data_manager.h"
+#include "persistence/usage_data_manager.h"
 
 namespace kinu {
 

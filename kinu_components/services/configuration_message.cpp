@@ -1,6 +1,6 @@
-#include "configuration_message.h"
+#include "services/configuration_message.h"
 
-#include <kinu_api/json/json_read.h>
+#include <kinu_json/json_read.h>
 
 namespace kinu {
 

@@ -1,11 +1,11 @@
-#include "configuration_warnings.h"
+#include "services/configuration_warnings.h"
 
 #include "theme/application_theme.h"
 #include "theme/text_theme.h"
 #include "utils/extensions/hex_color.h"
 
 #include <kinu_api/http/base_url_policy.h>
-#include <kinu_api/json/json_read.h>
+#include <kinu_json/json_read.h>
 
 #include <QtCore/QLoggingCategory>
 #include <QtGui/QGuiApplication>

@@ -1,13 +1,13 @@
-#include "error_report.h"
+#include "services/error_report.h"
 
 #include "services/host_channel_provider.h"
 
 #include <kinu_api/api_client_error.h>
 #include <kinu_api/http/base_url_policy.h>
 #include <kinu_api/http/http_response.h>
-#include <kinu_api/json/json_read.h>
 #include <kinu_api/rest/envelope.h>
 #include <kinu_api/rest/rest_client.h>
+#include <kinu_json/json_read.h>
 #include <kinu_state/fire_and_forget.h>
 
 #include <QtCore/QLoggingCategory>

@@ -15,7 +15,6 @@
 
 #include <cerrno>
 #include <coroutine>
-#include <csignal>
 #include <exception>
 #include <string>
 #include <utility>
@@ -109,10 +108,6 @@ StdioHostChannel::StdioHostChannel(QString name, int inputFd, int outputFd,
                                    std::chrono::milliseconds replyTimeout, QObject *parent)
     : HostChannel(std::move(name), parent)
     , m_replyTimeout(replyTimeout) {
-    // A host that stops reading must not kill the module: writes then fail
-    // with EPIPE instead of raising SIGPIPE.
-    std::signal(SIGPIPE, SIG_IGN);
-
     m_ownedOut = std::make_unique<QFile>();
     if (m_ownedOut->open(outputFd, QIODevice::WriteOnly | QIODevice::Unbuffered,
                          QFileDevice::DontCloseHandle)) {

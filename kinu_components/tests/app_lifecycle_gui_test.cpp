@@ -1,8 +1,8 @@
 // Foreground and background from the application state the platform reports, and the audio
 // session's record of its configuration.
 
-#include "services/media/app_lifecycle.h"
-#include "services/media/audio_session.h"
+#include "kinu_media/app_lifecycle.h"
+#include "kinu_media/audio_session.h"
 
 #include "await_task.h"
 

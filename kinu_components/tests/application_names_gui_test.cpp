@@ -2,8 +2,8 @@
 // the default locale only where the host has set none, and its files in a
 // folder named for the module under the application's own location.
 
+#include "kinu_media/file_cache.h"
 #include "module/module_startup.h"
-#include "services/media/file_cache.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>

@@ -1,11 +1,11 @@
 // The concatenated audio playlist: order, skipping, appending while playing, seeking to an item,
 // stop and play, with real audio files (module assets, generated tones, one over HTTP).
 
-#include "media_clips.h"
-#include "media_test_server.h"
+#include "tests/media_clips.h"
+#include "tests/media_test_server.h"
 
-#include "services/media/audio_playlist_player.h"
-#include "services/media/audio_settle.h"
+#include "kinu_media/audio_playlist_player.h"
+#include "kinu_media/audio_settle.h"
 
 #include "event_loop.h"
 

@@ -2,10 +2,10 @@
 // the local file, also by another engine; a cached file damaged in place is fetched again; a
 // failed fetch is the Image's error state.
 
-#include "media_test_server.h"
+#include "tests/media_test_server.h"
 
-#include "services/media/cached_network_access_manager_factory.h"
-#include "services/media/file_cache.h"
+#include "kinu_media/cached_network_access_manager_factory.h"
+#include "kinu_media/file_cache.h"
 
 #include "await_task.h"
 #include "event_loop.h"

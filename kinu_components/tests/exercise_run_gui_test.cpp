@@ -5,13 +5,13 @@
 // video is being opened.
 
 #include "features/exercise_run/exercise_run.h"
-#include "services/media/app_lifecycle.h"
-#include "services/media/audio_playlist_player.h"
-#include "services/media/audio_session.h"
-#include "services/media/download_feed.h"
-#include "services/media/fake_clock.h"
-#include "services/media/stop_watch_timer.h"
-#include "services/media/video_controller.h"
+#include "kinu_media/app_lifecycle.h"
+#include "kinu_media/audio_playlist_player.h"
+#include "kinu_media/audio_session.h"
+#include "kinu_media/download_feed.h"
+#include "kinu_media/fake_clock.h"
+#include "kinu_media/stop_watch_timer.h"
+#include "kinu_media/video_controller.h"
 
 #include <event_loop.h>
 #include <kinu_state/deferred_work.h>

@@ -2,7 +2,7 @@
 // cache's kill test stops it with SIGKILL half-way through the download.
 //   file_cache_fetch <cache folder> <url>
 
-#include "services/media/file_cache.h"
+#include "kinu_media/file_cache.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtNetwork/QNetworkAccessManager>

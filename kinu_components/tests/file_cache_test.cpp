@@ -2,9 +2,9 @@
 // index across restarts, checksums and least-recently-used eviction, against a real loopback
 // server.
 
-#include "media_test_server.h"
+#include "tests/media_test_server.h"
 
-#include "services/media/file_cache.h"
+#include "kinu_media/file_cache.h"
 
 #include "await_task.h"
 #include "event_loop.h"

@@ -2,7 +2,7 @@
 // first page asks for, at the sizes it asks for them (in device pixels, so the
 // test also runs at a device pixel ratio of 2): the page takes every one.
 
-#include "test_module.h"
+#include "tests/test_module.h"
 
 #include "common_widgets/picture_image_provider.h"
 #include "navigation/route.h"

@@ -3,11 +3,11 @@
 
 #include "persistence/module_keys_manager.h"
 #include "persistence/usage_data_manager.h"
+#include "services/exit_sdk.h"
 #include "services/host_channel_provider.h"
 #include "services/in_process_host_channel.h"
 #include "services/method_channel_service.h"
 #include "services/platform.h"
-#include "utils/helpers/exit_sdk.h"
 
 #include <await_task.h>
 

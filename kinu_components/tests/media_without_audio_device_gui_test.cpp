@@ -1,11 +1,11 @@
 // With no audio device (a server, a CI machine): players leave the sound out and play silently,
 // without crashing. The sound server is pointed nowhere before the application starts.
 
-#include "media_clips.h"
+#include "tests/media_clips.h"
 
-#include "services/media/audio_devices.h"
-#include "services/media/audio_playlist_player.h"
-#include "services/media/video_controller.h"
+#include "kinu_media/audio_devices.h"
+#include "kinu_media/audio_playlist_player.h"
+#include "kinu_media/video_controller.h"
 
 #include "await_task.h"
 #include "event_loop.h"

@@ -2,7 +2,8 @@
 // engine without one, each says so once, naming its class, and stays without it; in a module's
 // engine it is handed over and nothing is said.
 
-#include "test_module.h"
+#include "navigation/route.h"
+#include "tests/test_module.h"
 
 #include <message_log.h>
 
@@ -79,7 +80,8 @@ TEST(ModuleCompanionTest, TheShellIsReadyWithItsKeyAndFirstPageSoTheFirstStackIs
     ASSERT_NE(shell, nullptr) << component.errorString().toStdString();
     EXPECT_EQ(shell->property("builds").toInt(), 1);
     EXPECT_EQ(shell->property("builtKey").toString(), QStringLiteral("key-directory"));
-    EXPECT_FALSE(shell->property("firstPage").toMap().isEmpty());
+    EXPECT_EQ(shell->property("firstPage").value<kinu::Route>().name(),
+              QStringLiteral("directory"));
 }
 
 } // namespace

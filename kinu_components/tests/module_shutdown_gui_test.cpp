@@ -3,16 +3,16 @@
 // page has just let go of, fails its waiter and is deleted. Nothing is left for a later turn,
 // which may never come (the process may end first).
 
-#include "media_clips.h"
-#include "media_test_server.h"
+#include "tests/media_clips.h"
+#include "tests/media_test_server.h"
 
-#include "test_module.h"
+#include "tests/test_module.h"
 
+#include "kinu_media/cached_video_player_service.h"
+#include "kinu_media/file_cache_provider.h"
+#include "kinu_media/video_controller.h"
 #include "module/kinu_module.h"
 #include "services/in_process_host_channel.h"
-#include "services/media/cached_video_player_service.h"
-#include "services/media/file_cache_provider.h"
-#include "services/media/video_controller.h"
 #include "services/platform.h"
 
 #include <event_loop.h>

@@ -11,9 +11,9 @@
 #include "features/workout/presentation/workout_wrenly/valid_workout_wrenly_provider.h"
 #include "features/workout/presentation/workout_wrenly/wrenly_session_input_controller.h"
 #include "features/workout/presentation/workout_wrenly/wrenly_session_loading_controller.h"
+#include "kinu_media/fake_clock.h"
+#include "kinu_media/media_providers.h"
 #include "persistence/module_keys_manager.h"
-#include "services/media/fake_clock.h"
-#include "services/media/media_providers.h"
 
 #include <event_loop.h>
 
@@ -133,8 +133,8 @@ public:
     }
     QList<bool> enabled() {
         QList<bool> out;
-        for (const QVariant &row : SessionBuilderModel::questionRows(questions())) {
-            out.push_back(row.toMap().value("enabled").toBool());
+        for (const BuilderQuestion &row : SessionBuilderModel::questionRows(questions()).rows) {
+            out.push_back(row.enabled);
         }
         return out;
     }
@@ -309,8 +309,8 @@ TEST_F(Builder, WithoutEquipmentOfferedTheQuestionIsAnsweredWithNone) {
     ASSERT_TRUE(open());
     const auto answered = [&] {
         QList<bool> out;
-        for (const QVariant &row : SessionBuilderModel::questionRows(questions())) {
-            out.push_back(row.toMap().value("answered").toBool());
+        for (const BuilderQuestion &row : SessionBuilderModel::questionRows(questions()).rows) {
+            out.push_back(row.answered);
         }
         return out;
     };

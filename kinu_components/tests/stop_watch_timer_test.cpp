@@ -1,10 +1,10 @@
 // The count-down stopwatch of an exercise, on a fake clock moved by hand, and
 // the clock's delays.
 
-#include "services/media/clock_delay.h"
-#include "services/media/fake_clock.h"
-#include "services/media/real_clock.h"
-#include "services/media/stop_watch_timer.h"
+#include "kinu_media/clock_delay.h"
+#include "kinu_media/fake_clock.h"
+#include "kinu_media/real_clock.h"
+#include "kinu_media/stop_watch_timer.h"
 
 #include "event_loop.h"
 

@@ -1,5 +1,6 @@
 // Host colours and text styles into the colour, text and application themes.
 
+#include "navigation/routes.h"
 #include "navigation/start_page.h"
 #include "persistence/models/usage_data.h"
 #include "theme/application_theme.h"
@@ -8,8 +9,9 @@
 #include "utils/extensions/hex_color.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
-#include <kinu_api/json/json_read.h>
+#include <kinu_json/json_read.h>
 
 using namespace kinu;
 namespace bj = boost::json;
@@ -152,24 +154,25 @@ TEST(StartPage, Table) {
         std::optional<qint64> reliefId;
         Route expected;
     } rows[] = {
-        {"assessments", {}, {}, {"assessments", {}}},
-        {"assessment", 7, {}, {"assessment", {{"assessmentId", "7"}}}},
-        {"assessment", {}, {}, {"empty-keys", {}}},
-        {"prescriptions", {}, {}, {"prescriptions", {}}},
-        {"workout", {}, {}, {"workout", {}}},
-        {"minis", {}, {}, {"minis", {}}},
-        {"movement-health-dashboard", {}, {}, {"movement-health-dashboard", {}}},
-        {"relief", {}, 4, {"relief", {{"reliefId", "4"}}}},
-        {"relief", {}, {}, {"empty-keys", {}}},
-        {"directory", {}, {}, {"directory", {}}},
-        {"Assessments", {}, {}, {"directory", {}}},
-        {"health-score", {}, {}, {"directory", {}}},
-        {"", {}, {}, {"directory", {}}},
-        {"unknown", 3, 4, {"directory", {}}},
+        {"assessments", {}, {}, Routes::assessmentsRoute()},
+        {"assessment", 7, {}, Routes::assessmentRoute(7)},
+        {"assessment", {}, {}, Routes::emptyKeysRoute()},
+        {"prescriptions", {}, {}, Routes::prescriptionsRoute()},
+        {"workout", {}, {}, Routes::workoutRoute()},
+        {"minis", {}, {}, Routes::minisRoute()},
+        {"movement-health-dashboard", {}, {}, Routes::movementHealthDashboardRoute()},
+        {"relief", {}, 4, Routes::reliefRoute(4)},
+        {"relief", {}, {}, Routes::emptyKeysRoute()},
+        {"directory", {}, {}, Routes::directoryRoute()},
+        {"Assessments", {}, {}, Routes::directoryRoute()},
+        {"health-score", {}, {}, Routes::directoryRoute()},
+        {"", {}, {}, Routes::directoryRoute()},
+        {"unknown", 3, 4, Routes::directoryRoute()},
     };
     for (const Row &row : rows) {
-        EXPECT_EQ(startPageRoute(row.startingPage, row.assessmentId, row.reliefId), row.expected)
-            << row.startingPage;
+        const Route route = startPageRoute(row.startingPage, row.assessmentId, row.reliefId);
+        EXPECT_EQ(route, row.expected) << row.startingPage;
+        EXPECT_EQ(route.name(), row.expected.name()) << row.startingPage;
     }
 }
 
@@ -196,3 +199,36 @@ TEST(UsageData, CopyMapAndCompactJson) {
 }
 
 } // namespace
+
+TEST(Route, PagePropertiesByTheNamesThePagesDeclare) {
+    const qint64 largest = std::numeric_limits<qint64>::max();
+    const struct Row {
+        Route route;
+        QVariantMap properties;
+    } rows[] = {
+        {Routes::directoryRoute(), {}},
+        {Routes::assessmentRoute(9007199254740993), {{"assessmentId", "9007199254740993"}}},
+        {Routes::assessmentSeriesRoute(-3), {{"seriesId", "-3"}}},
+        {Routes::prescriptionRoute(2, largest),
+         {{"prescriptionIndex", 2}, {"prescribedExerciseId", "9223372036854775807"}}},
+        {Routes::reliefRoute(0), {{"reliefId", "0"}}},
+        {Routes::reliefFlowRoute(41), {{"reliefId", "41"}}},
+        // QML gives ids as text; a text that is no id opens the page with id 0.
+        {Routes().assessment(QStringLiteral("9223372036854775807")),
+         {{"assessmentId", "9223372036854775807"}}},
+        {Routes().prescription(1, QStringLiteral("12x")),
+         {{"prescriptionIndex", 1}, {"prescribedExerciseId", "0"}}},
+    };
+    for (const Row &row : rows) {
+        const QVariantMap properties = row.route.pageProperties();
+        EXPECT_EQ(properties.keys(), row.properties.keys()) << row.route.name().toStdString();
+        // QVariant equates a number with its text: the types tell an id given as text.
+        for (auto expected = row.properties.begin(); expected != row.properties.end(); ++expected) {
+            const QVariant actual = properties.value(expected.key());
+            EXPECT_EQ(actual.metaType(), expected->metaType()) << expected.key().toStdString();
+            EXPECT_EQ(actual, *expected) << expected.key().toStdString();
+        }
+        EXPECT_FALSE(row.route.page().isEmpty()) << row.route.name().toStdString();
+    }
+    EXPECT_TRUE(Route().page().isEmpty());
+}

@@ -1,11 +1,11 @@
 // The video controller on real clips: initialisation, its failures, looping done by the module,
 // pausing in the background, and frames reaching QML VideoOutput items.
 
-#include "media_clips.h"
-#include "media_test_server.h"
+#include "tests/media_clips.h"
+#include "tests/media_test_server.h"
 
-#include "services/media/app_lifecycle.h"
-#include "services/media/video_controller.h"
+#include "kinu_media/app_lifecycle.h"
+#include "kinu_media/video_controller.h"
 
 #include "await_task.h"
 #include "event_loop.h"

@@ -1,7 +1,7 @@
 // The video controller's life as one state moved on by events: every (state, event) pair and
 // the state it leads to.
 
-#include "services/media/video_controller_state.h"
+#include "kinu_media/video_controller_state.h"
 
 #include <gtest/gtest.h>
 

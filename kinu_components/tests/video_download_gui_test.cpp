@@ -4,13 +4,13 @@
 // place or that the player cannot open is dropped and fetched again at once, so that the visit
 // still plays it; the download's feed is let go on its own thread.
 
-#include "media_clips.h"
-#include "media_test_server.h"
+#include "tests/media_clips.h"
+#include "tests/media_test_server.h"
 
-#include "services/media/cached_video_player_service.h"
-#include "services/media/download_feed.h"
-#include "services/media/download_feed_device.h"
-#include "services/media/file_cache.h"
+#include "kinu_media/cached_video_player_service.h"
+#include "kinu_media/download_feed.h"
+#include "kinu_media/download_feed_device.h"
+#include "kinu_media/file_cache.h"
 
 #include "await_task.h"
 #include "event_loop.h"

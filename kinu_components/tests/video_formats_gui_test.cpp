@@ -4,16 +4,16 @@
 // stands upright and fits inside its box at its own aspect ratio, with the box's colour around.
 // The clips are made with ffmpeg at test time, into the build folder.
 
-#include "media_clips.h"
-#include "media_test_server.h"
+#include "tests/media_clips.h"
+#include "tests/media_test_server.h"
 
 #include "common_widgets/video/cached_video_player_widget_model.h"
-#include "test_module.h"
+#include "tests/test_module.h"
 
+#include "kinu_media/file_cache_provider.h"
+#include "kinu_media/video_controller.h"
+#include "kinu_media/video_player_providers.h"
 #include "module/kinu_module.h"
-#include "services/media/file_cache_provider.h"
-#include "services/media/video_controller.h"
-#include "services/media/video_player_providers.h"
 
 #include "event_loop.h"
 

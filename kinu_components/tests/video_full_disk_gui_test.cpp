@@ -4,12 +4,12 @@
 // from there, and it is fetched once. A clip too large for that plays from the network. The log
 // says that there is no space left, and where.
 
-#include "media_clips.h"
-#include "media_test_server.h"
 #include "message_log.h"
+#include "tests/media_clips.h"
+#include "tests/media_test_server.h"
 
-#include "services/media/cached_video_player_service.h"
-#include "services/media/file_cache.h"
+#include "kinu_media/cached_video_player_service.h"
+#include "kinu_media/file_cache.h"
 
 #include "await_task.h"
 #include "event_loop.h"

@@ -2,11 +2,11 @@
 // visit, which starts the copy; the file once the member is made again), and the shared
 // controller family (one per URL, released with its last listener, an error when it fails).
 
-#include "media_clips.h"
-#include "media_test_server.h"
+#include "tests/media_clips.h"
+#include "tests/media_test_server.h"
 
-#include "services/media/file_cache_provider.h"
-#include "services/media/video_player_providers.h"
+#include "kinu_media/file_cache_provider.h"
+#include "kinu_media/video_player_providers.h"
 
 #include "event_loop.h"
 

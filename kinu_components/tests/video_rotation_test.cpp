@@ -2,7 +2,7 @@
 // gives no rotation, and never a read outside the bytes there are. Real files, made by ffmpeg
 // with each rotation, are played in video_formats_gui_test.
 
-#include "services/media/video_rotation.h"
+#include "kinu_media/video_rotation.h"
 
 #include <gtest/gtest.h>
 

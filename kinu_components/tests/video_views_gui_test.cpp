@@ -3,16 +3,16 @@
 // of both for what cannot be played; first visit streaming and filling the cache, later visits
 // playing the local file.
 
-#include "media_clips.h"
-#include "media_test_server.h"
+#include "tests/media_clips.h"
+#include "tests/media_test_server.h"
 
 #include "common_widgets/video/cached_video_player_widget_model.h"
-#include "test_module.h"
+#include "tests/test_module.h"
 
+#include "kinu_media/file_cache_provider.h"
+#include "kinu_media/video_player_providers.h"
 #include "module/kinu_module.h"
 #include "services/in_process_host_channel.h"
-#include "services/media/file_cache_provider.h"
-#include "services/media/video_player_providers.h"
 #include "services/platform.h"
 
 #include "await_task.h"

@@ -5,6 +5,7 @@
 // their pictures resolved against the backend.
 
 #include "features/workout/data/workout_repository.h"
+#include "features/workout/presentation/workout_pregenerated/mini_workout_rows.h"
 #include "features/workout/presentation/workout_pregenerated/sessions_page_model.h"
 #include "features/workout/presentation/workout_pregenerated/workout_pregenerated_controller.h"
 #include "persistence/module_keys_manager.h"
@@ -12,8 +13,6 @@
 #include <event_loop.h>
 
 #include <gtest/gtest.h>
-
-#include <QtCore/QVariantMap>
 
 using namespace kinu;
 using namespace kinu::workout;
@@ -248,12 +247,12 @@ TEST(SessionsRows, EachTemplateBecomesTheRowTheItemsDraw) {
     t.linkToImage = "http://127.0.0.1:8080/media/workouts/hip_opener.jpg";
     t.duration = 15;
     t.description = "<b>kept as text</b>";
-    const QVariantMap row = SessionsPageModel::rows({t}).constFirst().toMap();
-    EXPECT_EQ(row.value("image").toString(), t.linkToImage);
-    EXPECT_EQ(row.value("id").toLongLong(), 3);
-    EXPECT_EQ(row.value("name").toString(), t.name);
-    EXPECT_EQ(row.value("durationText").toString(), "15 min");
-    EXPECT_EQ(row.value("description").toString(), "<b>kept as text</b>");
+    const MiniWorkout row = MiniWorkoutRows::rowOf(t);
+    EXPECT_EQ(row.image, t.linkToImage);
+    EXPECT_EQ(row.id, "3");
+    EXPECT_EQ(row.name, t.name);
+    EXPECT_EQ(row.durationText, "15 min");
+    EXPECT_EQ(row.description, "<b>kept as text</b>");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "application_theme.h"
+#include "theme/application_theme.h"
 
 #include "utils/extensions/hex_color.h"
 

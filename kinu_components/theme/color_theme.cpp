@@ -1,8 +1,8 @@
-#include "color_theme.h"
+#include "theme/color_theme.h"
 
 #include "utils/extensions/hex_color.h"
 
-#include <kinu_api/json/json_read.h>
+#include <kinu_json/json_read.h>
 
 namespace kinu {
 

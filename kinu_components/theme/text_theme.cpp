@@ -1,6 +1,6 @@
-#include "text_theme.h"
+#include "theme/text_theme.h"
 
-#include <kinu_api/json/json_read.h>
+#include <kinu_json/json_read.h>
 
 namespace kinu {
 

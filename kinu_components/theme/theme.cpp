@@ -1,4 +1,4 @@
-#include "theme.h"
+#include "theme/theme.h"
 
 #include "companion/module_handle.h"
 #include "persistence/module_keys_manager.h"

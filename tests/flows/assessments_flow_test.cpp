@@ -116,9 +116,9 @@ TEST_F(Assessments, TapCountsOneStartedAssessmentThenOpensTheEntry) {
         ASSERT_EQ(usage().assessmentsStarted, 0);
 
         int startedWhenPushed = -1;
-        QVariantMap pushed;
+        Route pushed;
         QMetaObject::Connection connection = QObject::connect(
-            h().module().navigator(), &Navigator::pushRequested, [&](const QVariantMap &route) {
+            h().module().navigator(), &Navigator::pushRequested, [&](const Route &route) {
                 startedWhenPushed = usage().assessmentsStarted;
                 pushed = route;
             });
@@ -127,7 +127,7 @@ TEST_F(Assessments, TapCountsOneStartedAssessmentThenOpensTheEntry) {
         QObject::disconnect(connection);
 
         EXPECT_EQ(startedWhenPushed, 1);
-        EXPECT_EQ(pushed.value("properties").toMap().value(c.argument).toLongLong(), c.id);
+        EXPECT_EQ(pushed.pageProperties().value(c.argument).toString().toLongLong(), c.id);
         EXPECT_EQ(h().depth(), 2);
         EXPECT_EQ(usage().assessmentsStarted, 1);
         EXPECT_EQ(usage().assessmentsSubmitted, 0);

@@ -10,8 +10,11 @@
 #include "prescription_player_probe.h"
 
 #include <features/workout/presentation/workout_wrenly/selected_workout_id.h>
-#include <services/media/fake_clock.h>
-#include <services/media/media_providers.h>
+#include <kinu_media/fake_clock.h>
+#include <kinu_media/media_providers.h>
+
+#include <QtQml/QQmlContext>
+#include <QtQml/QQmlExpression>
 
 using namespace kinu;
 using namespace kinu::testing;
@@ -196,6 +199,19 @@ protected:
             20s);
     }
 
+    // What `expression` gives in the scope of the player on screen, as QML
+    // reads it.
+    QVariant onThePlayer(const QString &expression) {
+        const QList<QQuickItem *> contents = itemsBelow(h().currentPage(), [](QQuickItem *item) {
+            return item->objectName() == QLatin1String("prescriptionContent");
+        });
+        if (contents.isEmpty()) {
+            return {};
+        }
+        QQmlExpression read(qmlContext(contents.constFirst()), contents.constFirst(), expression);
+        return read.evaluate();
+    }
+
     // Taps the picture of the prescription tile at `index`, its tappable part.
     bool tapPrescriptionTile(int index) {
         const QString tile = QStringLiteral("prescriptionTile:%1").arg(index);
@@ -241,6 +257,13 @@ TEST_F(LargeIds, TheHostsIdsReachTheFirstPageAndTheReliefFlowsPagesTheirSteps) {
         ASSERT_TRUE(answerNoPain());
         EXPECT_TRUE(playerShows("Move " + text));
         EXPECT_TRUE(requestTo("GET", "/api/v1/partner_exercises/" + text));
+        // The exercise the page hands the player reads by name in QML, its id
+        // as the exact decimal text.
+        EXPECT_EQ(
+            onThePlayer(QStringLiteral("prescribedExercise.exerciseId")).toString().toStdString(),
+            text);
+        EXPECT_EQ(onThePlayer(QStringLiteral("prescribedExercise.name")).toString().toStdString(),
+                  "Move " + text);
         const std::vector<demo::RecordedRequest> requests = backend->requests();
         const auto step = std::find_if(requests.rbegin(), requests.rend(), [&](const auto &r) {
             return r.path == "/api/v1/relief/" + text + "/next_page";
@@ -276,6 +299,13 @@ TEST_F(LargeIds, ListsOpenThePagesOfTheirEntries) {
         ASSERT_TRUE(tapPrescriptionTile(position));
         EXPECT_TRUE(playerShows("Move " + text));
         EXPECT_TRUE(requestTo("GET", "/api/v1/partner_exercises/" + text));
+        // The exercise the page hands the player reads by name in QML, its id
+        // as the exact decimal text.
+        EXPECT_EQ(
+            onThePlayer(QStringLiteral("prescribedExercise.exerciseId")).toString().toStdString(),
+            text);
+        EXPECT_EQ(onThePlayer(QStringLiteral("prescribedExercise.name")).toString().toStdString(),
+                  "Move " + text);
 
         ASSERT_TRUE(openAfresh("minis"));
         ASSERT_TRUE(tapSessionCard("Mini " + text));

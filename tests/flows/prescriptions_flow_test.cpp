@@ -13,13 +13,13 @@
 #include <features/exercise_run/exercise_run.h>
 #include <features/prescription/provider/prescription_content_state.h>
 #include <features/prescriptions/provider/prescriptions_page_model.h>
+#include <kinu_media/audio_playlist_player.h>
+#include <kinu_media/fake_clock.h>
+#include <kinu_media/media_providers.h>
+#include <kinu_media/stop_watch_timer.h>
+#include <kinu_media/video_controller.h>
 #include <navigation/navigator.h>
 #include <navigation/routes.h>
-#include <services/media/audio_playlist_player.h>
-#include <services/media/fake_clock.h>
-#include <services/media/media_providers.h>
-#include <services/media/stop_watch_timer.h>
-#include <services/media/video_controller.h>
 
 #include <event_loop.h>
 

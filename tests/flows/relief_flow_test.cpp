@@ -9,9 +9,9 @@
 #include "held_answers.h"
 #include "prescription_player_probe.h"
 
-#include <services/media/fake_clock.h>
-#include <services/media/media_providers.h>
-#include <services/media/video_controller.h>
+#include <kinu_media/fake_clock.h>
+#include <kinu_media/media_providers.h>
+#include <kinu_media/video_controller.h>
 
 #include <QtCore/QPointer>
 

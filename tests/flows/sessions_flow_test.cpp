@@ -11,8 +11,8 @@
 
 #include <demo_backend/demo_backend.h>
 #include <features/workout/presentation/workout_wrenly/selected_workout_id.h>
-#include <services/media/fake_clock.h>
-#include <services/media/media_providers.h>
+#include <kinu_media/fake_clock.h>
+#include <kinu_media/media_providers.h>
 
 #include <event_loop.h>
 

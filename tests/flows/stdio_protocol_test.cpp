@@ -12,6 +12,9 @@
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
+#include <csignal>
+#include <unistd.h>
+
 using namespace kinu::testing;
 
 namespace {
@@ -176,6 +179,33 @@ TEST_F(StdioModule, TheHostClosesTheModule) {
     module.closeWriteChannel();
     expectLeaving();
     EXPECT_EQ(module.readAll().trimmed(), R"({"id":3,"result":null})");
+}
+
+// A host that stops reading does not end the module: the module's stdout is a
+// pipe nobody reads any more, so its every write fails, and it still leaves as
+// it does when the host's input ends, with status 0. The module's process
+// starts with SIGPIPE at its default, as a host's child does.
+TEST(StdioModuleOutput, OutlivesAHostThatStopsReading) {
+    QProcess module;
+    module.setProgram(QStringLiteral(KINU_BIN_DIR "/kinu_module"));
+    module.setArguments({QStringLiteral("--channel"), QStringLiteral("stdio")});
+    module.setChildProcessModifier([] {
+        std::signal(SIGPIPE, SIG_DFL);
+        int output[2];
+        if (::pipe(output) == 0) {
+            ::dup2(output[1], STDOUT_FILENO);
+            ::close(output[0]);
+            ::close(output[1]);
+        }
+    });
+    module.start();
+    ASSERT_TRUE(module.waitForStarted(10000));
+    module.write(R"({"id":"v","method":"version"})"
+                 "\n");
+    module.closeWriteChannel();
+    EXPECT_TRUE(module.waitForFinished(15000));
+    EXPECT_EQ(module.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(module.exitCode(), 0);
 }
 
 } // namespace

@@ -9,8 +9,8 @@
 #include "held_answers.h"
 
 #include <demo_backend/demo_backend.h>
-#include <services/media/fake_clock.h>
-#include <services/media/media_providers.h>
+#include <kinu_media/fake_clock.h>
+#include <kinu_media/media_providers.h>
 
 #include <event_loop.h>
 

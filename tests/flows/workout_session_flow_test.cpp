@@ -19,15 +19,15 @@
 #include <features/workout/presentation/workout_exercise/workout_session_exercise_state.h>
 #include <features/workout/presentation/workout_wrenly/selected_workout_id.h>
 #include <features/workout/presentation/workout_wrenly/wrenly_session_loading_controller.h>
+#include <kinu_media/app_lifecycle.h>
+#include <kinu_media/audio_playlist_player.h>
+#include <kinu_media/fake_clock.h>
+#include <kinu_media/media_providers.h>
+#include <kinu_media/stop_watch_timer.h>
+#include <kinu_media/video_controller.h>
 #include <navigation/navigator.h>
 #include <navigation/routes.h>
 #include <persistence/usage_data_manager.h>
-#include <services/media/app_lifecycle.h>
-#include <services/media/audio_playlist_player.h>
-#include <services/media/fake_clock.h>
-#include <services/media/media_providers.h>
-#include <services/media/stop_watch_timer.h>
-#include <services/media/video_controller.h>
 
 #include <event_loop.h>
 
@@ -300,9 +300,11 @@ TEST_F(WorkoutSession, TheSamplerFromGetStartedToTheCompletionScreen) {
     EXPECT_TRUE(waitUntil([&] { return sound->audio()->count() == 1; }, 5s));
     EXPECT_EQ(sound->audio()->items().value(0).fileName(), "audio-complete.mp3");
     QStringList tiles;
-    for (const QVariant &tile : session()->completionTiles()) {
-        tiles.push_back(tile.toMap().value("title").toString() + "=" +
-                        tile.toMap().value("value").toString());
+    const CompletionTileRows *rows = session()->completionTiles();
+    for (int i = 0; i < rows->rowCount(); ++i) {
+        const QModelIndex tile = rows->index(i);
+        tiles.push_back(rows->data(tile, CompletionTileRows::TitleRole).toString() + "=" +
+                        rows->data(tile, CompletionTileRows::ValueRole).toString());
     }
     // The exercise count counts repetitions.
     EXPECT_EQ(tiles,

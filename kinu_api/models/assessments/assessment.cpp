@@ -1,6 +1,6 @@
-#include "assessment.h"
+#include "kinu_api/models/assessments/assessment.h"
 
-#include "json/json_read.h"
+#include <kinu_json/json_read.h>
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "models/assessments/available_assessment_value.h"
+#include "kinu_api/models/assessments/available_assessment_value.h"
 
-#include "json/json_read.h"
+#include <kinu_json/json_read.h>
 
 #include <boost/json.hpp>
 

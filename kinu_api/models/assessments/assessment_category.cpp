@@ -1,6 +1,6 @@
-#include "assessment_category.h"
+#include "kinu_api/models/assessments/assessment_category.h"
 
-#include "json/json_read.h"
+#include <kinu_json/json_read.h>
 
 namespace kinu::api {
 

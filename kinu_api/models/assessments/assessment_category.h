@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/assessments/assessment_serie.h"
+#include "kinu_api/models/assessments/assessment_serie.h"
 
 #include <QtCore/QList>
 

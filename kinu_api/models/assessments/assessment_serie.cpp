@@ -1,6 +1,6 @@
-#include "assessment_serie.h"
+#include "kinu_api/models/assessments/assessment_serie.h"
 
-#include "json/json_read.h"
+#include <kinu_json/json_read.h>
 
 namespace kinu {
 

@@ -1,6 +1,6 @@
-#include "assessments_dimensions.h"
+#include "kinu_api/models/assessments/assessments_dimensions.h"
 
-#include "json/json_read.h"
+#include <kinu_json/json_read.h>
 
 namespace kinu {
 

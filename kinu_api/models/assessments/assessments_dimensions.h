@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/assessments/assessment_category.h"
-#include "models/assessments/assessment_serie.h"
+#include "kinu_api/models/assessments/assessment_category.h"
+#include "kinu_api/models/assessments/assessment_serie.h"
 
 namespace kinu {
 

@@ -1,6 +1,6 @@
-#include "user_asssesment_value.h"
+#include "kinu_api/models/assessments/user_asssesment_value.h"
 
-#include "json/json_read.h"
+#include <kinu_json/json_read.h>
 
 namespace kinu {
 

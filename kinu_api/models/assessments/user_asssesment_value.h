@@ -1,6 +1,6 @@
 #pragma once
 
-#include "json/json_read.h"
+#include <kinu_json/json_read.h>
 
 #include <boost/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "body_segment_exercise.h"
+#include "kinu_api/models/prescriptions/body_segment_exercise.h"
 
 namespace kinu {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/prescriptions/prescribed_exercise.h"
+#include "kinu_api/models/prescriptions/prescribed_exercise.h"
 
 namespace kinu {
 

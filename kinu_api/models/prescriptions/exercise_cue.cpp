@@ -1,4 +1,4 @@
-#include "exercise_cue.h"
+#include "kinu_api/models/prescriptions/exercise_cue.h"
 
 namespace kinu {
 

@@ -1,4 +1,4 @@
-#include "prescribed_exercise.h"
+#include "kinu_api/models/prescriptions/prescribed_exercise.h"
 
 namespace kinu {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/prescriptions/exercise_cue.h"
+#include "kinu_api/models/prescriptions/exercise_cue.h"
 
 #include <QtCore/QList>
 

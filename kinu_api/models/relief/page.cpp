@@ -1,4 +1,4 @@
-#include "page.h"
+#include "kinu_api/models/relief/page.h"
 
 namespace kinu {
 

@@ -1,4 +1,4 @@
-#include "relief_response.h"
+#include "kinu_api/models/relief/relief_response.h"
 
 namespace kinu {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/relief/page.h"
+#include "kinu_api/models/relief/page.h"
 
 #include <optional>
 

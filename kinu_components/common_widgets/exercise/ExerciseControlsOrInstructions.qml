@@ -15,7 +15,7 @@ Item {
     property bool infoMode: false
     property bool isPlaying: false
     property bool acceptsPreviousDoubleTap: false
-    property var instructions: []
+    property list<string> instructions
     property color instructionsColor: Theme.colors.kinuNavy
     property string controlsObjectName
     property string instructionsObjectName

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kinu.Components
 
@@ -10,33 +11,33 @@ Item {
     property string url
 
     CachedVideoPlayerModel {
-        id: model
+        id: cache
 
         url: root.url
     }
 
     VideoLoading {
         anchors.fill: parent
-        visible: model.loading
+        visible: cache.loading
     }
 
+    // Made once the cache answered, so that the player gets its address and
+    // the cached copy together.
     Repeater {
-        model: model.players
+        model: cache.ready ? 1 : 0
 
         KinuVideoPlayer {
-            required property var modelData
-
             objectName: "cachedVideoPlayerPlayer"
             anchors.fill: parent
-            url: modelData.url
-            cachedFile: modelData.cachedFile
+            url: cache.url
+            cachedFile: cache.cachedFile
         }
     }
 
     Text {
         objectName: "cachedVideoPlayerError"
         anchors.centerIn: parent
-        visible: model.failed
+        visible: cache.failed
         text: "Oops, something unexpected happened"
         font: Theme.text.bodyMedium
         color: Theme.colors.kinuBlack

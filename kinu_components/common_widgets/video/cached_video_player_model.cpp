@@ -1,10 +1,8 @@
-#include "cached_video_player_model.h"
+#include "common_widgets/video/cached_video_player_model.h"
 
 #include "companion/module_handle.h"
+#include "kinu_media/video_player_providers.h"
 #include "services/error_report.h"
-#include "services/media/video_player_providers.h"
-
-#include <QtCore/QVariantMap>
 
 namespace kinu {
 
@@ -14,14 +12,6 @@ void CachedVideoPlayerModel::setUrl(const QString &url) {
         m_url = url;
         emit urlChanged();
     }
-}
-
-QVariantList CachedVideoPlayerModel::players() const {
-    if (!m_ready) {
-        return {};
-    }
-    return {
-        QVariantMap{{QStringLiteral("url"), m_url}, {QStringLiteral("cachedFile"), m_cachedFile}}};
 }
 
 void CachedVideoPlayerModel::attached(ModuleHandle &module) {

@@ -7,7 +7,6 @@
 #endif
 
 #include <QtCore/QObject>
-#include <QtCore/QVariantList>
 #include <QtQml/QQmlEngine>
 
 #include <optional>
@@ -17,8 +16,8 @@ namespace kinu {
 // The companion of CachedVideoPlayer: watches cachedFileProvider for `url` (a first visit
 // starts the copy into the cache). Once it has a result, `ready` with `cachedFile` the local
 // file, or the empty text when the video is not cached yet; `failed` when the lookup failed.
-// `players` is what the view instantiates its KinuVideoPlayer from: empty until ready, then one
-// entry {url, cachedFile}, so that the player gets both when it is made.
+// Neither `url` nor `cachedFile` changes once ready, so the view makes its KinuVideoPlayer
+// when `ready` turns and hands it both.
 class CachedVideoPlayerModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
@@ -27,7 +26,6 @@ class CachedVideoPlayerModel : public kinu::ModuleCompanion {
     Q_PROPERTY(bool ready READ ready NOTIFY stateChanged)
     Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
     Q_PROPERTY(QString cachedFile READ cachedFile NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList players READ players NOTIFY stateChanged)
 
 public:
     using ModuleCompanion::ModuleCompanion;
@@ -38,7 +36,6 @@ public:
     bool ready() const { return m_ready; }
     bool failed() const { return m_failed; }
     QString cachedFile() const { return m_cachedFile; }
-    QVariantList players() const;
 
 signals:
     void urlChanged();

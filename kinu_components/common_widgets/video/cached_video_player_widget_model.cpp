@@ -1,7 +1,7 @@
-#include "cached_video_player_widget_model.h"
+#include "common_widgets/video/cached_video_player_widget_model.h"
 
 #include "companion/module_handle.h"
-#include "services/media/video_player_providers.h"
+#include "kinu_media/video_player_providers.h"
 
 namespace kinu {
 

@@ -2,7 +2,7 @@
 
 #include "common_widgets/video/video_output_link.h"
 #include "companion/module_companion.h"
-#include "services/media/video_controller.h"
+#include "kinu_media/video_controller.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>

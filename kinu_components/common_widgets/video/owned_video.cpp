@@ -1,8 +1,8 @@
-#include "owned_video.h"
+#include "common_widgets/video/owned_video.h"
 
 #include "companion/module_handle.h"
-#include "services/media/file_cache_provider.h"
-#include "services/media/video_player_providers.h"
+#include "kinu_media/file_cache_provider.h"
+#include "kinu_media/video_player_providers.h"
 
 #include <kinu_state/fire_and_forget.h>
 

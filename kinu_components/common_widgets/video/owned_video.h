@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common_widgets/video/video_output_link.h"
-#include "services/media/video_controller.h"
+#include "kinu_media/video_controller.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>

@@ -1,6 +1,6 @@
-#include "video_output_link.h"
+#include "common_widgets/video/video_output_link.h"
 
-#include "services/media/video_controller.h"
+#include "kinu_media/video_controller.h"
 
 #include <QtMultimedia/QVideoSink>
 

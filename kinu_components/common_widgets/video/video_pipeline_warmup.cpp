@@ -1,4 +1,4 @@
-#include "video_pipeline_warmup.h"
+#include "common_widgets/video/video_pipeline_warmup.h"
 
 #include <QtMultimedia/QVideoFrame>
 #include <QtMultimedia/QVideoFrameFormat>

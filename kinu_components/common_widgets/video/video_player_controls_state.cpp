@@ -1,4 +1,4 @@
-#include "video_player_controls_state.h"
+#include "common_widgets/video/video_player_controls_state.h"
 
 #include "companion/module_handle.h"
 

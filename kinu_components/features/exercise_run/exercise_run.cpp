@@ -1,11 +1,11 @@
-#include "exercise_run.h"
+#include "features/exercise_run/exercise_run.h"
 
-#include "services/media/app_lifecycle.h"
-#include "services/media/audio_playlist_player.h"
-#include "services/media/audio_session.h"
-#include "services/media/clock.h"
-#include "services/media/stop_watch_timer.h"
-#include "services/media/video_controller.h"
+#include "kinu_media/app_lifecycle.h"
+#include "kinu_media/audio_playlist_player.h"
+#include "kinu_media/audio_session.h"
+#include "kinu_media/clock.h"
+#include "kinu_media/stop_watch_timer.h"
+#include "kinu_media/video_controller.h"
 
 #include <kinu_state/fire_and_forget.h>
 

@@ -1,10 +1,10 @@
-#include "exercise_run_state.h"
+#include "features/exercise_run/exercise_run_state.h"
 
 #include "companion/module_handle.h"
-#include "services/media/media_providers.h"
-#include "services/media/stop_watch_timer.h"
-#include "services/media/video_controller.h"
-#include "services/media/video_player_providers.h"
+#include "kinu_media/media_providers.h"
+#include "kinu_media/stop_watch_timer.h"
+#include "kinu_media/video_controller.h"
+#include "kinu_media/video_player_providers.h"
 #include "utils/extensions/int_seconds.h"
 
 #include <optional>

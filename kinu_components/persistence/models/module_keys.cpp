@@ -1,4 +1,4 @@
-#include "module_keys.h"
+#include "persistence/models/module_keys.h"
 
 namespace kinu {
 

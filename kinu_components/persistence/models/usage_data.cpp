@@ -1,4 +1,4 @@
-#include "usage_data.h"
+#include "persistence/models/usage_data.h"
 
 #include <boost/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "hex_color.h"
+#include "utils/extensions/hex_color.h"
 
 namespace kinu {
 

@@ -1,4 +1,4 @@
-#include "id_text.h"
+#include "utils/extensions/id_text.h"
 
 namespace kinu {
 

@@ -1,6 +1,6 @@
-#include "text_style.h"
+#include "utils/helpers/text_style.h"
 
-#include <kinu_api/json/json_read.h>
+#include <kinu_json/json_read.h>
 
 namespace kinu {
 

@@ -1,4 +1,4 @@
-#include "assessment_complete_model.h"
+#include "features/assessment/provider/assessment_complete_model.h"
 
 #include "companion/module_handle.h"
 #include "navigation/navigator.h"

@@ -1,4 +1,4 @@
-#include "assessment_id_companion.h"
+#include "features/assessment/provider/assessment_id_companion.h"
 
 #include "companion/module_handle.h"
 

@@ -1,6 +1,6 @@
-#include "assessment_input_state.h"
+#include "features/assessment/provider/assessment_input_state.h"
 
-#include <kinu_api/json/json_read.h>
+#include <kinu_json/json_read.h>
 
 namespace kinu {
 
@@ -37,8 +37,9 @@ boost::json::object AssessmentInputStateX::mapValues(const AssessmentInputState 
 AssessmentInputView viewOf(const AssessmentInputState &state) {
     AssessmentInputView view;
     // Accepted answers are not offered for sending again.
-    view.buttonEnabled =
-        AssessmentInputStateX::isValid(state) && state.status != FormSubmissionStatus::success;
+    view.buttonEnabled = AssessmentInputStateX::isValid(state) &&
+                         state.status != FormSubmissionStatus::success &&
+                         state.status != FormSubmissionStatus::saved;
     if (!state.assessment.isBilateral) {
         view.buttonLabel = QStringLiteral("Confirm");
         view.inputKey = QStringLiteral("assesment");

@@ -1,4 +1,4 @@
-#include "next_assessment_id_provider.h"
+#include "features/assessment/provider/next_assessment_id_provider.h"
 
 namespace kinu {
 

@@ -1,4 +1,4 @@
-#include "next_assessment_model.h"
+#include "features/assessment/provider/next_assessment_model.h"
 
 #include "companion/module_handle.h"
 #include "features/assessment/provider/next_assessment_id_provider.h"

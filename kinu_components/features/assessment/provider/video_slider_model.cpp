@@ -1,7 +1,7 @@
-#include "video_slider_model.h"
+#include "features/assessment/provider/video_slider_model.h"
 
 #include "companion/module_handle.h"
-#include "services/media/file_cache_provider.h"
+#include "kinu_media/file_cache_provider.h"
 
 #include <algorithm>
 #include <cmath>

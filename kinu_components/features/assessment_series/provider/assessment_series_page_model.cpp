@@ -1,8 +1,7 @@
-#include "assessment_series_page_model.h"
+#include "features/assessment_series/provider/assessment_series_page_model.h"
 
 #include "common_widgets/kinu_dialog.h"
 #include "companion/module_handle.h"
-#include "features/assessment/provider/assessment_view_data.h"
 #include "features/assessment_series/provider/assessment_series_provider.h"
 #include "navigation/navigator.h"
 
@@ -34,10 +33,14 @@ void AssessmentSeriesPageModel::subscribe() {
 }
 
 void AssessmentSeriesPageModel::show(const AssessmentSeriesState &s) {
-    const bool succeededNow = s.status == FormSubmissionStatus::success &&
-                              (!m_state || m_state->status != FormSubmissionStatus::success);
+    const bool done =
+        s.status == FormSubmissionStatus::success || s.status == FormSubmissionStatus::saved;
+    const bool succeededNow = done && (!m_state || m_state->status != s.status);
     if (!m_state || m_state->currentAssessment != s.currentAssessment) {
-        m_fields = s.hasQuestions() ? assessmentViewData(s.currentAssessment) : QVariantMap();
+        m_fields =
+            s.hasQuestions() ? AssessmentFields::of(s.currentAssessment) : AssessmentFields();
+        m_values.setValues(s.hasQuestions() ? s.currentAssessment.availableAssessmentValues
+                                            : QList<AvailableAssessmentValue>());
     }
     m_state = s;
     emit stateChanged();
@@ -74,7 +77,12 @@ QString AssessmentSeriesPageModel::buttonLabel() const {
 bool AssessmentSeriesPageModel::buttonEnabled() const {
     // Accepted answers are not offered for sending again.
     return hasQuestions() && !m_state->currentAnswerQuestion.isEmpty() &&
-           m_state->status != FormSubmissionStatus::success;
+           m_state->status != FormSubmissionStatus::success &&
+           m_state->status != FormSubmissionStatus::saved;
+}
+
+bool AssessmentSeriesPageModel::saved() const {
+    return m_state && m_state->status == FormSubmissionStatus::saved;
 }
 
 bool AssessmentSeriesPageModel::submitting() const {

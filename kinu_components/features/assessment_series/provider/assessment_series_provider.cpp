@@ -1,4 +1,4 @@
-#include "assessment_series_provider.h"
+#include "features/assessment_series/provider/assessment_series_provider.h"
 
 #include "features/assessment/provider/assessment_input_provider.h"
 #include "features/assessments/provider/assessments_provider.h"

@@ -1,6 +1,6 @@
-#include "assessment_series_state.h"
+#include "features/assessment_series/provider/assessment_series_state.h"
 
-#include <kinu_api/json/json_read.h>
+#include <kinu_json/json_read.h>
 
 namespace kinu {
 

@@ -53,6 +53,7 @@ KinuPage {
                 AssessmentInputContent {
                     anchors.fill: parent
                     fields: series.fields
+                    values: series.values
                     // The label as the backend gives it: plain text.
                     headerText: series.headerText
                     headerFormat: Text.PlainText
@@ -137,5 +138,6 @@ KinuPage {
 
         name: series.seriesNameUpper
         thumbnail: series.seriesThumbnail
+        saved: series.saved
     }
 }

@@ -1,4 +1,4 @@
-#include "assessment_counter_model.h"
+#include "features/assessments/provider/assessment_counter_model.h"
 
 #include "companion/module_handle.h"
 #include "features/assessments/provider/assessments_counter_provider.h"

@@ -1,8 +1,42 @@
-#include "assessment_list_rows.h"
+#include "features/assessments/provider/assessment_list_rows.h"
 
 #include "utils/extensions/string_extension.h"
+#include "utils/helpers/row_roles.h"
 
 namespace kinu {
+
+namespace {
+
+using Row = AssessmentListRows::Row;
+
+const RowRoles<Row, 6> kRoles({{
+    {AssessmentListRows::HeadingRole, "heading",
+     [](const Row &row) -> QVariant {
+         return row.heading;
+     }},
+    {AssessmentListRows::IsEntryRole, "isEntry",
+     [](const Row &row) -> QVariant {
+         return row.entry.has_value();
+     }},
+    {AssessmentListRows::NameRole, "name",
+     [](const Row &row) -> QVariant {
+         return row.entry ? row.entry->name : QString();
+     }},
+    {AssessmentListRows::DescriptionRole, "description",
+     [](const Row &row) -> QVariant {
+         return row.entry ? row.entry->description : QString();
+     }},
+    {AssessmentListRows::ThumbnailRole, "thumbnail",
+     [](const Row &row) -> QVariant {
+         return row.entry ? row.entry->thumbnail : QString();
+     }},
+    {AssessmentListRows::IsCompletedRole, "isCompleted",
+     [](const Row &row) -> QVariant {
+         return row.entry && row.entry->isCompleted;
+     }},
+}});
+
+} // namespace
 
 void AssessmentListRows::setCategories(const QList<AssessmentCategory> &categories) {
     if (categories == m_categories && !m_rows.isEmpty()) {
@@ -35,36 +69,15 @@ std::optional<AssessmentInfo> AssessmentListRows::entryAt(int row) const {
 }
 
 int AssessmentListRows::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    return kRoles.rowCount(m_rows, parent);
 }
 
 QVariant AssessmentListRows::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= m_rows.size()) {
-        return {};
-    }
-    const Row &row = m_rows[index.row()];
-    switch (role) {
-    case HeadingRole:
-        return row.heading;
-    case IsEntryRole:
-        return row.entry.has_value();
-    case NameRole:
-        return row.entry ? row.entry->name : QString();
-    case DescriptionRole:
-        return row.entry ? row.entry->description : QString();
-    case ThumbnailRole:
-        return row.entry ? row.entry->thumbnail : QString();
-    case IsCompletedRole:
-        return row.entry && row.entry->isCompleted;
-    default:
-        return {};
-    }
+    return kRoles.data(m_rows, index, role);
 }
 
 QHash<int, QByteArray> AssessmentListRows::roleNames() const {
-    return {{HeadingRole, "heading"},     {IsEntryRole, "isEntry"},
-            {NameRole, "name"},           {DescriptionRole, "description"},
-            {ThumbnailRole, "thumbnail"}, {IsCompletedRole, "isCompleted"}};
+    return kRoles.roleNames();
 }
 
 } // namespace kinu

@@ -19,6 +19,11 @@ class AssessmentListRows : public QAbstractListModel {
     QML_UNCREATABLE("the rows belong to the assessments page")
 
 public:
+    struct Row {
+        QString heading;
+        std::optional<AssessmentInfo> entry;
+    };
+
     enum Role {
         HeadingRole = Qt::UserRole + 1,
         IsEntryRole,
@@ -41,11 +46,6 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 private:
-    struct Row {
-        QString heading;
-        std::optional<AssessmentInfo> entry;
-    };
-
     QList<AssessmentCategory> m_categories;
     QList<Row> m_rows;
 };

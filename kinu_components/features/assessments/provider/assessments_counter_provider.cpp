@@ -1,4 +1,4 @@
-#include "assessments_counter_provider.h"
+#include "features/assessments/provider/assessments_counter_provider.h"
 
 namespace kinu {
 

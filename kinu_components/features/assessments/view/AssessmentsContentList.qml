@@ -9,9 +9,8 @@ import Kinu.Components
 Item {
     id: root
 
-    // The rows of AssessmentsPageModel (heading, isEntry, name, description,
-    // thumbnail, isCompleted).
-    property var rows: null
+    // The rows of AssessmentsPageModel.
+    property AssessmentListRows rows: null
 
     signal entryTapped(int row)
 

@@ -1,6 +1,35 @@
-#include "dashboard_tile_rows.h"
+#include "features/dashboard/provider/dashboard_tile_rows.h"
+
+#include "utils/helpers/row_roles.h"
 
 namespace kinu {
+
+namespace {
+
+const RowRoles<DashboardTile, 5> kRoles({{
+    {DashboardTileRows::ItemNameRole, "itemName",
+     [](const DashboardTile &tile) -> QVariant {
+         return tile.itemName;
+     }},
+    {DashboardTileRows::IconRole, "icon",
+     [](const DashboardTile &tile) -> QVariant {
+         return QUrl(QStringLiteral("qrc:/") + tile.icon);
+     }},
+    {DashboardTileRows::TitleRole, "title",
+     [](const DashboardTile &tile) -> QVariant {
+         return tile.title;
+     }},
+    {DashboardTileRows::SubtitleRole, "subtitle",
+     [](const DashboardTile &tile) -> QVariant {
+         return tile.subtitle;
+     }},
+    {DashboardTileRows::RouteRole, "route",
+     [](const DashboardTile &tile) -> QVariant {
+         return QVariant::fromValue(tile.route);
+     }},
+}});
+
+} // namespace
 
 void DashboardTileRows::setTiles(const QList<DashboardTile> &tiles) {
     if (tiles == m_tiles) {
@@ -12,36 +41,15 @@ void DashboardTileRows::setTiles(const QList<DashboardTile> &tiles) {
 }
 
 int DashboardTileRows::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_tiles.size());
+    return kRoles.rowCount(m_tiles, parent);
 }
 
 QVariant DashboardTileRows::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= m_tiles.size()) {
-        return {};
-    }
-    const DashboardTile &tile = m_tiles[index.row()];
-    switch (role) {
-    case ItemNameRole:
-        return tile.itemName;
-    case IconRole:
-        return QUrl(QStringLiteral("qrc:/") + tile.icon);
-    case TitleRole:
-        return tile.title;
-    case SubtitleRole:
-        return tile.subtitle;
-    case RouteRole:
-        return tile.route.toVariant();
-    default:
-        return {};
-    }
+    return kRoles.data(m_tiles, index, role);
 }
 
 QHash<int, QByteArray> DashboardTileRows::roleNames() const {
-    return {{ItemNameRole, "itemName"},
-            {IconRole, "icon"},
-            {TitleRole, "title"},
-            {SubtitleRole, "subtitle"},
-            {RouteRole, "route"}};
+    return kRoles.roleNames();
 }
 
 } // namespace kinu

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dashboard_tiles.h"
+#include "features/dashboard/provider/dashboard_tiles.h"
 
 #include <QtCore/QAbstractListModel>
 #include <QtQml/QQmlEngine>
@@ -19,7 +19,7 @@ public:
         IconRole, // the asset's resource URL
         TitleRole,
         SubtitleRole,
-        RouteRole, // { name, url, properties } for the router
+        RouteRole, // the `Route` a tap pushes
     };
 
     using QAbstractListModel::QAbstractListModel;

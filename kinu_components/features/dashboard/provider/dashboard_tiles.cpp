@@ -1,4 +1,4 @@
-#include "dashboard_tiles.h"
+#include "features/dashboard/provider/dashboard_tiles.h"
 
 #include "navigation/routes.h"
 

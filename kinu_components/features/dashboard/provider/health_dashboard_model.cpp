@@ -1,7 +1,7 @@
-#include "health_dashboard_model.h"
+#include "features/dashboard/provider/health_dashboard_model.h"
 
 #include "companion/module_handle.h"
-#include "dashboard_tiles.h"
+#include "features/dashboard/provider/dashboard_tiles.h"
 #include "persistence/module_keys_manager.h"
 
 namespace kinu {

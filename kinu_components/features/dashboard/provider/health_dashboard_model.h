@@ -1,7 +1,7 @@
 #pragma once
 
 #include "companion/module_companion.h"
-#include "dashboard_tile_rows.h"
+#include "features/dashboard/provider/dashboard_tile_rows.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>

@@ -9,7 +9,7 @@ RoundedContainer {
     property url icon
     property string title
     property string subtitle
-    property var route: ({})
+    property route route
 
     implicitWidth: 358
     implicitHeight: content.height + 48

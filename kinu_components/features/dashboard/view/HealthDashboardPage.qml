@@ -75,7 +75,7 @@ KinuPage {
                         required property url icon
                         required property string title
                         required property string subtitle
-                        required property var route
+                        required property route route
 
                         width: column.width
                         height: tile.height + 12

@@ -5,7 +5,7 @@
 
 #include "features/health_score/domain/user_body_flag.h"
 
-#include <kinu_api/json/json_read.h>
+#include <kinu_json/json_read.h>
 
 #include <QtCore/QList>
 

@@ -1,4 +1,4 @@
-#include "health_score_repository.h"
+#include "features/health_score/data/health_score_repository.h"
 
 #include "features/health_score/data/health_score_readers.h"
 #include "services/rest_api_client.h"

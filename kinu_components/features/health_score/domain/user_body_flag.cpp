@@ -1,4 +1,4 @@
-#include "user_body_flag.h"
+#include "features/health_score/domain/user_body_flag.h"
 
 namespace kinu {
 

@@ -1,4 +1,6 @@
-#include "body_flag_rows.h"
+#include "features/health_score/presentation/body_flag_rows.h"
+
+#include "utils/helpers/row_roles.h"
 
 #include "features/health_score/presentation/body_flag_status_color.h"
 #include "utils/extensions/id_text.h"
@@ -6,6 +8,29 @@
 #include <QtGui/QColor>
 
 namespace kinu {
+
+namespace {
+
+const RowRoles<UserBodyFlag, 4> kRoles({{
+    {BodyFlagRows::BodySegmentIdRole, "bodySegmentId",
+     [](const UserBodyFlag &flag) -> QVariant {
+         return idText(flag.bodySegmentId);
+     }},
+    {BodyFlagRows::LabelRole, "label",
+     [](const UserBodyFlag &flag) -> QVariant {
+         return flag.label;
+     }},
+    {BodyFlagRows::StatusRole, "status",
+     [](const UserBodyFlag &flag) -> QVariant {
+         return flag.status;
+     }},
+    {BodyFlagRows::StatusColorRole, "statusColor",
+     [](const UserBodyFlag &flag) -> QVariant {
+         return QColor::fromRgba(bodyFlagStatusColor(flag.status));
+     }},
+}});
+
+} // namespace
 
 void BodyFlagRows::setFlags(const QList<UserBodyFlag> &flags) {
     if (flags == m_flags) {
@@ -17,33 +42,15 @@ void BodyFlagRows::setFlags(const QList<UserBodyFlag> &flags) {
 }
 
 int BodyFlagRows::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_flags.size());
+    return kRoles.rowCount(m_flags, parent);
 }
 
 QVariant BodyFlagRows::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= m_flags.size()) {
-        return {};
-    }
-    const UserBodyFlag &flag = m_flags[index.row()];
-    switch (role) {
-    case BodySegmentIdRole:
-        return idText(flag.bodySegmentId);
-    case LabelRole:
-        return flag.label;
-    case StatusRole:
-        return flag.status;
-    case StatusColorRole:
-        return QColor::fromRgba(bodyFlagStatusColor(flag.status));
-    default:
-        return {};
-    }
+    return kRoles.data(m_flags, index, role);
 }
 
 QHash<int, QByteArray> BodyFlagRows::roleNames() const {
-    return {{BodySegmentIdRole, "bodySegmentId"},
-            {LabelRole, "label"},
-            {StatusRole, "status"},
-            {StatusColorRole, "statusColor"}};
+    return kRoles.roleNames();
 }
 
 } // namespace kinu

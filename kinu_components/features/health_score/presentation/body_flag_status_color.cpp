@@ -1,4 +1,4 @@
-#include "body_flag_status_color.h"
+#include "features/health_score/presentation/body_flag_status_color.h"
 
 namespace kinu {
 

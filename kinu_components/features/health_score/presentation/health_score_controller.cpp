@@ -1,4 +1,4 @@
-#include "health_score_controller.h"
+#include "features/health_score/presentation/health_score_controller.h"
 
 #include "features/health_score/data/health_score_repository.h"
 #include "persistence/module_keys_manager.h"

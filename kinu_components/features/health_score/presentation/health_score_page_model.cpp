@@ -1,4 +1,4 @@
-#include "health_score_page_model.h"
+#include "features/health_score/presentation/health_score_page_model.h"
 
 #include "common_widgets/page_status_of.h"
 #include "companion/module_handle.h"

@@ -1,4 +1,4 @@
-#include "score_ring_item.h"
+#include "features/health_score/presentation/score_ring_item.h"
 
 #include <QtQuick/QSGFlatColorMaterial>
 #include <QtQuick/QSGGeometryNode>

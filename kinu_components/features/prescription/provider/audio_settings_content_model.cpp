@@ -1,4 +1,4 @@
-#include "audio_settings_content_model.h"
+#include "features/prescription/provider/audio_settings_content_model.h"
 
 #include "companion/module_handle.h"
 #include "features/prescription/provider/prescription_audio_settings_controller.h"

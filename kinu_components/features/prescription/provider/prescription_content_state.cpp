@@ -1,13 +1,13 @@
-#include "prescription_content_state.h"
+#include "features/prescription/provider/prescription_content_state.h"
 
 #include "companion/module_handle.h"
 #include "features/exercise_run/exercise_run.h"
 #include "features/prescription/provider/next_prescription_provider.h"
 #include "features/prescription/provider/prescription_audio_settings_controller.h"
 #include "features/prescription/provider/previous_prescription_provider.h"
+#include "kinu_media/stop_watch_timer.h"
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
-#include "services/media/stop_watch_timer.h"
 
 namespace kinu {
 
@@ -16,15 +16,15 @@ PrescriptionContentState::PrescriptionContentState(QObject *parent)
 
 PrescriptionContentState::~PrescriptionContentState() = default;
 
-QVariant PrescriptionContentState::prescribedExercise() const {
-    return m_hasExercise ? QVariant::fromValue(m_exercise) : QVariant();
+PrescribedExerciseValue PrescriptionContentState::prescribedExercise() const {
+    return m_hasExercise ? PrescribedExerciseValue(m_exercise) : PrescribedExerciseValue();
 }
 
-void PrescriptionContentState::setPrescribedExercise(const QVariant &exercise) {
-    if (m_complete || !exercise.canConvert<PrescribedExercise>()) {
+void PrescriptionContentState::setPrescribedExercise(const PrescribedExerciseValue &exercise) {
+    if (m_complete || exercise.isEmpty()) {
         return;
     }
-    m_exercise = exercise.value<PrescribedExercise>();
+    m_exercise = *exercise.exercise();
     m_hasExercise = true;
     emit exerciseChanged();
 }
@@ -151,7 +151,7 @@ void PrescriptionContentState::_showNextPrescriptionDialiog() {
     const PrescriptionNeighbour next = module()->container().read(
         nextPrescriptionProvider(PrescriptionPosition{m_exercise.id, m_currentIndex}));
     if (next.index && next.exercise) {
-        emit previewRequested(*next.index, QVariant::fromValue(*next.exercise));
+        emit previewRequested(*next.index, PrescribedExerciseValue(*next.exercise));
     }
 }
 

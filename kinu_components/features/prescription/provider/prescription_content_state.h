@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/exercise_run/exercise_run_state.h"
+#include "features/prescription/provider/prescribed_exercise_value.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>
@@ -11,7 +12,6 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QStringList>
-#include <QtCore/QVariant>
 #include <QtQml/QQmlEngine>
 
 #include <memory>
@@ -29,8 +29,8 @@ class PrescriptionContentState : public kinu::ExerciseRunState {
     Q_OBJECT
     QML_ELEMENT
     // Read once, when the player is made.
-    Q_PROPERTY(QVariant prescribedExercise READ prescribedExercise WRITE setPrescribedExercise
-                   NOTIFY exerciseChanged)
+    Q_PROPERTY(kinu::PrescribedExerciseValue prescribedExercise READ prescribedExercise WRITE
+                   setPrescribedExercise NOTIFY exerciseChanged)
     Q_PROPERTY(QString cachedFile READ cachedFile WRITE setCachedFile NOTIFY cachedFileChanged)
     // The prescription index, or -1 for none (a player outside the list).
     Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged)
@@ -40,15 +40,15 @@ class PrescriptionContentState : public kinu::ExerciseRunState {
                    hasFinishedActionChanged)
 
     Q_PROPERTY(QString name READ name NOTIFY exerciseChanged)
-    Q_PROPERTY(QStringList instructions READ instructions NOTIFY exerciseChanged)
+    Q_PROPERTY(QList<QString> instructions READ instructions NOTIFY exerciseChanged)
     Q_PROPERTY(bool hasPrevious READ hasPrevious NOTIFY previousChanged)
 
 public:
     explicit PrescriptionContentState(QObject *parent = nullptr);
     ~PrescriptionContentState() override;
 
-    QVariant prescribedExercise() const;
-    void setPrescribedExercise(const QVariant &exercise);
+    PrescribedExerciseValue prescribedExercise() const;
+    void setPrescribedExercise(const PrescribedExerciseValue &exercise);
     QString cachedFile() const { return m_cachedFile; }
     void setCachedFile(const QString &path);
     int currentIndex() const { return m_currentIndex.value_or(-1); }
@@ -87,7 +87,8 @@ signals:
     void hasFinishedActionChanged();
     void previousChanged();
     // The view opens PrescriptionPreviewDialog with these.
-    void previewRequested(int nextIndex, const QVariant &nextPrescribedExercise);
+    void previewRequested(int nextIndex,
+                          const kinu::PrescribedExerciseValue &nextPrescribedExercise);
     void finishedActionRequested();
 
 private:

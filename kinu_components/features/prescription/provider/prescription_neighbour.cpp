@@ -1,4 +1,4 @@
-#include "prescription_neighbour.h"
+#include "features/prescription/provider/prescription_neighbour.h"
 
 namespace kinu {
 

@@ -1,4 +1,4 @@
-#include "prescription_page_model.h"
+#include "features/prescription/provider/prescription_page_model.h"
 
 #include "common_widgets/page_status_of.h"
 #include "companion/module_handle.h"

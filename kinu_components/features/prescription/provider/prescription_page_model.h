@@ -2,6 +2,7 @@
 
 #include "common_widgets/page_status.h"
 #include "companion/module_companion.h"
+#include "features/prescription/provider/prescribed_exercise_value.h"
 #include "utils/extensions/id_text.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
@@ -11,15 +12,14 @@
 #include <kinu_api/models/prescriptions/prescribed_exercise.h>
 
 #include <QtCore/QObject>
-#include <QtCore/QVariant>
 #include <QtQml/QQmlEngine>
 
 namespace kinu {
 
 // The player page's companion: watches getPrescribedExerciseProvider for
 // `prescribedExerciseId` (read once, when the page is made) and gives the
-// page its state, the exercise as an opaque value for the player's parts and
-// its video address. A reload keeps the player on screen.
+// page its state, the exercise for the player's parts and its video
+// address. A reload keeps the player on screen.
 class PrescriptionPageModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
@@ -27,7 +27,8 @@ class PrescriptionPageModel : public kinu::ModuleCompanion {
     Q_PROPERTY(QString prescribedExerciseId READ prescribedExerciseIdText WRITE
                    setPrescribedExerciseIdText NOTIFY prescribedExerciseIdChanged)
     Q_PROPERTY(kinu::PageStatus::Value status READ status NOTIFY changed)
-    Q_PROPERTY(QVariant prescribedExercise READ prescribedExercise NOTIFY changed)
+    Q_PROPERTY(
+        kinu::PrescribedExerciseValue prescribedExercise READ prescribedExercise NOTIFY changed)
     Q_PROPERTY(QString exerciseVideo READ exerciseVideo NOTIFY changed)
 
 public:
@@ -42,8 +43,8 @@ public:
     static constexpr OnReload onReload = OnReload::KeepContent;
 
     PageStatus::Value status() const { return m_status; }
-    QVariant prescribedExercise() const {
-        return m_exercise ? QVariant::fromValue(*m_exercise) : QVariant();
+    PrescribedExerciseValue prescribedExercise() const {
+        return m_exercise ? PrescribedExerciseValue(*m_exercise) : PrescribedExerciseValue();
     }
     QString exerciseVideo() const { return m_exercise ? m_exercise->exerciseVideo : QString(); }
 

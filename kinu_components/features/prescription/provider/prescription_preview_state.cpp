@@ -1,10 +1,10 @@
-#include "prescription_preview_state.h"
+#include "features/prescription/provider/prescription_preview_state.h"
 
 #include "companion/module_handle.h"
+#include "kinu_media/media_providers.h"
+#include "kinu_media/stop_watch_timer.h"
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
-#include "services/media/media_providers.h"
-#include "services/media/stop_watch_timer.h"
 #include "utils/extensions/int_seconds.h"
 
 namespace kinu {
@@ -16,11 +16,11 @@ PrescriptionPreviewState::~PrescriptionPreviewState() {
     disposeTimer();
 }
 
-void PrescriptionPreviewState::setPrescribedExercise(const QVariant &exercise) {
-    if (!exercise.canConvert<PrescribedExercise>()) {
+void PrescriptionPreviewState::setPrescribedExercise(const PrescribedExerciseValue &exercise) {
+    if (exercise.isEmpty()) {
         return;
     }
-    m_exercise = exercise.value<PrescribedExercise>();
+    m_exercise = *exercise.exercise();
     emit exerciseChanged();
 }
 

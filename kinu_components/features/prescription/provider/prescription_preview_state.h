@@ -1,11 +1,11 @@
 #pragma once
 
 #include "companion/module_companion.h"
+#include "features/prescription/provider/prescribed_exercise_value.h"
 
 #include <kinu_api/models/prescriptions/prescribed_exercise.h>
 
 #include <QtCore/QObject>
-#include <QtCore/QVariant>
 #include <QtQml/QQmlEngine>
 
 namespace kinu {
@@ -21,8 +21,8 @@ class StopWatchTimer;
 class PrescriptionPreviewState : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariant prescribedExercise READ prescribedExercise WRITE setPrescribedExercise
-                   NOTIFY exerciseChanged)
+    Q_PROPERTY(kinu::PrescribedExerciseValue prescribedExercise READ prescribedExercise WRITE
+                   setPrescribedExercise NOTIFY exerciseChanged)
     Q_PROPERTY(int nextIndex READ nextIndex WRITE setNextIndex NOTIFY nextIndexChanged)
     Q_PROPERTY(QString name READ name NOTIFY exerciseChanged)
     Q_PROPERTY(QString exerciseVideo READ exerciseVideo NOTIFY exerciseChanged)
@@ -35,8 +35,10 @@ public:
     explicit PrescriptionPreviewState(QObject *parent = nullptr);
     ~PrescriptionPreviewState() override;
 
-    QVariant prescribedExercise() const { return QVariant::fromValue(m_exercise); }
-    void setPrescribedExercise(const QVariant &exercise);
+    PrescribedExerciseValue prescribedExercise() const {
+        return PrescribedExerciseValue(m_exercise);
+    }
+    void setPrescribedExercise(const PrescribedExerciseValue &exercise);
     int nextIndex() const { return m_nextIndex; }
     void setNextIndex(int index);
     QString name() const { return m_exercise.name; }

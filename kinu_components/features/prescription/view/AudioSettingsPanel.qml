@@ -3,14 +3,14 @@ import Kinu.Components
 
 // The layout both audio settings contents share: the title, the explanation
 // in a 240 box, the three choice rows of `holder` and the confirm button,
-// which runs `confirmAction`. The two contents give it their own texts.
+// which closes the dialog as its close control does (the opener's close
+// action). The two contents give it their own texts.
 Column {
     id: root
 
     property int holder: AudioSettingsContentModel.Prescription
     property string explanation
     property string confirmText
-    property var confirmAction: null
 
     width: parent ? parent.width : 310
 
@@ -96,10 +96,6 @@ Column {
         objectName: "audioSettingsConfirm"
         anchors.horizontalCenter: parent.horizontalCenter
         text: root.confirmText
-        onClicked: {
-            const action = root.confirmAction;
-            if (typeof action === "function")
-                action();
-        }
+        onClicked: KinuDialog.current()?.closePressed()
     }
 }

@@ -10,7 +10,7 @@ import Kinu.Components
 KinuScaffold {
     id: root
 
-    property var prescribedExercise
+    property prescribedExercise prescribedExercise
     property string cachedFile
     // With a finished action of its own, the end of the timer and "next"
     // report `finished` instead of opening the next-exercise preview.
@@ -42,7 +42,7 @@ KinuScaffold {
     }
 
     // PrescriptionPreviewDialog.show: the preview over the whole screen.
-    function showPreview(nextIndex: int, next: var) {
+    function showPreview(nextIndex: int, next: prescribedExercise) {
         const preview = Qt.createComponent("PrescriptionPreviewDialog.qml");
         preview.createObject(root, {
             "nextIndex": nextIndex,
@@ -52,9 +52,7 @@ KinuScaffold {
 
     function openAudioSettings() {
         player.soundTapped();
-        KinuDialog.show(root, Qt.createComponent("PrescriptionAudioSettingsContent.qml"), {
-            "confirmAction": root.closeAudioSettings
-        }, root.closeAudioSettings);
+        KinuDialog.show(root, Qt.createComponent("PrescriptionAudioSettingsContent.qml"), {}, root.closeAudioSettings);
     }
 
     Item {

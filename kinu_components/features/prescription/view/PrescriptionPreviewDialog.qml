@@ -9,7 +9,7 @@ import Kinu.Components
 Popup {
     id: dialog
 
-    property var prescribedExercise
+    property prescribedExercise prescribedExercise
     property int nextIndex: 0
 
     objectName: "prescriptionPreview"

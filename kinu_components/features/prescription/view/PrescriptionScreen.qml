@@ -8,7 +8,7 @@ import Kinu.Components
 Item {
     id: root
 
-    property var prescribedExercise
+    property prescribedExercise prescribedExercise
     property string exerciseVideo
     // With a finished action of its own (relief flow), the end of the timer
     // and "next" report `finished` instead of opening the next-exercise

@@ -1,6 +1,25 @@
-#include "prescription_section_rows.h"
+#include "features/prescriptions/provider/prescription_section_rows.h"
+
+#include "utils/helpers/row_roles.h"
 
 namespace kinu {
+
+namespace {
+
+using Section = PrescriptionSectionRows::Section;
+
+const RowRoles<Section, 2> kRoles({{
+    {PrescriptionSectionRows::LabelRole, "label",
+     [](const Section &section) -> QVariant {
+         return section.label;
+     }},
+    {PrescriptionSectionRows::TilesRole, "tiles",
+     [](const Section &section) -> QVariant {
+         return QVariant::fromValue(section.tiles);
+     }},
+}});
+
+} // namespace
 
 void PrescriptionSectionRows::setSegments(const QList<BodySegmentExercise> &segments) {
     if (segments == m_segments) {
@@ -26,26 +45,15 @@ void PrescriptionSectionRows::setSegments(const QList<BodySegmentExercise> &segm
 }
 
 int PrescriptionSectionRows::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_sections.size());
+    return kRoles.rowCount(m_sections, parent);
 }
 
 QVariant PrescriptionSectionRows::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= m_sections.size()) {
-        return {};
-    }
-    const Section &section = m_sections[index.row()];
-    switch (role) {
-    case LabelRole:
-        return section.label;
-    case TilesRole:
-        return QVariant::fromValue(section.tiles);
-    default:
-        return {};
-    }
+    return kRoles.data(m_sections, index, role);
 }
 
 QHash<int, QByteArray> PrescriptionSectionRows::roleNames() const {
-    return {{LabelRole, "label"}, {TilesRole, "tiles"}};
+    return kRoles.roleNames();
 }
 
 } // namespace kinu

@@ -18,6 +18,11 @@ class PrescriptionSectionRows : public QAbstractListModel {
     QML_UNCREATABLE("the rows belong to the prescriptions page")
 
 public:
+    struct Section {
+        QString label;
+        PrescriptionTileRows *tiles = nullptr; // a child of this model
+    };
+
     enum Role {
         LabelRole = Qt::UserRole + 1,
         TilesRole, // PrescriptionTileRows
@@ -33,11 +38,6 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 private:
-    struct Section {
-        QString label;
-        PrescriptionTileRows *tiles = nullptr; // a child of this model
-    };
-
     QList<BodySegmentExercise> m_segments;
     QList<Section> m_sections;
 };

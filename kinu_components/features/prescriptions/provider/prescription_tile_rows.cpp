@@ -1,41 +1,49 @@
-#include "prescription_tile_rows.h"
+#include "features/prescriptions/provider/prescription_tile_rows.h"
 
 #include "utils/extensions/id_text.h"
+#include "utils/helpers/row_roles.h"
 
 namespace kinu {
+
+namespace {
+
+using Tile = PrescriptionTileRows::Tile;
+
+const RowRoles<Tile, 4> kRoles({{
+    {PrescriptionTileRows::PrescriptionIndexRole, "prescriptionIndex",
+     [](const Tile &tile) -> QVariant {
+         return tile.prescriptionIndex;
+     }},
+    {PrescriptionTileRows::ExerciseIdRole, "exerciseId",
+     [](const Tile &tile) -> QVariant {
+         return idText(tile.id);
+     }},
+    {PrescriptionTileRows::NameRole, "name",
+     [](const Tile &tile) -> QVariant {
+         return tile.name;
+     }},
+    {PrescriptionTileRows::ImageRole, "image",
+     [](const Tile &tile) -> QVariant {
+         return tile.image;
+     }},
+}});
+
+} // namespace
 
 PrescriptionTileRows::PrescriptionTileRows(QList<Tile> tiles, QObject *parent)
     : QAbstractListModel(parent)
     , m_tiles(std::move(tiles)) {}
 
 int PrescriptionTileRows::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_tiles.size());
+    return kRoles.rowCount(m_tiles, parent);
 }
 
 QVariant PrescriptionTileRows::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= m_tiles.size()) {
-        return {};
-    }
-    const Tile &tile = m_tiles[index.row()];
-    switch (role) {
-    case PrescriptionIndexRole:
-        return tile.prescriptionIndex;
-    case ExerciseIdRole:
-        return idText(tile.id);
-    case NameRole:
-        return tile.name;
-    case ImageRole:
-        return tile.image;
-    default:
-        return {};
-    }
+    return kRoles.data(m_tiles, index, role);
 }
 
 QHash<int, QByteArray> PrescriptionTileRows::roleNames() const {
-    return {{PrescriptionIndexRole, "prescriptionIndex"},
-            {ExerciseIdRole, "exerciseId"},
-            {NameRole, "name"},
-            {ImageRole, "image"}};
+    return kRoles.roleNames();
 }
 
 } // namespace kinu

@@ -1,4 +1,4 @@
-#include "prescriptions_provider.h"
+#include "features/prescriptions/provider/prescriptions_provider.h"
 
 namespace kinu {
 

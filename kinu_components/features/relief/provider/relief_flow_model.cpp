@@ -1,11 +1,9 @@
-#include "relief_flow_model.h"
+#include "features/relief/provider/relief_flow_model.h"
 
 #include "common_widgets/page_status_of.h"
 #include "companion/module_handle.h"
 #include "features/relief/provider/relief_flow_provider.h"
 #include "services/error_report.h"
-
-#include <QtQml/QJSValue>
 
 namespace kinu {
 
@@ -51,18 +49,18 @@ ReliefFlowModel::Shown ReliefFlowModel::shownOf(const state::AsyncValue<ReliefRe
     return {.status = PageStatus::Error};
 }
 
-void ReliefFlowModel::fetchNextPage(const QVariant &answers) {
+void ReliefFlowModel::fetchNextPage() {
+    advance(std::nullopt);
+}
+
+void ReliefFlowModel::fetchNextPageWith(const QVariantMap &answers) {
+    advance(answers);
+}
+
+void ReliefFlowModel::advance(std::optional<QVariantMap> values) {
     ModuleHandle *found = module();
     if (found == nullptr) {
         return;
-    }
-    // A JavaScript object arrives wrapped as it is; its plain form is a map.
-    const QVariant plain = answers.metaType() == QMetaType::fromType<QJSValue>()
-                               ? answers.value<QJSValue>().toVariant()
-                               : answers;
-    std::optional<QVariantMap> values;
-    if (plain.typeId() == QMetaType::QVariantMap) {
-        values = plain.toMap();
     }
     const qint64 reliefId = m_reliefId;
     // The module is the context: the call is dropped only when the module goes.

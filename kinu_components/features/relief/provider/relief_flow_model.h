@@ -12,7 +12,9 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QVariant>
+
 #include <QtQml/QQmlEngine>
+#include <optional>
 
 namespace kinu {
 
@@ -57,10 +59,13 @@ public:
 
     static Shown shownOf(const state::AsyncValue<ReliefResponse> &value);
 
-    // Advances the flow: `answers` is the assessment screen's values object,
-    // or nothing after an exercise. Runs on the next turn of the event loop,
-    // so that the step asking for it is not torn down inside its own handler.
-    Q_INVOKABLE void fetchNextPage(const QVariant &answers = QVariant());
+    // Advances the flow after an exercise. Runs on the next turn of the event
+    // loop, so that the step asking for it is not torn down inside its own
+    // handler.
+    Q_INVOKABLE void fetchNextPage();
+    // Advances the flow with the assessment screen's answers (its values
+    // object), on the next turn as well.
+    Q_INVOKABLE void fetchNextPageWith(const QVariantMap &answers);
 
 signals:
     void reliefIdChanged();
@@ -68,6 +73,7 @@ signals:
 
 private:
     void attached(ModuleHandle &module) override;
+    void advance(std::optional<QVariantMap> values);
     void show(const state::AsyncValue<ReliefResponse> &value);
 
     state::Subscription m_subscription;

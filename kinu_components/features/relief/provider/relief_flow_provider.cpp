@@ -1,4 +1,4 @@
-#include "relief_flow_provider.h"
+#include "features/relief/provider/relief_flow_provider.h"
 
 #include <kinu_api/resources/relief_resource.h>
 

@@ -1,4 +1,4 @@
-#include "relief_page_model.h"
+#include "features/relief/provider/relief_page_model.h"
 
 #include "companion/module_handle.h"
 #include "features/relief/provider/relief_flow_provider.h"

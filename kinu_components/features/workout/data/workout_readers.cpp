@@ -1,4 +1,4 @@
-#include "workout_readers.h"
+#include "features/workout/data/workout_readers.h"
 
 namespace kinu::workout {
 

@@ -8,7 +8,7 @@
 #include "features/workout/domain/workout.h"
 #include "features/workout/domain/workout_template.h"
 
-#include <kinu_api/json/json_read.h>
+#include <kinu_json/json_read.h>
 
 #include <QtCore/QList>
 

@@ -1,4 +1,4 @@
-#include "workout_repository.h"
+#include "features/workout/data/workout_repository.h"
 
 #include "features/workout/data/workout_readers.h"
 #include "services/rest_api_client.h"

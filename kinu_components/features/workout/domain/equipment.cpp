@@ -1,4 +1,4 @@
-#include "equipment.h"
+#include "features/workout/domain/equipment.h"
 
 namespace kinu::workout {
 

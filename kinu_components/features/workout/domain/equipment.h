@@ -1,6 +1,6 @@
 #pragma once
 
-#include <kinu_api/json/json_read.h>
+#include <kinu_json/json_read.h>
 
 namespace kinu::workout {
 

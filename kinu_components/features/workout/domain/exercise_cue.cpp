@@ -1,4 +1,4 @@
-#include "exercise_cue.h"
+#include "features/workout/domain/exercise_cue.h"
 
 #include "features/workout/domain/workout_json.h"
 

@@ -1,4 +1,4 @@
-#include "exercise_data.h"
+#include "features/workout/domain/exercise_data.h"
 
 #include "features/workout/domain/workout_json.h"
 

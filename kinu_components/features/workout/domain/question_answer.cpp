@@ -1,6 +1,6 @@
-#include "question_answer.h"
+#include "features/workout/domain/question_answer.h"
 
-#include <kinu_api/json/json_read.h>
+#include <kinu_json/json_read.h>
 
 namespace kinu::workout {
 

@@ -1,4 +1,4 @@
-#include "template_attributes.h"
+#include "features/workout/domain/template_attributes.h"
 
 #include "features/workout/domain/workout_json.h"
 

@@ -1,4 +1,4 @@
-#include "workout.h"
+#include "features/workout/domain/workout.h"
 
 #include "features/workout/domain/workout_json.h"
 

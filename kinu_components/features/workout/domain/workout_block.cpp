@@ -1,4 +1,4 @@
-#include "workout_block.h"
+#include "features/workout/domain/workout_block.h"
 
 #include "features/workout/domain/workout_json.h"
 

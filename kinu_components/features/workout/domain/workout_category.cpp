@@ -1,4 +1,4 @@
-#include "workout_category.h"
+#include "features/workout/domain/workout_category.h"
 
 #include "features/workout/domain/workout_json.h"
 

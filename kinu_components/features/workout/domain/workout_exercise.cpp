@@ -1,4 +1,4 @@
-#include "workout_exercise.h"
+#include "features/workout/domain/workout_exercise.h"
 
 #include "features/workout/domain/workout_json.h"
 

@@ -1,4 +1,4 @@
-#include "workout_json.h"
+#include "features/workout/domain/workout_json.h"
 
 #include <charconv>
 #include <cmath>

@@ -5,7 +5,7 @@
 // date-times, and optional lists of records. Built on json_read.h, so the
 // type checks and key paths are the same as everywhere else.
 
-#include <kinu_api/json/json_read.h>
+#include <kinu_json/json_read.h>
 
 #include <QtCore/QDateTime>
 #include <QtCore/QList>

@@ -1,4 +1,4 @@
-#include "workout_moves.h"
+#include "features/workout/domain/workout_moves.h"
 
 namespace kinu::workout {
 

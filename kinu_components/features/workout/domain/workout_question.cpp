@@ -1,4 +1,4 @@
-#include "workout_question.h"
+#include "features/workout/domain/workout_question.h"
 
 #include "features/workout/domain/workout_json.h"
 

@@ -1,4 +1,4 @@
-#include "workout_template.h"
+#include "features/workout/domain/workout_template.h"
 
 #include "features/workout/domain/workout_json.h"
 

@@ -1,4 +1,4 @@
-#include "workout_template_body.h"
+#include "features/workout/domain/workout_template_body.h"
 
 #include "features/workout/domain/workout_json.h"
 #include "features/workout/domain/workout_moves.h"

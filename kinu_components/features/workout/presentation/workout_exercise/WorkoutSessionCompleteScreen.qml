@@ -107,12 +107,14 @@ Rectangle {
             }
 
             Repeater {
-                model: root.session?.completionTiles ?? []
+                model: root.session?.completionTiles ?? null
 
                 delegate: Item {
                     id: row
 
-                    required property var modelData
+                    required property string icon
+                    required property string title
+                    required property string value
                     required property int index
 
                     width: column.width
@@ -123,9 +125,9 @@ Rectangle {
 
                         objectName: "sessionCompleteTile:" + row.index
                         width: parent.width
-                        icon: row.modelData.icon
-                        title: row.modelData.title
-                        value: row.modelData.value
+                        icon: row.icon
+                        title: row.title
+                        value: row.value
                     }
                 }
             }

@@ -38,9 +38,7 @@ KinuScaffold {
 
     function openAudioSettings() {
         player.soundTapped();
-        KinuDialog.show(root, audioSettings, {
-            "confirmAction": root.closeAudioSettings
-        }, root.closeAudioSettings);
+        KinuDialog.show(root, audioSettings, {}, root.closeAudioSettings);
     }
 
     function openLeaveDialog() {

@@ -1,8 +1,8 @@
-#include "session_countdown.h"
+#include "features/workout/presentation/workout_exercise/session_countdown.h"
 
 #include "companion/module_handle.h"
-#include "services/media/media_providers.h"
-#include "services/media/stop_watch_timer.h"
+#include "kinu_media/media_providers.h"
+#include "kinu_media/stop_watch_timer.h"
 #include "utils/extensions/int_seconds.h"
 
 #include <QtCore/QPointer>

@@ -1,12 +1,10 @@
-#include "session_exercises_page_model.h"
+#include "features/workout/presentation/workout_exercise/session_exercises_page_model.h"
 
 #include "companion/module_handle.h"
 #include "features/workout/presentation/workout_exercise/workout_session_controller.h"
 #include "features/workout/presentation/workout_exercise/workout_session_events.h"
 #include "navigation/navigator.h"
 #include "utils/extensions/string_extension.h"
-
-#include <QtCore/QVariantMap>
 
 #include <exception>
 #include <variant>
@@ -101,16 +99,15 @@ QString SessionExercisesPageModel::workoutName() const {
     return done ? done->workout.workoutTemplateBody.workoutName.toUpper() : QString();
 }
 
-QVariantList SessionExercisesPageModel::completionTiles() const {
+QList<CompletionTileRows::Tile> SessionExercisesPageModel::completionTilesOf() const {
     const auto *done = m_state ? std::get_if<SessionComplete>(&*m_state) : nullptr;
     if (!done) {
         return {};
     }
     const WorkoutTemplateBody &body = done->workout.workoutTemplateBody;
     const auto tile = [](const char *icon, const char *title, const QString &value) {
-        return QVariantMap{{QStringLiteral("icon"), QString::fromLatin1(icon)},
-                           {QStringLiteral("title"), QString::fromLatin1(title)},
-                           {QStringLiteral("value"), value}};
+        return CompletionTileRows::Tile{QString::fromLatin1(icon), QString::fromLatin1(title),
+                                        value};
     };
     return {tile("assets/clock_icon.svg", "Time",
                  QString::number(body.workoutDuration) + QStringLiteral(" min")),
@@ -162,6 +159,7 @@ void SessionExercisesPageModel::attached(ModuleHandle &module) {
             m_state = state;
             m_hasMoves = controller()->hasMoves();
             ++m_generation;
+            m_completionTiles.setTiles(completionTilesOf());
             emit changed();
         },
         true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "companion/module_companion.h"
+#include "features/workout/presentation/workout_exercise/completion_tile_rows.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include "features/workout/presentation/workout_exercise/workout_session_state.h"
@@ -10,7 +11,6 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
-#include <QtCore/QVariantList>
 #include <QtQml/QQmlEngine>
 
 namespace kinu {
@@ -41,8 +41,8 @@ class SessionExercisesPageModel : public kinu::ModuleCompanion {
     Q_PROPERTY(QString exerciseVideoUrl READ exerciseVideoUrl NOTIFY changed)
     // Completion screen.
     Q_PROPERTY(QString workoutName READ workoutName NOTIFY changed)
-    // Each tile: { icon, title, value }.
-    Q_PROPERTY(QVariantList completionTiles READ completionTiles NOTIFY changed)
+    // Empty unless the session is complete.
+    Q_PROPERTY(kinu::CompletionTileRows *completionTiles READ completionTiles CONSTANT)
 
 public:
     // The screen shown: one per kind of session state (`screenOf`), `Empty`
@@ -63,7 +63,7 @@ public:
     QString exerciseName() const;
     QString exerciseVideoUrl() const;
     QString workoutName() const;
-    QVariantList completionTiles() const;
+    CompletionTileRows *completionTiles() { return &m_completionTiles; }
 
     // The state shown, for the screens' companions and tests.
     const std::optional<workout::WorkoutSessionState> &state() const { return m_state; }
@@ -89,6 +89,8 @@ signals:
 
 private:
     void attached(ModuleHandle &module) override;
+    // The completion tiles of the state shown.
+    QList<CompletionTileRows::Tile> completionTilesOf() const;
 
     state::Subscription m_subscription;
     std::optional<workout::WorkoutSessionState> m_state;
@@ -96,6 +98,7 @@ private:
     bool m_failed = false;
     int m_generation = 0;
     bool m_leaving = false;
+    CompletionTileRows m_completionTiles{this};
 };
 
 } // namespace kinu

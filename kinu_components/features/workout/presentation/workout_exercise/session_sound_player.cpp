@@ -1,10 +1,10 @@
-#include "session_sound_player.h"
+#include "features/workout/presentation/workout_exercise/session_sound_player.h"
 
 #include "companion/module_handle.h"
-#include "services/media/app_lifecycle.h"
-#include "services/media/audio_playlist_player.h"
-#include "services/media/audio_session.h"
-#include "services/media/media_providers.h"
+#include "kinu_media/app_lifecycle.h"
+#include "kinu_media/audio_playlist_player.h"
+#include "kinu_media/audio_session.h"
+#include "kinu_media/media_providers.h"
 
 #include <kinu_state/fire_and_forget.h>
 

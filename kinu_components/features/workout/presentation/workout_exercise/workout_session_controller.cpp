@@ -1,4 +1,4 @@
-#include "workout_session_controller.h"
+#include "features/workout/presentation/workout_exercise/workout_session_controller.h"
 
 #include "features/workout/domain/workout_moves.h"
 #include "features/workout/presentation/workout_wrenly/wrenly_session_loading_controller.h"

@@ -1,4 +1,4 @@
-#include "workout_session_events.h"
+#include "features/workout/presentation/workout_exercise/workout_session_events.h"
 
 #include "features/workout/presentation/workout_exercise/workout_session_controller.h"
 

@@ -1,11 +1,11 @@
-#include "workout_session_exercise_state.h"
+#include "features/workout/presentation/workout_exercise/workout_session_exercise_state.h"
 
 #include "common_widgets/kinu_dialog.h"
 #include "companion/module_handle.h"
 #include "features/exercise_run/exercise_run.h"
 #include "features/workout/presentation/workout_exercise/audio_settings_controller.h"
 #include "features/workout/presentation/workout_exercise/session_exercises_page_model.h"
-#include "services/media/stop_watch_timer.h"
+#include "kinu_media/stop_watch_timer.h"
 
 namespace kinu {
 

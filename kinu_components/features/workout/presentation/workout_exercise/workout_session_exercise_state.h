@@ -38,7 +38,7 @@ class WorkoutSessionExerciseState : public kinu::ExerciseRunState {
     Q_PROPERTY(QString modality READ modality NOTIFY exerciseChanged)
     // "Move n of m", or "Last move".
     Q_PROPERTY(QString moveText READ moveText NOTIFY exerciseChanged)
-    Q_PROPERTY(QStringList instructions READ instructions NOTIFY exerciseChanged)
+    Q_PROPERTY(QList<QString> instructions READ instructions NOTIFY exerciseChanged)
     Q_PROPERTY(bool hasPrevious READ hasPrevious NOTIFY exerciseChanged)
 
 public:

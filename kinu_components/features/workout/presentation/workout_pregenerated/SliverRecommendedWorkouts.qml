@@ -7,9 +7,9 @@ import Kinu.Components
 Column {
     id: root
 
-    property var workouts: []
+    property MiniWorkoutRows workouts
 
-    signal choose(var templateId)
+    signal choose(string templateId)
 
     objectName: "recommendedWorkouts"
     spacing: 16
@@ -30,10 +30,10 @@ Column {
             model: root.workouts
 
             delegate: WorkoutRecommendedItem {
-                required property var modelData
+                required property miniWorkout workoutTemplate
 
                 width: parent.width
-                CurrentMiniWorkout.workout: modelData
+                CurrentMiniWorkout.workout: workoutTemplate
                 onChoose: templateId => root.choose(templateId)
             }
         }

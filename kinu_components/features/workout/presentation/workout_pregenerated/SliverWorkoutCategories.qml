@@ -7,9 +7,9 @@ import Kinu.Components
 Column {
     id: root
 
-    property var categories: []
+    property WorkoutCategoryRows categories
 
-    signal choose(var templateId)
+    signal choose(string templateId)
 
     objectName: "workoutCategories"
     topPadding: 32
@@ -22,7 +22,8 @@ Column {
         delegate: Column {
             id: section
 
-            required property var modelData
+            required property string name
+            required property MiniWorkoutRows workouts
             required property int index
 
             objectName: "workoutCategory:" + index
@@ -32,7 +33,7 @@ Column {
 
             Text {
                 width: parent.width
-                text: section.modelData.name
+                text: section.name
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font: Theme.text.titleLarge
@@ -46,12 +47,12 @@ Column {
                 orientation: ListView.Horizontal
                 spacing: 8
                 clip: true
-                model: section.modelData.workouts
+                model: section.workouts
 
                 delegate: WorkoutItem {
-                    required property var modelData
+                    required property miniWorkout workoutTemplate
 
-                    CurrentMiniWorkout.workout: modelData
+                    CurrentMiniWorkout.workout: workoutTemplate
                     onChoose: templateId => root.choose(templateId)
                 }
             }

@@ -7,9 +7,9 @@ import Kinu.Components
 Item {
     id: root
 
-    property var workouts: []
+    property MiniWorkoutRows workouts
 
-    signal choose(var templateId)
+    signal choose(string templateId)
 
     implicitHeight: grid.implicitHeight
 
@@ -27,10 +27,10 @@ Item {
             model: root.workouts
 
             delegate: WorkoutItem {
-                required property var modelData
+                required property miniWorkout workoutTemplate
 
                 width: (grid.width - grid.columnSpacing) / 2
-                CurrentMiniWorkout.workout: modelData
+                CurrentMiniWorkout.workout: workoutTemplate
                 onChoose: templateId => root.choose(templateId)
             }
         }

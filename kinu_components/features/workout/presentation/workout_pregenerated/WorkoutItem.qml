@@ -7,11 +7,11 @@ import Kinu.Components
 Column {
     id: root
 
-    readonly property var workout: CurrentMiniWorkout.workout
+    readonly property miniWorkout workout: CurrentMiniWorkout.workout
 
-    signal choose(var templateId)
+    signal choose(string templateId)
 
-    objectName: "workoutItem:" + (workout.id ?? "")
+    objectName: "workoutItem:" + workout.id
     width: 160
     spacing: 8
 
@@ -21,15 +21,15 @@ Column {
         height: root.width
         dropShadow: false
         tappable: true
-        accessibleName: root.workout.name ?? ""
+        accessibleName: root.workout.name
         onTap: root.choose(root.workout.id)
 
         CachedImage {
             anchors.fill: parent
-            url: root.workout.image ?? ""
+            url: root.workout.image
             fit: Image.PreserveAspectCrop
             radius: Theme.mediumRadius
-            description: root.workout.name ?? ""
+            description: root.workout.name
         }
     }
 
@@ -37,7 +37,7 @@ Column {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: root.workout.name ?? ""
+        text: root.workout.name
         textFormat: Text.PlainText
         font: Theme.text.bodyMedium
         color: Theme.colors.kinuNavy

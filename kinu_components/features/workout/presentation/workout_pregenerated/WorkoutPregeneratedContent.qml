@@ -10,11 +10,11 @@ StackScaffold {
     // From the page's companion: "empty", "grid" or "categories", and the
     // rows of each part.
     property string layout
-    property var recommendedWorkouts: []
-    property var categoriesWithWorkouts: []
-    property var workouts: []
+    property MiniWorkoutRows recommendedWorkouts
+    property WorkoutCategoryRows categoriesWithWorkouts
+    property MiniWorkoutRows workouts
 
-    signal choose(var templateId)
+    signal choose(string templateId)
 
     backgroundColor: Theme.colors.sessionLight
 
@@ -53,21 +53,21 @@ StackScaffold {
             SliverWorkouts {
                 width: parent.width
                 visible: root.layout === "grid"
-                workouts: visible ? root.workouts : []
+                workouts: visible ? root.workouts : null
                 onChoose: templateId => root.choose(templateId)
             }
 
             SliverRecommendedWorkouts {
                 width: parent.width
                 visible: root.layout === "categories"
-                workouts: visible ? root.recommendedWorkouts : []
+                workouts: visible ? root.recommendedWorkouts : null
                 onChoose: templateId => root.choose(templateId)
             }
 
             SliverWorkoutCategories {
                 width: parent.width
                 visible: root.layout === "categories"
-                categories: visible ? root.categoriesWithWorkouts : []
+                categories: visible ? root.categoriesWithWorkouts : null
                 onChoose: templateId => root.choose(templateId)
             }
         }

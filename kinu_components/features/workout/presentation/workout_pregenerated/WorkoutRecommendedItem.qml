@@ -7,16 +7,16 @@ import Kinu.Components
 RoundedContainer {
     id: root
 
-    readonly property var workout: CurrentMiniWorkout.workout
+    readonly property miniWorkout workout: CurrentMiniWorkout.workout
 
-    signal choose(var templateId)
+    signal choose(string templateId)
 
-    objectName: "recommendedItem:" + (workout.id ?? "")
+    objectName: "recommendedItem:" + workout.id
     implicitHeight: content.implicitHeight + 32
     borderRadius: Theme.mediumRadius
     dropShadow: !Theme.colors.hideDropShadow
     tappable: true
-    accessibleName: workout.name ?? ""
+    accessibleName: workout.name
     onTap: root.choose(root.workout.id)
 
     Row {
@@ -30,10 +30,10 @@ RoundedContainer {
         CachedImage {
             width: 72
             height: 72
-            url: root.workout.image ?? ""
+            url: root.workout.image
             fit: Image.PreserveAspectCrop
             radius: Theme.smallRadius
-            description: root.workout.name ?? ""
+            description: root.workout.name
         }
 
         Column {
@@ -48,7 +48,7 @@ RoundedContainer {
                     id: name
 
                     width: Math.min(180, parent.width - duration.implicitWidth - 8)
-                    text: root.workout.name ?? ""
+                    text: root.workout.name
                     textFormat: Text.PlainText
                     maximumLineCount: 1
                     elide: Text.ElideRight
@@ -61,7 +61,7 @@ RoundedContainer {
 
                     anchors.right: parent.right
                     anchors.verticalCenter: name.verticalCenter
-                    text: root.workout.durationText ?? ""
+                    text: root.workout.durationText
                     textFormat: Text.PlainText
                     font: Theme.text.labelSmall
                     color: Theme.colors.kinuNavy
@@ -70,7 +70,7 @@ RoundedContainer {
 
             Text {
                 width: Math.min(200, parent.width)
-                text: root.workout.description ?? ""
+                text: root.workout.description
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 maximumLineCount: 3

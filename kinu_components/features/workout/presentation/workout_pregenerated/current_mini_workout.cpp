@@ -1,4 +1,4 @@
-#include "current_mini_workout.h"
+#include "features/workout/presentation/workout_pregenerated/current_mini_workout.h"
 
 namespace kinu {
 
@@ -9,7 +9,7 @@ CurrentMiniWorkout *CurrentMiniWorkout::qmlAttachedProperties(QObject *attachee)
     return new CurrentMiniWorkout(attachee);
 }
 
-void CurrentMiniWorkout::setWorkout(const QVariantMap &workout) {
+void CurrentMiniWorkout::setWorkout(const MiniWorkout &workout) {
     if (m_provided && workout == m_workout) {
         return;
     }

@@ -1,4 +1,4 @@
-#include "sessions_page_model.h"
+#include "features/workout/presentation/workout_pregenerated/sessions_page_model.h"
 
 #include "common_widgets/page_status_of.h"
 #include "companion/module_handle.h"
@@ -8,8 +8,6 @@
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
 #include "utils/extensions/id_text.h"
-
-#include <QtCore/QVariantMap>
 
 namespace kinu {
 
@@ -21,19 +19,6 @@ QString SessionsPageModel::layoutOf(const WorkoutPregeneratedState &state) {
         return QStringLiteral("empty");
     }
     return state.workouts.isEmpty() ? QStringLiteral("categories") : QStringLiteral("grid");
-}
-
-QVariantList SessionsPageModel::rows(const QList<WorkoutTemplate> &templates) {
-    QVariantList out;
-    for (const WorkoutTemplate &t : templates) {
-        out.push_back(QVariantMap{
-            {QStringLiteral("id"), idText(t.id)},
-            {QStringLiteral("name"), t.name},
-            {QStringLiteral("image"), t.linkToImage},
-            {QStringLiteral("durationText"), QString::number(t.duration) + QStringLiteral(" min")},
-            {QStringLiteral("description"), t.description}});
-    }
-    return out;
 }
 
 void SessionsPageModel::chooseWorkout(const QString &templateId) {
@@ -56,22 +41,14 @@ void SessionsPageModel::attached(ModuleHandle &module) {
 }
 
 void SessionsPageModel::show(const state::AsyncValue<WorkoutPregeneratedState> &value) {
-    m_recommended.clear();
-    m_categories.clear();
-    m_workouts.clear();
-    m_layout.clear();
     m_status = shownPageStatus(module()->container(), m_status, value, onReload);
-    if (m_status == PageStatus::Data) {
-        const WorkoutPregeneratedState &data = value.value();
-        m_layout = layoutOf(data);
-        m_recommended = rows(data.recommendedWorkouts);
-        for (const WorkoutCategory &category : data.categoriesWithWorkouts) {
-            m_categories.push_back(
-                QVariantMap{{QStringLiteral("name"), category.name},
-                            {QStringLiteral("workouts"), rows(category.workoutTemplates)}});
-        }
-        m_workouts = rows(data.workouts);
-    }
+    const bool shown = m_status == PageStatus::Data;
+    const WorkoutPregeneratedState none;
+    const WorkoutPregeneratedState &data = shown ? value.value() : none;
+    m_layout = shown ? layoutOf(data) : QString();
+    m_recommended.setTemplates(data.recommendedWorkouts);
+    m_categories.setCategories(data.categoriesWithWorkouts);
+    m_workouts.setTemplates(data.workouts);
     emit changed();
 }
 

@@ -2,6 +2,8 @@
 
 #include "common_widgets/page_status.h"
 #include "companion/module_companion.h"
+#include "features/workout/presentation/workout_pregenerated/mini_workout_rows.h"
+#include "features/workout/presentation/workout_pregenerated/workout_category_rows.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include "features/workout/presentation/workout_pregenerated/workout_pregenerated_state.h"
@@ -10,7 +12,6 @@
 #endif
 
 #include <QtCore/QObject>
-#include <QtCore/QVariantList>
 #include <QtQml/QQmlEngine>
 
 namespace kinu {
@@ -26,11 +27,11 @@ class SessionsPageModel : public kinu::ModuleCompanion {
     QML_ELEMENT
     Q_PROPERTY(kinu::PageStatus::Value status READ status NOTIFY changed)
     Q_PROPERTY(QString layout READ layout NOTIFY changed)
-    // Templates are rows { id, name, image, durationText, description };
-    // categories are { name, workouts: [rows] }.
-    Q_PROPERTY(QVariantList recommendedWorkouts READ recommendedWorkouts NOTIFY changed)
-    Q_PROPERTY(QVariantList categoriesWithWorkouts READ categoriesWithWorkouts NOTIFY changed)
-    Q_PROPERTY(QVariantList workouts READ workouts NOTIFY changed)
+    // The rows of each part; they are empty unless the page shows data.
+    Q_PROPERTY(kinu::MiniWorkoutRows *recommendedWorkouts READ recommendedWorkouts CONSTANT)
+    Q_PROPERTY(
+        kinu::WorkoutCategoryRows *categoriesWithWorkouts READ categoriesWithWorkouts CONSTANT)
+    Q_PROPERTY(kinu::MiniWorkoutRows *workouts READ workouts CONSTANT)
 
 public:
     using ModuleCompanion::ModuleCompanion;
@@ -39,16 +40,12 @@ public:
 
     PageStatus::Value status() const { return m_status; }
     QString layout() const { return m_layout; }
-    QVariantList recommendedWorkouts() const { return m_recommended; }
-    QVariantList categoriesWithWorkouts() const { return m_categories; }
-    QVariantList workouts() const { return m_workouts; }
+    MiniWorkoutRows *recommendedWorkouts() { return &m_recommended; }
+    WorkoutCategoryRows *categoriesWithWorkouts() { return &m_categories; }
+    MiniWorkoutRows *workouts() { return &m_workouts; }
 
     // The layout `state` takes on the page.
     static QString layoutOf(const workout::WorkoutPregeneratedState &state);
-    // The rows of `templates`; their pictures come resolved from the
-    // workout repository.
-    static QVariantList rows(const QList<workout::WorkoutTemplate> &templates);
-
     // A tap on the template `templateId` (its id as the row's text, as ids
     // pass through QML).
     Q_INVOKABLE void chooseWorkout(const QString &templateId);
@@ -63,9 +60,9 @@ private:
     state::Subscription m_subscription;
     PageStatus::Value m_status = PageStatus::Loading;
     QString m_layout;
-    QVariantList m_recommended;
-    QVariantList m_categories;
-    QVariantList m_workouts;
+    MiniWorkoutRows m_recommended{this};
+    WorkoutCategoryRows m_categories{this};
+    MiniWorkoutRows m_workouts{this};
 };
 
 } // namespace kinu

@@ -1,4 +1,4 @@
-#include "workout_pregenerated_controller.h"
+#include "features/workout/presentation/workout_pregenerated/workout_pregenerated_controller.h"
 
 #include "features/workout/data/workout_repository.h"
 #include "persistence/module_keys_manager.h"

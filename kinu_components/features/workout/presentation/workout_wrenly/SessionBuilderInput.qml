@@ -11,6 +11,8 @@ Item {
 
     // The page's SessionBuilderModel; without one the list is empty.
     property SessionBuilderModel builder: null
+    // The empty list the tiles read without a builder.
+    property builderQuestions noQuestions
 
     implicitWidth: 390
     implicitHeight: 844
@@ -46,7 +48,7 @@ Item {
             height: parent.height - y
             clip: true
             bottomMargin: buildButton.height + 32
-            itemCount: root.builder?.questions.length ?? 0
+            itemCount: root.builder?.questions.count ?? 0
             itemBuilder: questionTile
         }
     }
@@ -68,7 +70,7 @@ Item {
         id: questionTile
 
         SessionBuilderQuestionTile {
-            question: root.builder?.questions[index] ?? {} // qmllint disable unqualified
+            question: (root.builder?.questions ?? root.noQuestions).at(index) // qmllint disable unqualified
             onChoiceTapped: (questionId, answerId) => root.builder?.toggleAnswer(questionId, answerId) // qmllint disable unqualified
         }
     }

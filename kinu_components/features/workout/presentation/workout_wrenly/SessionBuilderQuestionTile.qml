@@ -9,14 +9,14 @@ import Kinu.Components
 ExpandedTile {
     id: tile
 
-    // A question row of SessionBuilderModel.
-    property var question: ({})
+    // A question of SessionBuilderModel.
+    property builderQuestion question
 
-    signal choiceTapped(var questionId, var answerId)
+    signal choiceTapped(string questionId, string answerId)
 
     objectName: "question-" + tile.question.id
-    accessibleName: tile.question.type ?? ""
-    enabled: tile.question.enabled ?? false
+    accessibleName: tile.question.type
+    enabled: tile.question.enabled
     opacity: enabled ? 1 : 0.6
 
     title: Row {
@@ -26,13 +26,13 @@ ExpandedTile {
             anchors.verticalCenter: parent.verticalCenter
             width: 26
             height: 26
-            asset: tile.question.icon ?? ""
+            asset: tile.question.icon
             color: Theme.colors.iconsColor
         }
 
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: tile.question.type ?? ""
+            text: tile.question.type
             textFormat: Text.PlainText
             font: Theme.text.titleLarge
             color: Theme.colors.kinuNavy
@@ -47,7 +47,7 @@ ExpandedTile {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, 150)
             horizontalAlignment: Text.AlignRight
-            text: tile.question.answersSelected ?? ""
+            text: tile.question.answersSelected
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font: Theme.text.bodyMedium
@@ -57,7 +57,7 @@ ExpandedTile {
         IconStatus {
             anchors.verticalCenter: parent.verticalCenter
             size: 25
-            visible: tile.question.answered ?? false
+            visible: tile.question.answered
         }
     }
 
@@ -72,7 +72,7 @@ ExpandedTile {
 
         Text {
             width: parent.width
-            text: tile.question.question ?? ""
+            text: tile.question.question
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font: Theme.text.bodyLarge
@@ -90,17 +90,17 @@ ExpandedTile {
             // row updates the buttons in place instead of making them anew (new
             // buttons would stand unplaced for a moment, under the finger).
             Repeater {
-                model: (tile.question.answers ?? []).length
+                model: tile.question.choiceCount
 
                 delegate: CustomRectableButton {
                     required property int index
-                    readonly property var answer: tile.question.answers[index] ?? ({})
+                    readonly property builderChoice answer: tile.question.choiceAt(index)
 
                     objectName: "choice-" + tile.question.id + "-" + answer.id
                     width: Math.min(tile.question.choiceWidth, choices.width)
                     height: tile.question.choiceHeight
-                    text: answer.description ?? ""
-                    selected: answer.selected ?? false
+                    text: answer.description
+                    selected: answer.selected
                     onTap: tile.choiceTapped(tile.question.id, answer.id)
                 }
             }

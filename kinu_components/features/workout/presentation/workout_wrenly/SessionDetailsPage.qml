@@ -162,7 +162,8 @@ KinuPage {
                     delegate: Column {
                         id: block
 
-                        required property var modelData
+                        required property string blockName
+                        required property SessionExerciseRows exercises
                         required property int index
 
                         objectName: "sessionOverviewBlock:" + index
@@ -173,7 +174,7 @@ KinuPage {
                             x: 24
                             width: parent.width - 48
                             bottomPadding: 16
-                            text: block.modelData.blockName
+                            text: block.blockName
                             textFormat: Text.PlainText
                             wrapMode: Text.WordWrap
                             font: Theme.text.titleLarge
@@ -181,12 +182,14 @@ KinuPage {
                         }
 
                         Repeater {
-                            model: block.modelData.exercises
+                            model: block.exercises
 
                             delegate: Item {
                                 id: row
 
-                                required property var modelData
+                                required property string name
+                                required property string imageUrl
+                                required property string videoUrl
                                 required property int index
 
                                 width: block.width
@@ -198,11 +201,11 @@ KinuPage {
                                     objectName: "sessionOverviewExercise:" + block.index + ":" + row.index
                                     x: 16
                                     width: parent.width - 32
-                                    name: row.modelData.name
-                                    imageUrl: row.modelData.imageUrl
+                                    name: row.name
+                                    imageUrl: row.imageUrl
                                     onInfo: KinuDialog.show(page, preview, {
-                                        "name": row.modelData.name,
-                                        "videoUrl": row.modelData.videoUrl
+                                        "name": row.name,
+                                        "videoUrl": row.videoUrl
                                     })
                                 }
                             }

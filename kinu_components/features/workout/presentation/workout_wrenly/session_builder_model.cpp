@@ -1,4 +1,4 @@
-#include "session_builder_model.h"
+#include "features/workout/presentation/workout_wrenly/session_builder_model.h"
 
 #include "common_widgets/page_status_of.h"
 #include "companion/module_handle.h"
@@ -9,8 +9,6 @@
 #include "navigation/navigator.h"
 #include "navigation/routes.h"
 #include "utils/extensions/id_text.h"
-
-#include <QtCore/QVariantMap>
 
 namespace kinu {
 
@@ -29,29 +27,26 @@ QSizeF SessionBuilderModel::choiceSize(const QString &type) {
     return {75, 75};
 }
 
-QVariantList SessionBuilderModel::questionRows(const QList<WorkoutQuestion> &questions) {
-    QVariantList rows;
+BuilderQuestions SessionBuilderModel::questionRows(const QList<WorkoutQuestion> &questions) {
+    BuilderQuestions rows;
     for (qsizetype i = 0; i < questions.size(); ++i) {
         const WorkoutQuestion &q = questions[i];
-        QVariantList answers;
+        QList<BuilderChoice> choices;
         for (const QuestionAnswer &a : q.answers) {
-            answers.push_back(QVariantMap{{QStringLiteral("id"), idText(a.id)},
-                                          {QStringLiteral("description"), a.description},
-                                          {QStringLiteral("selected"), a.selected}});
+            choices.push_back({idText(a.id), a.description, a.selected});
         }
         const QSizeF size = choiceSize(q.type);
-        rows.push_back(
-            QVariantMap{{QStringLiteral("id"), idText(q.id)},
-                        {QStringLiteral("type"), q.type},
-                        {QStringLiteral("question"), q.question},
-                        {QStringLiteral("icon"), q.icon},
-                        {QStringLiteral("multipleChoice"), q.multipleChoice},
-                        {QStringLiteral("answersSelected"), q.answersSelected},
-                        {QStringLiteral("answered"), q.isAnswered()},
-                        {QStringLiteral("enabled"), i == 0 || questions[i - 1].isAnswered()},
-                        {QStringLiteral("choiceWidth"), size.width()},
-                        {QStringLiteral("choiceHeight"), size.height()},
-                        {QStringLiteral("answers"), answers}});
+        rows.rows.push_back({.id = idText(q.id),
+                             .type = q.type,
+                             .question = q.question,
+                             .icon = q.icon,
+                             .multipleChoice = q.multipleChoice,
+                             .answersSelected = q.answersSelected,
+                             .answered = q.isAnswered(),
+                             .enabled = i == 0 || questions[i - 1].isAnswered(),
+                             .choiceWidth = size.width(),
+                             .choiceHeight = size.height(),
+                             .choices = std::move(choices)});
     }
     return rows;
 }

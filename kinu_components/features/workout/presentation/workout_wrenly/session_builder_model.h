@@ -2,6 +2,7 @@
 
 #include "common_widgets/page_status.h"
 #include "companion/module_companion.h"
+#include "features/workout/presentation/workout_wrenly/builder_questions.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include "features/workout/domain/workout_question.h"
@@ -11,7 +12,6 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QSizeF>
-#include <QtCore/QVariantList>
 #include <QtQml/QQmlEngine>
 
 namespace kinu {
@@ -25,10 +25,7 @@ class SessionBuilderModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(kinu::PageStatus::Value status READ status NOTIFY changed)
-    // Each question: { id, type, question, icon, multipleChoice,
-    // answersSelected, answered, enabled, choiceWidth, choiceHeight,
-    // answers: [{ id, description, selected }] }.
-    Q_PROPERTY(QVariantList questions READ questions NOTIFY changed)
+    Q_PROPERTY(kinu::BuilderQuestions questions READ questions NOTIFY changed)
     Q_PROPERTY(bool valid READ valid NOTIFY validChanged)
     Q_PROPERTY(int listGeneration READ listGeneration NOTIFY listGenerationChanged)
 
@@ -38,14 +35,14 @@ public:
     static constexpr OnReload onReload = OnReload::KeepContent;
 
     PageStatus::Value status() const { return m_status; }
-    QVariantList questions() const { return m_questionRows; }
+    BuilderQuestions questions() const { return m_questionRows; }
     bool valid() const { return m_valid; }
     int listGeneration() const { return m_listGeneration; }
 
     // The tiles of `questions`: the first question can always be opened,
     // every other one only while the one before it is answered (a
     // multiple-choice question offering nothing is, with none).
-    static QVariantList questionRows(const QList<workout::WorkoutQuestion> &questions);
+    static BuilderQuestions questionRows(const QList<workout::WorkoutQuestion> &questions);
     // The size of a choice of a question of `type`.
     static QSizeF choiceSize(const QString &type);
 
@@ -69,7 +66,7 @@ private:
     state::Subscription m_validSubscription;
     PageStatus::Value m_status = PageStatus::Loading;
     QList<workout::WorkoutQuestion> m_questions;
-    QVariantList m_questionRows;
+    BuilderQuestions m_questionRows;
     bool m_valid = false;
     int m_listGeneration = 0;
 };

@@ -1,4 +1,4 @@
-#include "session_loading_model.h"
+#include "features/workout/presentation/workout_wrenly/session_loading_model.h"
 
 #include "common_widgets/page_status_of.h"
 #include "companion/module_handle.h"

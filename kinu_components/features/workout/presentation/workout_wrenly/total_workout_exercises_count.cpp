@@ -1,4 +1,4 @@
-#include "total_workout_exercises_count.h"
+#include "features/workout/presentation/workout_wrenly/total_workout_exercises_count.h"
 
 namespace kinu::workout {
 

@@ -1,4 +1,4 @@
-#include "valid_workout_wrenly_provider.h"
+#include "features/workout/presentation/workout_wrenly/valid_workout_wrenly_provider.h"
 
 namespace kinu::workout {
 

@@ -1,4 +1,4 @@
-#include "wrenly_session_input_controller.h"
+#include "features/workout/presentation/workout_wrenly/wrenly_session_input_controller.h"
 
 #include "features/workout/data/workout_repository.h"
 

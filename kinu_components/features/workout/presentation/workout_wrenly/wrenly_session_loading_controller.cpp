@@ -1,12 +1,12 @@
-#include "wrenly_session_loading_controller.h"
+#include "features/workout/presentation/workout_wrenly/wrenly_session_loading_controller.h"
 
 #include "features/workout/data/workout_repository.h"
 #include "features/workout/presentation/workout_wrenly/selected_workout_id.h"
 #include "features/workout/presentation/workout_wrenly/valid_workout_wrenly_provider.h"
 #include "features/workout/presentation/workout_wrenly/wrenly_session_input_controller.h"
+#include "kinu_media/clock_delay.h"
+#include "kinu_media/media_providers.h"
 #include "persistence/module_keys_manager.h"
-#include "services/media/clock_delay.h"
-#include "services/media/media_providers.h"
 
 namespace kinu::workout {
 

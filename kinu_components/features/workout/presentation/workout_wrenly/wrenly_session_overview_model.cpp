@@ -1,4 +1,4 @@
-#include "wrenly_session_overview_model.h"
+#include "features/workout/presentation/workout_wrenly/wrenly_session_overview_model.h"
 
 #include "companion/module_handle.h"
 #include "features/workout/presentation/workout_wrenly/total_workout_exercises_count.h"
@@ -8,8 +8,6 @@
 #include "persistence/usage_data_manager.h"
 #include "utils/extensions/string_extension.h"
 #include "utils/helpers/list_text.h"
-
-#include <QtCore/QVariantMap>
 
 namespace kinu {
 
@@ -42,25 +40,6 @@ QString SessionOverviewModel::description() const {
     return m_workout ? m_workout->workoutTemplateBody.workoutDescription : QString();
 }
 
-QVariantList SessionOverviewModel::blocks() const {
-    QVariantList rows;
-    if (!m_workout) {
-        return rows;
-    }
-    for (const WorkoutBlock &block : m_workout->workoutTemplateBody.workoutBlocks) {
-        QVariantList exercises;
-        for (const WorkoutExercise &exercise : block.workoutExercises) {
-            exercises.push_back(
-                QVariantMap{{QStringLiteral("name"), exercise.exerciseData.name},
-                            {QStringLiteral("imageUrl"), exercise.exerciseData.exerciseImageUrl},
-                            {QStringLiteral("videoUrl"), exercise.exerciseData.exerciseVideoUrl}});
-        }
-        rows.push_back(QVariantMap{{QStringLiteral("blockName"), block.blockName},
-                                   {QStringLiteral("exercises"), exercises}});
-    }
-    return rows;
-}
-
 void SessionOverviewModel::getStarted() {
     if (module() == nullptr) {
         return;
@@ -75,6 +54,8 @@ void SessionOverviewModel::attached(ModuleHandle &module) {
         [this](const auto *, const state::AsyncValue<Workout> &value) {
             const Workout *workout = value.valueOrNull();
             m_workout = workout != nullptr ? std::optional<Workout>(*workout) : std::nullopt;
+            m_blocks.setBlocks(m_workout ? m_workout->workoutTemplateBody.workoutBlocks
+                                         : QList<WorkoutBlock>{});
             emit changed();
         },
         true);

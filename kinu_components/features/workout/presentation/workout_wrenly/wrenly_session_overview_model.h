@@ -1,6 +1,7 @@
 #pragma once
 
 #include "companion/module_companion.h"
+#include "features/workout/presentation/workout_wrenly/session_block_rows.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include "features/workout/domain/workout.h"
@@ -9,7 +10,6 @@
 #endif
 
 #include <QtCore/QObject>
-#include <QtCore/QVariantList>
 #include <QtQml/QQmlEngine>
 
 namespace kinu {
@@ -30,9 +30,8 @@ class SessionOverviewModel : public kinu::ModuleCompanion {
     // The required equipment, one label per line.
     Q_PROPERTY(QString equipmentText READ equipmentText NOTIFY changed)
     Q_PROPERTY(QString description READ description NOTIFY changed)
-    // Each block: { blockName, exercises: [{ name, imageUrl, videoUrl }] },
-    // every exercise once whatever the block's repetitions.
-    Q_PROPERTY(QVariantList blocks READ blocks NOTIFY changed)
+    // Empty without a workout.
+    Q_PROPERTY(kinu::SessionBlockRows *blocks READ blocks CONSTANT)
 
 public:
     using ModuleCompanion::ModuleCompanion;
@@ -45,7 +44,7 @@ public:
     QString modality() const;
     QString equipmentText() const;
     QString description() const;
-    QVariantList blocks() const;
+    SessionBlockRows *blocks() { return &m_blocks; }
 
     // "Get Started": counts a started workout on every press, then opens the
     // session page.
@@ -61,6 +60,7 @@ private:
     state::Subscription m_countSubscription;
     std::optional<workout::Workout> m_workout;
     qint64 m_exerciseCount = 0;
+    SessionBlockRows m_blocks{this};
 };
 
 } // namespace kinu
