@@ -16,6 +16,10 @@ Rectangle {
     // removes the view itself.
     ModuleViewSession {}
 
+    // Under the pages: the window's video pipeline built once its first
+    // frame is drawn, before the first video opens.
+    VideoWarmup {}
+
     ShellModel {
         id: shell
 

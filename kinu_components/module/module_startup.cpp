@@ -1,5 +1,6 @@
 #include "module/module_startup.h"
 
+#include "kinu_media/media_backend_preload.h"
 #include "module/accessibility_bridge.h"
 #include "module/allocator_arenas.h"
 
@@ -48,6 +49,8 @@ void registerApplicationFonts() {
 }
 
 void prepareApplication() {
+    // Off the UI thread while the first page opens, not inside the first video's.
+    media::preloadMediaBackend();
     accessibilityBridge::start();
     nameApplication();
     registerApplicationFonts();

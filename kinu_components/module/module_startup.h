@@ -15,10 +15,11 @@ inline const QUrl kModuleViewUrl{
 // that the accessibility bridge waits for (accessibilityBridge::probeBus).
 void prepareProcess();
 
-// After it exists: the accessibility bridge (accessibilityBridge::start), the
-// module's own fonts, and the application's name and organisation ("KINU SDK
-// Module", "KINU") and default locale (English, United States) where the host
-// has set none.
+// After it exists: the media backend loaded on a thread of its own
+// (media::preloadMediaBackend), the accessibility bridge
+// (accessibilityBridge::start), the module's own fonts, and the application's name and organisation
+// ("KINU SDK Module", "KINU") and default locale (English, United States) where the host has set
+// none.
 void prepareApplication();
 // The same in two steps, for a start that registers the fonts later: the
 // names and the locale, then the fonts.

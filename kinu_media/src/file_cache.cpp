@@ -5,6 +5,7 @@
 #include "kinu_media/disk_queue.h"
 #include "kinu_media/file_checksum.h"
 #include "kinu_media/file_download.h"
+#include "kinu_media/streamed_playlist.h"
 
 #include <kinu_state/deferred_work.h>
 
@@ -226,9 +227,11 @@ QCoro::Task<QString> FileCache::download(QString url) {
 
 bool FileCache::fetchable(const QString &url) {
     const QUrl address(url, QUrl::StrictMode);
+    // A streamed playlist is no file to keep: its segments are fetched by the player.
     return address.isValid() && !address.host().isEmpty() &&
            (address.scheme() == QLatin1String("http") ||
-            address.scheme() == QLatin1String("https"));
+            address.scheme() == QLatin1String("https")) &&
+           !isStreamedPlaylist(url);
 }
 
 void FileCache::startDownload(const QString &url) {

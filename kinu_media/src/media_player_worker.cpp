@@ -2,6 +2,9 @@
 
 #include "kinu_media/audio_settle.h"
 #include "kinu_media/video_log.h"
+#include "kinu_media/video_rotation.h"
+
+#include <QtCore/QFile>
 
 #include <QtCore/QIODevice>
 #include <QtCore/QTimer>
@@ -110,8 +113,14 @@ void MediaPlayerWorker::setSource(int generation, const QUrl &url, QIODevice *de
                          : url.isEmpty()   ? "(none)"
                                            : "from its address");
     if (device != nullptr) {
+        emit rotationFound(generation, videoRotationOf(*device));
         m_player->setSourceDevice(device, url);
     } else {
+        if (url.isLocalFile()) {
+            QFile file(url.toLocalFile());
+            emit rotationFound(generation,
+                               file.open(QIODevice::ReadOnly) ? videoRotationOf(file) : 0);
+        }
         m_player->setSource(url);
     }
     qCDebug(lcVideo) << this << "player opened source" << generation;

@@ -70,6 +70,7 @@ ThreadedMediaPlayer::ThreadedMediaPlayer(bool withAudio, QObject *parent)
     connect(m_worker, &MediaPlayerWorker::errorOccurred, this, &ThreadedMediaPlayer::onError);
     connect(m_worker, &MediaPlayerWorker::positionChanged, this, &ThreadedMediaPlayer::onPosition);
     connect(m_worker, &MediaPlayerWorker::durationChanged, this, &ThreadedMediaPlayer::onDuration);
+    connect(m_worker, &MediaPlayerWorker::rotationFound, this, &ThreadedMediaPlayer::onRotation);
     connect(m_worker, &MediaPlayerWorker::frameChanged, this,
             &ThreadedMediaPlayer::videoFrameChanged, Qt::QueuedConnection);
     QMetaObject::invokeMethod(m_worker, &MediaPlayerWorker::create);
@@ -168,6 +169,13 @@ void ThreadedMediaPlayer::onPosition(int generation, int seek, qint64 positionMs
 void ThreadedMediaPlayer::onDuration(int generation, qint64 durationMs) {
     if (generation == m_generation) {
         setDuration(durationMs);
+    }
+}
+
+void ThreadedMediaPlayer::onRotation(int generation, int degrees) {
+    if (generation == m_generation && degrees != m_rotation) {
+        m_rotation = degrees;
+        emit rotationChanged(m_rotation);
     }
 }
 

@@ -75,6 +75,7 @@ VideoController::VideoController(QUrl source, VideoPlayerOptions options, QObjec
             &VideoController::positionChanged);
     connect(m_player, &ThreadedMediaPlayer::durationChanged, this,
             &VideoController::durationChanged);
+    connect(m_player, &ThreadedMediaPlayer::rotationChanged, this, &VideoController::onRotation);
     if (!m_options.allowBackgroundPlayback && m_options.lifecycle) {
         connect(m_options.lifecycle.data(), &AppLifecycle::background, this,
                 &VideoController::onBackground);
@@ -309,13 +310,17 @@ void VideoController::onMediaStatus(QMediaPlayer::MediaStatus status) {
         onLoaded(Event::Buffered);
         break;
     case QMediaPlayer::EndOfMedia: {
-        const bool cutShort = m_sinceStart.isValid() &&
-                              m_sinceStart.elapsed() < std::min<qint64>(250, duration() / 2);
+        // A stream of unknown length cannot be sought back to its start.
+        const bool stream = duration() <= 0;
+        const bool cutShort =
+            m_sinceStart.isValid() &&
+            m_sinceStart.elapsed() < (stream ? 250 : std::min<qint64>(250, duration() / 2));
         m_shortRuns = cutShort ? m_shortRuns + 1 : 0;
         if (m_looping && m_playRequested && m_shortRuns <= kMaxShortRuns) {
             // Restarting from inside the backend's own end report is unreliable: a turn later.
-            // A restart the backend cut short is tried again on the source opened afresh.
-            const bool reopen = cutShort;
+            // A restart the backend cut short, and every one of a stream, is tried again on the
+            // source opened afresh.
+            const bool reopen = cutShort || stream;
             QTimer::singleShot(0, this, [this, reopen] { restart(reopen); });
             if (!cutShort) {
                 ++m_loopCount;
@@ -429,11 +434,25 @@ void VideoController::onFrame(const QVideoFrame &frame) {
     }
 }
 
+int VideoController::orientation() const {
+    return m_player->rotation();
+}
+
+void VideoController::onRotation() {
+    emit orientationChanged();
+    if (m_pictureSize.isValid()) {
+        setAspectRatio(m_pictureSize);
+    }
+}
+
 void VideoController::setAspectRatio(const QSize &size) {
     if (size.width() <= 0 || size.height() <= 0) {
         return;
     }
-    const qreal ratio = qreal(size.width()) / qreal(size.height());
+    m_pictureSize = size;
+    const bool sideways = orientation() % 180 != 0;
+    const qreal ratio = sideways ? qreal(size.height()) / qreal(size.width())
+                                 : qreal(size.width()) / qreal(size.height());
     if (!qFuzzyCompare(ratio, m_aspectRatio)) {
         m_aspectRatio = ratio;
         emit aspectRatioChanged();

@@ -23,6 +23,14 @@ void VideoOutputLink::link(media::VideoController *controller, QObject *output) 
     m_output = output;
     if (m_controller) {
         m_controller->addOutput(sinkOf(output));
+        if (output != nullptr) {
+            const auto turn = [controller, output] {
+                output->setProperty("orientation", controller->orientation());
+            };
+            turn();
+            m_orientation = QObject::connect(
+                controller, &media::VideoController::orientationChanged, output, turn);
+        }
     }
 }
 
@@ -30,6 +38,7 @@ void VideoOutputLink::unlink() {
     if (m_controller && m_output) {
         m_controller->removeOutput(sinkOf(m_output));
     }
+    QObject::disconnect(m_orientation);
     m_controller.clear();
     m_output.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QMetaObject>
 #include <QtCore/QPointer>
 
 class QObject;
@@ -11,8 +12,9 @@ class VideoController;
 namespace kinu {
 
 // Keeps one QML VideoOutput fed by one video controller: gives the output's video sink to the
-// controller, and takes it back when either side changes or goes. Used by the companions of
-// the video views.
+// controller, and takes it back when either side changes or goes; keeps the output's
+// `orientation` at the controller's, so that a video filmed in portrait stands upright in every
+// view. Used by the companions of the video views.
 class VideoOutputLink {
 public:
     VideoOutputLink() = default;
@@ -27,6 +29,7 @@ public:
 private:
     QPointer<media::VideoController> m_controller;
     QPointer<QObject> m_output;
+    QMetaObject::Connection m_orientation;
 };
 
 } // namespace kinu

@@ -88,12 +88,13 @@ public:
     // same URL already under way. Throws std::runtime_error when the download fails.
     QCoro::Task<QString> download(QString url);
     // Starts fetching `url` into the cache without waiting; does nothing when it is cached,
-    // already being fetched, or no http(s) address. A failure is only logged: the next lookup
+    // already being fetched, or no http(s) address (or a streamed playlist, see
+    // isStreamedPlaylist). A failure is only logged: the next lookup
     // finds nothing.
     void startDownload(const QString &url);
     // The progress of the download of `url` (started here when it is not cached and not being
-    // fetched), for a player that reads the growing file; none when `url` is cached or no
-    // http(s) address. For a file kept in memory, that download, complete.
+    // fetched), for a player that reads the growing file; none when `url` is cached, no
+    // http(s) address or a streamed playlist. For a file kept in memory, that download, complete.
     std::shared_ptr<DownloadFeed> downloadFeed(const QString &url);
     bool isDownloading(const QString &url) const { return m_downloads.contains(url); }
     // Whether `url` is kept in memory for the run (its file could not be stored).

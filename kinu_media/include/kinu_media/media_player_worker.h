@@ -59,6 +59,9 @@ signals:
     // `seek`: the last seek the player had been given.
     void positionChanged(int generation, int seek, qint64 positionMs);
     void durationChanged(int generation, qint64 durationMs);
+    // The turn that stands the picture of source `generation` upright, read from its file before
+    // the player opens it (a source read from its address gives none).
+    void rotationFound(int generation, int degrees);
     // From the backend's rendering thread.
     void frameChanged(const QVideoFrame &frame);
 

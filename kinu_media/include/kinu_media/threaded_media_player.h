@@ -56,6 +56,9 @@ public:
     qint64 duration() const { return m_duration; }
     // The picture size the source announced; empty until it is loaded.
     QSize resolution() const { return m_resolution; }
+    // The clockwise turn (0, 90, 180, 270) that stands the picture upright, as read from the
+    // file of the last source that had one (an address opened in its place keeps it).
+    int rotation() const { return m_rotation; }
 
 signals:
     void mediaStatusChanged(QMediaPlayer::MediaStatus status);
@@ -63,6 +66,7 @@ signals:
     void positionChanged(qint64 positionMs);
     void durationChanged(qint64 durationMs);
     void videoFrameChanged(const QVideoFrame &frame);
+    void rotationChanged(int degrees);
 
 private:
     void onStatus(int generation, QMediaPlayer::MediaStatus status, qint64 durationMs,
@@ -70,6 +74,7 @@ private:
     void onError(int generation, QMediaPlayer::Error error, const QString &message);
     void onPosition(int generation, int seek, qint64 positionMs);
     void onDuration(int generation, qint64 durationMs);
+    void onRotation(int generation, int degrees);
     void setSourceOn(const QUrl &url, QIODevice *device);
     // Hands `call` to the worker, behind every call before it (see MediaPlayerWorker::post).
     void send(std::function<void(MediaPlayerWorker *)> call, bool releasesDecoder = false);
@@ -83,6 +88,7 @@ private:
     qint64 m_position = 0;
     qint64 m_duration = 0;
     QSize m_resolution;
+    int m_rotation = 0;
 };
 
 } // namespace kinu::media

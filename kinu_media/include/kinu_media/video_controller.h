@@ -36,7 +36,9 @@ class ThreadedMediaPlayer;
 // - Looping is done here: Qt 6.4's FFmpeg backend ignores `loops = Infinite`. At the end the
 //   video is restarted from 0 on the next turn. The backend now and then ends such a restart at
 //   once (more often on a busy machine); that one is not counted as a loop, and the video is
-//   opened afresh and played from there, which does not have that fault.
+//   opened afresh and played from there, which does not have that fault. A stream without a
+//   known length (an HLS playlist: the backend reports a length and position of 0 for it and
+//   ends a restart from 0 at once) is opened afresh at each end.
 // - Without an audio device, or with `withSound` off, no audio output is attached (Qt 6.4
 //   crashes on one without a device) and the video plays silently.
 // - Unless background playback is allowed, it pauses when the app goes to the background and
@@ -68,6 +70,7 @@ class VideoController : public QObject {
     Q_PROPERTY(bool playRequested READ playRequested NOTIFY playRequestedChanged)
     Q_PROPERTY(bool isLooping READ isLooping NOTIFY loopingChanged)
     Q_PROPERTY(qreal aspectRatio READ aspectRatio NOTIFY aspectRatioChanged)
+    Q_PROPERTY(int orientation READ orientation NOTIFY orientationChanged)
     Q_PROPERTY(qreal volume READ volume NOTIFY volumeChanged)
     Q_PROPERTY(qint64 position READ position NOTIFY positionChanged)
     Q_PROPERTY(qint64 duration READ duration NOTIFY durationChanged)
@@ -126,8 +129,14 @@ public:
     bool playRequested() const { return m_playRequested; }
     bool isLooping() const { return m_looping; }
     bool isDisposed() const { return m_state == VideoControllerState::Released; }
-    // Width over height of the picture; 1 until it is known.
+    // Width over height of the picture as it stands upright (see orientation); 1 until it is
+    // known.
     qreal aspectRatio() const { return m_aspectRatio; }
+    // The turn, in degrees, that a VideoOutput showing the frames gives them (its
+    // `orientation`) so that the picture stands upright: a phone filming in portrait stores
+    // landscape frames and marks the file with a rotation. 0 until known, and for a file
+    // without one.
+    int orientation() const;
     qreal volume() const { return m_volume; }
     qint64 position() const;
     qint64 duration() const;
@@ -141,6 +150,7 @@ signals:
     void playRequestedChanged();
     void loopingChanged();
     void aspectRatioChanged();
+    void orientationChanged();
     void volumeChanged();
     void positionChanged();
     void durationChanged();
@@ -174,6 +184,7 @@ private:
     void onForeground();
     void restart(bool reopen);
     void setAspectRatio(const QSize &size);
+    void onRotation();
     void failInitialization(const QString &reason);
 
     QUrl m_source;
@@ -194,6 +205,8 @@ private:
     bool m_looping = false;
     qreal m_volume = 1.0;
     qreal m_aspectRatio = 1.0;
+    // The frames' size as decoded (before the turn that stands them upright).
+    QSize m_pictureSize;
     // A seek asked for while the player could not take it.
     std::optional<qint64> m_pendingSeek;
     int m_loopCount = 0;
