@@ -16,6 +16,11 @@ Rectangle {
     // removes the view itself.
     ModuleViewSession {}
 
+    // A finger that lands on a moving list stops it and presses no row.
+    TouchStopsMovingLists {
+        scope: view
+    }
+
     ShellModel {
         id: shell
 
