@@ -4,6 +4,7 @@
 // answer (a phone's round trip); its reference is the same page opening in the same window, for
 // the same time, with no video (median of the runs).
 
+#include "frame_gaps.h"
 #include "kinu_media/cached_video_player_service.h"
 #include "kinu_media/file_cache.h"
 #include "median.h"
@@ -23,57 +24,13 @@
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
-#include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <vector>
 
 using namespace kinu;
 
+using kinu::bench::FrameGaps;
 using kinu::bench::median;
-
-namespace {
-
-// The longest time between two swapped frames while recording, in milliseconds.
-class FrameGaps {
-public:
-    explicit FrameGaps(QQuickWindow *window) {
-        m_clock.start();
-        // Swaps are reported on the render thread.
-        QObject::connect(
-            window, &QQuickWindow::frameSwapped, window,
-            [this] {
-                const qint64 now = m_clock.nsecsElapsed();
-                const qint64 last = m_last.exchange(now);
-                if (m_recording && last > 0) {
-                    qint64 longest = m_longest.load();
-                    while (now - last > longest &&
-                           !m_longest.compare_exchange_weak(longest, now - last)) {
-                    }
-                }
-            },
-            Qt::DirectConnection);
-    }
-    void start() {
-        m_longest = 0;
-        m_recording = true;
-    }
-    double stop() {
-        m_recording = false;
-        // A gap still open when recording ends counts too.
-        return static_cast<double>(
-                   std::max(m_longest.load(), m_clock.nsecsElapsed() - m_last.load())) /
-               1e6;
-    }
-
-private:
-    QElapsedTimer m_clock;
-    std::atomic<qint64> m_last{0};
-    std::atomic<qint64> m_longest{0};
-    std::atomic<bool> m_recording{false};
-};
-
-} // namespace
 
 static int run(int argc, char *argv[]) {
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
