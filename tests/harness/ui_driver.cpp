@@ -329,7 +329,7 @@ bool UiDriver::click(QQuickItem *item, bool twice) {
         if (!part) {
             return false;
         }
-        // The mouse comes to the place first, as a finger's hover would.
+        // The mouse comes to the place first, as a hover would (a finger has none).
         const QPoint point = part->center().toPoint();
         if (m_pointer == Pointer::Mouse) {
             QTest::mouseMove(m_window, point);
