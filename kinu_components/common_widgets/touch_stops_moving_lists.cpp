@@ -1,4 +1,4 @@
-#include "touch_stops_moving_lists.h"
+#include "common_widgets/touch_stops_moving_lists.h"
 
 #include <QtGui/QEventPoint>
 #include <QtGui/QTouchEvent>
