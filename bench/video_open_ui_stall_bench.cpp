@@ -24,16 +24,13 @@
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
-#include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <vector>
 
 using namespace kinu;
 
-using kinu::bench::median;
-
 using kinu::bench::FrameGaps;
+using kinu::bench::median;
 
 static int run(int argc, char *argv[]) {
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");

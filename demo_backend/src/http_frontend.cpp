@@ -9,6 +9,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -183,8 +184,39 @@ void malform(Outgoing &out) {
     out.body = out.body.size() > 1 ? out.body.substr(0, out.body.size() / 2) : "{";
 }
 
-void send(const std::string &path, Outgoing out, bool dropConnection, RequestJournal &journal,
+// A body's pace on a slow link: when each byte may leave.
+class Pace {
+public:
+    explicit Pace(int bytesPerSecond)
+        : bytesPerSecond_(bytesPerSecond) {}
+
+    // Pieces of a fiftieth of a second, so that the body arrives evenly.
+    size_t pieceSize(size_t wanted) const {
+        return bytesPerSecond_ > 0 ? std::min<size_t>(wanted, std::max(1, bytesPerSecond_ / 50))
+                                   : wanted;
+    }
+    // Waits until the byte at `offset` is due, counted from the first piece.
+    void waitFor(uint64_t offset) {
+        if (bytesPerSecond_ <= 0) {
+            return;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (!start_) {
+            start_ = now;
+        }
+        const auto due =
+            *start_ + std::chrono::microseconds(offset * 1'000'000 / uint64_t(bytesPerSecond_));
+        std::this_thread::sleep_until(due);
+    }
+
+private:
+    int bytesPerSecond_;
+    std::optional<std::chrono::steady_clock::time_point> start_;
+};
+
+void send(const std::string &path, Outgoing out, const Fault &fault, RequestJournal &journal,
           httplib::Response &response) {
+    const bool dropConnection = fault.dropConnection;
     response.status = out.status;
     for (const auto &[name, value] : out.headers) {
         response.set_header(name, value);
@@ -196,14 +228,17 @@ void send(const std::string &path, Outgoing out, bool dropConnection, RequestJou
     }
     const uint64_t limit = dropConnection ? total / 2 : total;
     auto source = std::make_shared<BodySource>(out);
+    auto pace = std::make_shared<Pace>(fault.bytesPerSecond);
     response.set_content_provider(
         total, out.contentType,
-        [source, limit, path, &journal](size_t offset, size_t length, httplib::DataSink &sink) {
+        [source, pace, limit, path, &journal](size_t offset, size_t length,
+                                              httplib::DataSink &sink) {
             if (offset >= limit) {
                 return false; // the server closes the connection mid-body
             }
-            const auto wanted =
-                static_cast<size_t>(std::min<uint64_t>({length, kChunkSize, limit - offset}));
+            const auto wanted = pace->pieceSize(
+                static_cast<size_t>(std::min<uint64_t>({length, kChunkSize, limit - offset})));
+            pace->waitFor(offset);
             const std::string_view chunk = source->read(offset, wanted);
             if (chunk.size() != wanted) {
                 return false;
@@ -282,7 +317,7 @@ void HttpFrontend::handle(const httplib::Request &request, httplib::Response &re
     if (fault.malformedBody) {
         malform(out);
     }
-    send(request.path, std::move(out), fault.dropConnection, journal_, response);
+    send(request.path, std::move(out), fault, journal_, response);
 }
 
 ApiReply HttpFrontend::answer(const ApiRequest &api, const httplib::Request &request) {

@@ -72,6 +72,31 @@ TEST_F(BackendTest, ADelayHoldsTheAnswerBack) {
     EXPECT_LT(std::chrono::steady_clock::now() - undelayed, std::chrono::milliseconds(300));
 }
 
+// A paced body takes its length over the rate, whole and unchanged; its
+// latency comes first, and paths outside the prefix keep their speed.
+TEST_F(BackendTest, APacedBodyArrivesAtTheLinksRate) {
+    const std::string target = "/media/exercises/cat_cow.mp4";
+    const auto fast = get(target);
+    ASSERT_TRUE(fast);
+    ASSERT_GT(fast->body.size(), 50'000u);
+    const int rate = 250'000;
+    backend->setFault("/media/exercises/", Fault{.delayMs = 50, .bytesPerSecond = rate});
+
+    const auto started = std::chrono::steady_clock::now();
+    const auto paced = get(target);
+    const auto elapsed = std::chrono::steady_clock::now() - started;
+    ASSERT_TRUE(paced);
+    EXPECT_EQ(paced->status, 200);
+    EXPECT_EQ(paced->body, fast->body);
+    // The last piece leaves a fiftieth of a second's worth before the end.
+    const auto transfer = std::chrono::milliseconds(paced->body.size() * 1000 / rate - 20);
+    EXPECT_GE(elapsed, std::chrono::milliseconds(50) + transfer);
+
+    const auto unpaced = std::chrono::steady_clock::now();
+    ASSERT_TRUE(get("/api/v1/exercises/equipment"));
+    EXPECT_LT(std::chrono::steady_clock::now() - unpaced, transfer);
+}
+
 // Whether the backend has recorded a request for `path`.
 bool seen(const DemoBackend &backend, const std::string &path) {
     const std::vector<RecordedRequest> requests = backend.requests();

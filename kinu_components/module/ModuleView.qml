@@ -20,6 +20,11 @@ Rectangle {
     // frame is drawn, before the first video opens.
     VideoWarmup {}
 
+    // A finger that lands on a moving list stops it and presses no row.
+    TouchStopsMovingLists {
+        scope: view
+    }
+
     ShellModel {
         id: shell
 

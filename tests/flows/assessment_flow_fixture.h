@@ -99,7 +99,7 @@ protected:
             return false;
         }
         settle(h());
-        QTest::mouseClick(h().window(), Qt::LeftButton, {}, QPoint(195, 40));
+        ui().tapAt(QPointF(195, 40));
         return ui().waitForGone(QStringLiteral("assessmentInfoSheetContent"), 5s);
     }
 
@@ -119,13 +119,9 @@ protected:
         // The handle (35 wide) travels over the track less its own width.
         const qreal handle = 35;
         const qreal x = handle / 2 + fraction * (slider->width() - handle);
-        const QPoint from = slider->mapToScene(QPointF(handle / 2, slider->height() / 2)).toPoint();
-        const QPoint to = slider->mapToScene(QPointF(x, slider->height() / 2)).toPoint();
-        QTest::mousePress(h().window(), Qt::LeftButton, {}, from);
-        for (int step = 1; step <= 6; ++step) {
-            QTest::mouseMove(h().window(), from + (to - from) * step / 6, 16);
-        }
-        QTest::mouseRelease(h().window(), Qt::LeftButton, {}, to, 16);
+        const QPointF from = slider->mapToScene(QPointF(handle / 2, slider->height() / 2));
+        const QPointF to = slider->mapToScene(QPointF(x, slider->height() / 2));
+        ui().drag(from, to, 6);
         nextTurn();
         return slider->property("value").toReal();
     }

@@ -5,6 +5,7 @@
 // page; and the usage counters the host gets at the exit.
 
 #include "assessment_flow_fixture.h"
+#include "by_pointer.h"
 
 #include <persistence/module_keys_manager.h>
 
@@ -80,7 +81,10 @@ QString expectedAnswer(const Choice &choice, const QString &tapped, std::optiona
     return slid ? QString::number(static_cast<int>(std::trunc(*slid))) : QString();
 }
 
-TEST_F(Answering, EachInputIsAnsweredAndSubmitted) {
+using AnsweringByPointer = ByPointer<Answering>;
+KINU_WITH_EACH_POINTER(AnsweringByPointer);
+
+TEST_P(AnsweringByPointer, EachInputIsAnsweredAndSubmitted) {
     struct Case {
         QString entry;
         qint64 id;

@@ -3,6 +3,7 @@
 // tap on an entry counts and opens.
 
 #include "assessment_flow_fixture.h"
+#include "by_pointer.h"
 #include "held_answers.h"
 
 #include <navigation/navigator.h>
@@ -98,9 +99,12 @@ TEST_F(Assessments, LoadingAndErrorLayoutsReplaceThePage) {
     EXPECT_FALSE(onScreen(QStringLiteral("assessmentsLoading")));
 }
 
+using AssessmentsByPointer = ByPointer<Assessments>;
+KINU_WITH_EACH_POINTER(AssessmentsByPointer);
+
 // A tap counts one started assessment before the page opens, for a single
 // assessment and for a series alike, and opens the entry's route.
-TEST_F(Assessments, TapCountsOneStartedAssessmentThenOpensTheEntry) {
+TEST_P(AssessmentsByPointer, TapCountsOneStartedAssessmentThenOpensTheEntry) {
     struct Case {
         QString entry;
         QString route;
@@ -134,6 +138,63 @@ TEST_F(Assessments, TapCountsOneStartedAssessmentThenOpensTheEntry) {
         EXPECT_EQ(usage().assessmentsStarted, 1);
         EXPECT_EQ(usage().assessmentsSubmitted, 0);
     }
+}
+
+// A finger's tap on a list that is still moving after a flick stops it where
+// it is and presses no entry, as on a phone; the next tap on the resting list
+// opens the entry under it.
+TEST_F(Assessments, ATapOnAMovingListStopsItAndOpensNothing) {
+    ui().setPointer(UiDriver::Pointer::Touch);
+    ASSERT_TRUE(open("assessments", "demo-user"));
+    ASSERT_TRUE(ui().waitForItem(QStringLiteral("assessmentEntry:Lower Body Mobility"), 15s));
+    settle(h());
+    QQuickItem *list = ui().findByObjectName(QStringLiteral("assessmentsList"));
+    ASSERT_NE(list, nullptr);
+    int pushes = 0;
+    QObject::connect(h().module().navigator(), &Navigator::pushRequested, list, [&] { ++pushes; });
+    const QPointF middle = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+
+    // The entry under the list's middle, once the list rests.
+    auto entryAtMiddle = [&]() -> QQuickItem * {
+        const QList<QQuickItem *> found = itemsBelow(list, [&](QQuickItem *item) {
+            return item->objectName().startsWith(QLatin1String("assessmentEntry:")) &&
+                   ui().isOnScreen(item) &&
+                   item->mapRectToScene(item->boundingRect()).contains(middle);
+        });
+        return found.isEmpty() ? nullptr : found.constFirst();
+    };
+    // The press stops the list where it is, so the entry under the middle
+    // once it rests is the one the finger came down on; a tap between two
+    // entries shows nothing and is made again. The flicks are short, so that
+    // the list stops inside its ends (beyond one, it goes back to it).
+    QQuickItem *entry = nullptr;
+    for (int attempt = 0; attempt < 4 && entry == nullptr; ++attempt) {
+        ui().fling(list, QPointF(0, attempt % 2 == 0 ? -80 : 80));
+        // A finger comes down again a few frames after it left, at the earliest.
+        for (int frame = 0; frame < 3; ++frame) {
+            ui().waitForFrame();
+        }
+        ASSERT_TRUE(list->property("moving").toBool());
+        ui().tapAt(middle);
+        ASSERT_TRUE(ui().waitFor([&] { return !list->property("moving").toBool(); }, 1s));
+        // What the finger is on stays where it is on screen.
+        entry = entryAtMiddle();
+        const qreal stoppedAt = entry != nullptr ? entry->mapToScene(QPointF(0, 0)).y() : 0;
+        for (int frame = 0; frame < 10; ++frame) {
+            ui().waitForFrame();
+        }
+        EXPECT_EQ(entryAtMiddle(), entry);
+        if (entry != nullptr) {
+            EXPECT_EQ(entry->mapToScene(QPointF(0, 0)).y(), stoppedAt);
+        }
+    }
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(pushes, 0);
+    EXPECT_EQ(usage().assessmentsStarted, 0);
+    EXPECT_EQ(h().currentRouteName(), QStringLiteral("assessments"));
+
+    ASSERT_TRUE(ui().tap(entry));
+    EXPECT_TRUE(ui().waitFor([&] { return pushes == 1; }, 5s));
 }
 
 } // namespace

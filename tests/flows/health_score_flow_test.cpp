@@ -3,6 +3,7 @@
 // the button, the ring as drawn at 0, 72 and 100, the loading and error
 // layouts, and a new user id from the host; with screenshots of each.
 
+#include "by_pointer.h"
 #include "component_mount.h"
 #include "held_answers.h"
 #include "module_harness.h"
@@ -149,7 +150,10 @@ protected:
     ModuleHarness h;
 };
 
-TEST_F(HealthScore, SixFlagsShowThreeUntilSeeAllAndBackWithSeeLess) {
+using HealthScoreByPointer = ByPointer<HealthScore>;
+KINU_WITH_EACH_POINTER(HealthScoreByPointer);
+
+TEST_P(HealthScoreByPointer, SixFlagsShowThreeUntilSeeAllAndBackWithSeeLess) {
     ASSERT_TRUE(openFromDashboard("demo-user"));
     ASSERT_TRUE(loaded());
     EXPECT_EQ(healthRequests(),

@@ -3,6 +3,7 @@
 // the way back, their shadows, and what an assistive technology sees and
 // presses on them.
 
+#include "by_pointer.h"
 #include "component_mount.h"
 #include "module_harness.h"
 
@@ -112,7 +113,10 @@ TEST(HubPagesFlow, DashboardCloseReturnsTheCountersAndDismisses) {
 // Each tile opens its page against the demo backend: the route is the
 // current one, the page has loaded its own content (its title), and its back
 // button returns to the hub page, which is again the only page.
-TEST(HubPagesFlow, TilesOpenTheirPagesAndComeBack) {
+class HubPagesByPointer : public ::testing::TestWithParam<UiDriver::Pointer> {};
+KINU_WITH_EACH_POINTER(HubPagesByPointer);
+
+TEST_P(HubPagesByPointer, TilesOpenTheirPagesAndComeBack) {
     const std::string key = "demo-key";
     demo::DemoBackend backend(demo::Options{key});
     backend.start();
@@ -136,6 +140,7 @@ TEST(HubPagesFlow, TilesOpenTheirPagesAndComeBack) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.tile);
         ModuleHarness h;
+        h.ui().setPointer(GetParam());
         ASSERT_TRUE(h.configure(std::string(R"({"startingPage":")") + c.page + R"(","apiKey":")" +
                                 key + R"(","userId":"tile-user",)" + R"("apiBaseUrl":")" +
                                 backend.baseUrl() + R"("})"));

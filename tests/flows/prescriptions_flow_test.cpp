@@ -4,6 +4,7 @@
 // buttons, the error screen and the empty list; with screenshots of each
 // screen.
 
+#include "by_pointer.h"
 #include "component_mount.h"
 #include "demo_backend_flow.h"
 #include "held_answers.h"
@@ -106,8 +107,11 @@ protected:
     }
 };
 
+using PrescriptionsByPointer = ByPointer<Prescriptions>;
+KINU_WITH_EACH_POINTER(PrescriptionsByPointer);
+
 // Hips 201-203 (209 needs equipment), Thoracic Spine 204-206, Ankles 207-208.
-TEST_F(Prescriptions, TilesCarryTheirIndexInReadingOrderAndOpenThePlayerThere) {
+TEST_P(PrescriptionsByPointer, TilesCarryTheirIndexInReadingOrderAndOpenThePlayerThere) {
     ASSERT_TRUE(openList());
     ASSERT_TRUE(h().ui().waitForItem(QStringLiteral("prescriptionTile:0"), 15s));
     PrescriptionsPageModel *model = listModel();

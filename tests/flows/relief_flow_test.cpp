@@ -6,6 +6,7 @@
 // again from the welcome page; with screenshots of each screen.
 
 #include "assessment_flow_fixture.h"
+#include "by_pointer.h"
 #include "held_answers.h"
 #include "prescription_player_probe.h"
 
@@ -76,7 +77,10 @@ protected:
     std::size_t seenRequests = 0;
 };
 
-TEST_F(ReliefFlow, WalksItsStepsAndKeepsItsPlace) {
+using ReliefFlowByPointer = ByPointer<ReliefFlow>;
+KINU_WITH_EACH_POINTER(ReliefFlowByPointer);
+
+TEST_P(ReliefFlowByPointer, WalksItsStepsAndKeepsItsPlace) {
     ASSERT_TRUE(openWelcome(3));
     EXPECT_TRUE(ui().waitForItem(QStringLiteral("Welcome message")));
     EXPECT_TRUE(

@@ -5,6 +5,7 @@
 // host-sent user id fetching anew; the empty message; the placeholder and the
 // error screen. With screenshots of each layout.
 
+#include "by_pointer.h"
 #include "component_mount.h"
 #include "demo_backend_flow.h"
 #include "held_answers.h"
@@ -100,7 +101,10 @@ protected:
     }
 };
 
-TEST_F(SessionsFlow, FromTheDashboardATemplateInACategoryRowOpensItsOverview) {
+using SessionsFlowByPointer = ByPointer<SessionsFlow>;
+KINU_WITH_EACH_POINTER(SessionsFlowByPointer);
+
+TEST_P(SessionsFlowByPointer, FromTheDashboardATemplateInACategoryRowOpensItsOverview) {
     ASSERT_TRUE(configure("movement-health-dashboard", kCategories));
     ASSERT_TRUE(h().waitForRoute("movement-health-dashboard"));
     settle(h());

@@ -4,6 +4,7 @@
 // overview, the exercise preview, "Get Started" counted at every press, and
 // the fetch's failure; with screenshots of each screen.
 
+#include "by_pointer.h"
 #include "component_mount.h"
 #include "demo_backend_flow.h"
 #include "held_answers.h"
@@ -119,7 +120,10 @@ protected:
     }
 };
 
-TEST_F(WorkoutBuilder, BuildsASessionAndShowsItsOverview) {
+using WorkoutBuilderByPointer = ByPointer<WorkoutBuilder>;
+KINU_WITH_EACH_POINTER(WorkoutBuilderByPointer);
+
+TEST_P(WorkoutBuilderByPointer, BuildsASessionAndShowsItsOverview) {
     ASSERT_TRUE(openBuilder());
     EXPECT_TRUE(questionEnabled(0));
     EXPECT_FALSE(questionEnabled(1));

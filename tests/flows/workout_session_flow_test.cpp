@@ -6,6 +6,7 @@
 // video loads; the info and sound buttons and the background; a workout
 // without any move and one too long to run; with screenshots of every screen.
 
+#include "by_pointer.h"
 #include "component_mount.h"
 #include "demo_backend_flow.h"
 
@@ -216,7 +217,10 @@ protected:
     std::vector<Cue> cues;
 };
 
-TEST_F(WorkoutSession, TheSamplerFromGetStartedToTheCompletionScreen) {
+using WorkoutSessionByPointer = ByPointer<WorkoutSession>;
+KINU_WITH_EACH_POINTER(WorkoutSessionByPointer);
+
+TEST_P(WorkoutSessionByPointer, TheSamplerFromGetStartedToTheCompletionScreen) {
     ASSERT_TRUE(openOverview(kSampler));
     ASSERT_TRUE(getStarted());
     EXPECT_EQ(usage(&UsageData::workoutsStarted), 1);

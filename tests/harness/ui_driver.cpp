@@ -7,6 +7,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QThread>
 #include <QtGui/QImage>
+#include <QtGui/QPointingDevice>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QTest>
@@ -58,10 +59,51 @@ bool isOverlay(const QQuickItem *item) {
     return item->inherits("QQuickOverlay");
 }
 
+// The item a grabber stands for: the item itself, or the item a pointer
+// handler belongs to.
+QQuickItem *itemOf(QObject *grabber) {
+    if (auto *item = qobject_cast<QQuickItem *>(grabber)) {
+        return item;
+    }
+    return grabber != nullptr ? qobject_cast<QQuickItem *>(grabber->parent()) : nullptr;
+}
+
+constexpr auto frameTime = 16ms;
+
 } // namespace
 
 UiDriver::UiDriver(QQuickWindow *window)
     : m_window(window) {}
+
+QPointingDevice *UiDriver::touchScreen() {
+    static QPointingDevice *device =
+        QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+    return device;
+}
+
+void UiDriver::press(QPoint point) {
+    if (m_pointer == Pointer::Touch) {
+        QTest::touchEvent(m_window, touchScreen()).press(0, point, m_window);
+    } else {
+        QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, point);
+    }
+}
+
+void UiDriver::moveTo(QPoint point) {
+    if (m_pointer == Pointer::Touch) {
+        QTest::touchEvent(m_window, touchScreen()).move(0, point, m_window);
+    } else {
+        QTest::mouseMove(m_window, point, int(frameTime.count()));
+    }
+}
+
+void UiDriver::release(QPoint point, int mouseDelayMs) {
+    if (m_pointer == Pointer::Touch) {
+        QTest::touchEvent(m_window, touchScreen()).release(0, point, m_window);
+    } else {
+        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, point, mouseDelayMs);
+    }
+}
 
 QString UiDriver::textOf(const QQuickItem *item) {
     if (item == nullptr) {
@@ -243,15 +285,36 @@ bool UiDriver::holdsStill(QQuickItem *item, std::chrono::milliseconds timeout) {
 
 QQuickItem *UiDriver::pressAndRelease(QPoint point) {
     // A press held for a moment, then the release at the same place: what a
-    // control's clicked() needs.
-    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, point);
-    QPointer<QQuickItem> grabber = m_window->mouseGrabberItem();
+    // control's clicked() needs. A finger's press is taken by the item that
+    // grabs its touch point (or the mouse events made from it).
+    QPointer<QQuickItem> grabber;
+    QObject context;
+    if (m_pointer == Pointer::Touch) {
+        QObject::connect(
+            touchScreen(), &QPointingDevice::grabChanged, &context,
+            [&](QObject *who, QPointingDevice::GrabTransition transition, const QPointerEvent *,
+                const QEventPoint &) {
+                if (transition == QPointingDevice::GrabExclusive ||
+                    (transition == QPointingDevice::GrabPassive && grabber == nullptr)) {
+                    grabber = itemOf(who);
+                }
+            });
+    }
+    press(point);
+    if (m_pointer == Pointer::Mouse) {
+        grabber = m_window->mouseGrabberItem();
+    }
+    QPointer<QQuickItem> pressed = grabber;
     spin(pressDuration);
     if (m_window != nullptr) {
-        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, point);
+        release(point);
     }
     QCoreApplication::processEvents();
-    return grabber;
+    return pressed;
+}
+
+QQuickItem *UiDriver::tapAt(QPointF point) {
+    return m_window != nullptr ? pressAndRelease(point.toPoint()) : nullptr;
 }
 
 bool UiDriver::tapNow(QQuickItem *item) {
@@ -266,10 +329,12 @@ bool UiDriver::click(QQuickItem *item, bool twice) {
         if (!part) {
             return false;
         }
-        // The pointer comes to the place first, as a finger's hover would.
+        // The mouse comes to the place first, as a hover would (a finger has none).
         const QPoint point = part->center().toPoint();
-        QTest::mouseMove(m_window, point);
-        spin(std::chrono::milliseconds(16));
+        if (m_pointer == Pointer::Mouse) {
+            QTest::mouseMove(m_window, point);
+        }
+        spin(frameTime);
         if (m_window == nullptr || target == nullptr) {
             return false;
         }
@@ -279,8 +344,17 @@ bool UiDriver::click(QQuickItem *item, bool twice) {
         if (!now || !now->contains(point)) {
             continue;
         }
-        if (twice) {
+        if (twice && m_pointer == Pointer::Mouse) {
             QTest::mouseDClick(m_window, Qt::LeftButton, Qt::NoModifier, point);
+            QCoreApplication::processEvents();
+            return true;
+        }
+        if (twice) {
+            // Two quick taps of a finger, which the toolkit takes for a double tap.
+            QTest::touchEvent(m_window, touchScreen()).press(0, point, m_window);
+            QTest::touchEvent(m_window, touchScreen()).release(0, point, m_window);
+            QTest::touchEvent(m_window, touchScreen()).press(0, point, m_window);
+            QTest::touchEvent(m_window, touchScreen()).release(0, point, m_window);
             QCoreApplication::processEvents();
             return true;
         }
@@ -342,24 +416,26 @@ void UiDriver::fling(QQuickItem *item, QPointF delta) {
     if (m_window == nullptr || item == nullptr) {
         return;
     }
-    constexpr int steps = 8;
-    constexpr int stepMs = 16;
     const auto part = visiblePart(item);
     if (!part) {
         return;
     }
-    const QPointF start = part->center();
-    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, start.toPoint());
+    drag(part->center(), part->center() + delta);
+}
+
+void UiDriver::drag(QPointF from, QPointF to, int steps) {
+    if (m_window == nullptr) {
+        return;
+    }
+    press(from.toPoint());
     for (int step = 1; step <= steps; ++step) {
-        spin(std::chrono::milliseconds(stepMs));
+        spin(frameTime);
         if (m_window == nullptr) {
             return;
         }
-        const QPointF at = start + delta * (qreal(step) / steps);
-        QTest::mouseMove(m_window, at.toPoint(), stepMs);
+        moveTo((from + (to - from) * (qreal(step) / steps)).toPoint());
     }
-    QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, (start + delta).toPoint(),
-                        stepMs);
+    release(to.toPoint(), int(frameTime.count()));
     QCoreApplication::processEvents();
 }
 

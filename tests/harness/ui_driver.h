@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class QPointingDevice;
 class QQuickItem;
 class QQuickWindow;
 
@@ -25,9 +26,19 @@ namespace kinu::testing {
 // effective opacity above zero, and at least partly inside the window and
 // inside every clipping ancestor. Popups are searched first, as they are drawn
 // above the page; then the page in tree order.
+//
+// Taps, drags and flings come from the mouse or, as on a phone, from a finger
+// on a touch screen (setPointer).
 class UiDriver {
 public:
+    enum class Pointer { Mouse, Touch };
+
     explicit UiDriver(QQuickWindow *window);
+
+    void setPointer(Pointer pointer) { m_pointer = pointer; }
+    Pointer pointer() const { return m_pointer; }
+    // The touch screen the finger's events come from, made once per process.
+    static QPointingDevice *touchScreen();
 
     QQuickWindow *window() const { return m_window; }
 
@@ -76,6 +87,12 @@ public:
     // A finger drag from the middle of the item by `delta` (press, a few moves,
     // release), fast enough for a list to fling.
     void fling(QQuickItem *item, QPointF delta);
+    // A press at `from` (window coordinates), `steps` moves a frame apart on
+    // the straight line to `to`, and the release there.
+    void drag(QPointF from, QPointF to, int steps = 8);
+    // A press and release at `point` at once, with no wait for anything to
+    // settle; the item that took the press, or none.
+    QQuickItem *tapAt(QPointF point);
 
 private:
     enum class Match { ObjectName, Text, Either };
@@ -91,7 +108,14 @@ private:
     // would take the press). False when that never happens.
     bool holdsStill(QQuickItem *item, std::chrono::milliseconds timeout);
 
+    // The pointer's press, move and release at a point of the window.
+    void press(QPoint point);
+    void moveTo(QPoint point);
+    // The mouse's release comes `mouseDelayMs` after its last event (-1: at once).
+    void release(QPoint point, int mouseDelayMs = -1);
+
     QPointer<QQuickWindow> m_window;
+    Pointer m_pointer = Pointer::Mouse;
 };
 
 } // namespace kinu::testing

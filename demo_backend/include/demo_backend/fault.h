@@ -15,6 +15,10 @@ struct Fault {
     bool hold = false;
     // Wait this long before answering.
     int delayMs = 0;
+    // Send the body at this many bytes a second, in even pieces, as a slow
+    // link would. With `delayMs` as its latency, {.delayMs = 150,
+    // .bytesPerSecond = 125'000} is a phone's 1 Mbit/s link 150 ms away.
+    int bytesPerSecond = 0;
     // Announce the full length, send about half of the body, then close the
     // connection (a download that breaks off mid-media).
     bool dropConnection = false;

@@ -1,6 +1,7 @@
 #include "ui_driver.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QEvent>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtQml/QQmlApplicationEngine>
@@ -120,7 +121,47 @@ TEST_F(UiDriverTest, FindsOnlyWhatIsOnScreen) {
     EXPECT_EQ(driver->findAll("Twice").size(), 2);
 }
 
-TEST_F(UiDriverTest, TapClicksAButtonAndPopupsComeFirst) {
+// Counts the window's events of one type: whether a gesture came as touch.
+class EventCount : public QObject {
+public:
+    EventCount(QObject *target, QEvent::Type type)
+        : m_type(type) {
+        target->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        count += event->type() == m_type ? 1 : 0;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+};
+
+// Taps and flings work alike with the mouse and with a finger, and a finger's
+// gestures reach the window as touch events.
+class UiDriverPointerTest : public UiDriverTest,
+                            public ::testing::WithParamInterface<UiDriver::Pointer> {
+protected:
+    void SetUp() override {
+        UiDriverTest::SetUp();
+        driver->setPointer(GetParam());
+    }
+    int expectedTouches(int gestures) const {
+        return GetParam() == UiDriver::Pointer::Touch ? gestures : 0;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Pointers, UiDriverPointerTest,
+                         ::testing::Values(UiDriver::Pointer::Mouse, UiDriver::Pointer::Touch),
+                         [](const auto &info) {
+                             return info.param == UiDriver::Pointer::Touch ? "Touch" : "Mouse";
+                         });
+
+TEST_P(UiDriverPointerTest, TapClicksAButtonAndPopupsComeFirst) {
+    EventCount touches(window, QEvent::TouchBegin);
     ASSERT_TRUE(driver->tap("Open"));
     EXPECT_TRUE(driver->waitForItem("Clicked 1"));
     ASSERT_TRUE(driver->waitForItem("popupText"));
@@ -137,6 +178,7 @@ TEST_F(UiDriverTest, TapClicksAButtonAndPopupsComeFirst) {
     // Taps in a row are single clicks, not a double click.
     ASSERT_TRUE(driver->tap("openButton"));
     EXPECT_TRUE(driver->waitForItem("Clicked 2"));
+    EXPECT_EQ(touches.count, expectedTouches(3));
 }
 
 TEST_F(UiDriverTest, TapFailsForMissingOrDisabledItems) {
@@ -154,12 +196,14 @@ TEST_F(UiDriverTest, WaitsForItemsToAppear) {
     EXPECT_FALSE(driver->waitForGone("Open", 100ms));
 }
 
-TEST_F(UiDriverTest, FlingScrollsAList) {
+TEST_P(UiDriverPointerTest, FlingScrollsAList) {
+    EventCount touches(window, QEvent::TouchBegin);
     auto *list = driver->findByObjectName("list");
     ASSERT_NE(list, nullptr);
     driver->fling(list, QPointF(0, -250));
     EXPECT_TRUE(driver->waitFor([&] { return list->property("contentY").toReal() > 250; }, 5s));
     EXPECT_TRUE(driver->waitForGone("Row 0", 5s));
+    EXPECT_EQ(touches.count, expectedTouches(1));
 }
 
 TEST_F(UiDriverTest, ScreenshotWritesAPng) {
