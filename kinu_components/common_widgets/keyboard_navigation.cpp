@@ -28,11 +28,10 @@ QRectF sceneRectOf(const QQuickItem *item) {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
-// Two controls are on one row when they share at least half the height of
-// the lower one.
+// Two controls are on one row when they share some height (a back button
+// centred in a top bar and a column of buttons at its right side do).
 bool onOneRow(const QRectF &a, const QRectF &b) {
-    const qreal overlap = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
-    return overlap >= 0.5 * std::min(a.height(), b.height());
+    return std::min(a.bottom(), b.bottom()) > std::max(a.top(), b.top());
 }
 
 // Scrolls every flickable around `item` so that the item is in view.
@@ -109,12 +108,15 @@ void KeyboardNavigation::attachWindow() {
     if (m_window) {
         m_window->removeEventFilter(this);
         disconnect(m_focusConnection);
+        disconnect(m_frameConnection);
     }
     m_window = window;
     if (window != nullptr) {
         window->installEventFilter(this);
         m_focusConnection = connect(window, &QQuickWindow::activeFocusItemChanged, this,
                                     &KeyboardNavigation::activeFocusChanged);
+        m_frameConnection = connect(window, &QQuickWindow::afterAnimating, this,
+                                    &KeyboardNavigation::frameWhileWaiting);
     }
 }
 
@@ -123,7 +125,7 @@ QList<QQuickItem *> KeyboardNavigation::controlsOf(QQuickItem *scope) {
         return {};
     }
     // Each control, and each scrolling area with the controls inside it in
-    // their own order, is placed where it is drawn.
+    // their own order (at its first control), is placed where it is drawn.
     struct Placed {
         QRectF rect;
         QList<QQuickItem *> controls;
@@ -141,7 +143,12 @@ QList<QQuickItem *> KeyboardNavigation::controlsOf(QQuickItem *scope) {
             if (child->inherits("QQuickFlickable")) {
                 QList<QQuickItem *> inside = controlsOf(child);
                 if (!inside.isEmpty()) {
-                    placed.push_back({sceneRectOf(child), std::move(inside)});
+                    // Where its first control is, or the edge of the area
+                    // nearest to it when it is scrolled out of view.
+                    const QRectF area = sceneRectOf(child);
+                    QRectF first = sceneRectOf(inside.first());
+                    first.moveTop(std::clamp(first.top(), area.top(), area.bottom()));
+                    placed.push_back({first, std::move(inside)});
                 }
             } else {
                 collect(child);
@@ -216,8 +223,27 @@ void KeyboardNavigation::enter(QQuickItem *scope) {
     const QList<QQuickItem *> controls = controlsOf(scope);
     if (!controls.isEmpty()) {
         focus(controls.first());
-    } else if (!m_window || !isInside(m_window->activeFocusItem(), scope)) {
+        return;
+    }
+    if (!m_window || !isInside(m_window->activeFocusItem(), scope)) {
         focus(scope);
+    }
+    m_waitingScope = scope;
+}
+
+void KeyboardNavigation::frameWhileWaiting() {
+    if (!m_waitingScope || !m_window) {
+        return;
+    }
+    QQuickItem *focused = m_window->activeFocusItem();
+    if (isControl(focused) || !isInside(focused, m_waitingScope)) {
+        m_waitingScope = nullptr;
+        return;
+    }
+    const QList<QQuickItem *> controls = controlsOf(m_waitingScope);
+    if (!controls.isEmpty()) {
+        m_waitingScope = nullptr;
+        focus(controls.first());
     }
 }
 

@@ -57,6 +57,8 @@ private:
     void focus(QQuickItem *item);
     void activeFocusChanged();
     void settleFocus();
+    // Each frame while the focus waits on a page or dialog without controls.
+    void frameWhileWaiting();
 
     QPointer<QQuickItem> m_view;
     QPointer<QQuickItem> m_page;
@@ -65,6 +67,9 @@ private:
     // dialog closes).
     QPointer<QQuickItem> m_pageControl;
     QMetaObject::Connection m_focusConnection;
+    QMetaObject::Connection m_frameConnection;
+    // The page or dialog holding the focus itself until it has a control.
+    QPointer<QQuickItem> m_waitingScope;
     bool m_keyboardInUse = false;
     bool m_settlePending = false;
 };

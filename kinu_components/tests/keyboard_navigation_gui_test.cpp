@@ -20,13 +20,15 @@
 #include <string>
 #include <vector>
 
+using kinu::testing::nextTurn;
 using kinu::testing::waitUntil;
 
 namespace {
 
 // A page whose buttons are declared out of their drawn order, with one hidden,
-// one disabled and one below the fold of a list, and a dialog that "opener"
-// opens and "dialogClose" closes.
+// one disabled, one below the fold of a list and one that comes later (as
+// loaded content does), and a dialog that "opener" opens and "dialogClose"
+// closes.
 const char *const kScene = R"(
 import QtQuick
 import QtQuick.Controls.Basic
@@ -37,6 +39,8 @@ Window {
     width: 390
     height: 600
     visible: true
+
+    property bool pageLoaded: true
 
     Item {
         id: view
@@ -54,28 +58,35 @@ Window {
             objectName: "page"
             anchors.fill: parent
 
-            Button { objectName: "lowest"; x: 20; y: 540; text: "lowest" }
-            Button { objectName: "right"; x: 200; y: 10; height: 40; text: "right" }
-            Button { objectName: "hidden"; x: 20; y: 100; visible: false; text: "hidden" }
-            Button { objectName: "left"; x: 20; y: 16; height: 40; text: "left" }
-            Button { objectName: "disabled"; x: 20; y: 150; enabled: false; text: "disabled" }
-            Button {
-                objectName: "opener"
-                x: 20
-                y: 200
-                text: "opener"
-                onClicked: dialog.open()
-            }
+            Item {
+                anchors.fill: parent
+                visible: pageLoaded
 
-            Flickable {
-                objectName: "list"
-                y: 300
-                width: parent.width
-                height: 200
-                clip: true
-                contentHeight: 1000
+                Button { objectName: "lowest"; x: 20; y: 540; text: "lowest" }
+                // A button at the top right of a bar whose left button is
+                // centred in it: one row.
+                Button { objectName: "right"; x: 200; y: 0; height: 30; text: "right" }
+                Button { objectName: "hidden"; x: 20; y: 100; visible: false; text: "hidden" }
+                Button { objectName: "left"; x: 20; y: 16; height: 40; text: "left" }
+                Button { objectName: "disabled"; x: 20; y: 150; enabled: false; text: "disabled" }
+                Button {
+                    objectName: "opener"
+                    x: 20
+                    y: 200
+                    text: "opener"
+                    onClicked: dialog.open()
+                }
 
-                Button { objectName: "deep"; x: 20; y: 900; text: "deep" }
+                Flickable {
+                    objectName: "list"
+                    y: 300
+                    width: parent.width
+                    height: 200
+                    clip: true
+                    contentHeight: 1000
+
+                    Button { objectName: "deep"; x: 20; y: 900; text: "deep" }
+                }
             }
         }
 
@@ -102,10 +113,15 @@ Window {
 
 class KeyboardNavigationTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { show(true); }
+
+    // Shows the scene, with the page's content there from the start or not.
+    void show(bool loaded) {
+        window.reset();
         QQmlComponent component(&engine);
         component.setData(kScene, QUrl());
-        window.reset(qobject_cast<QQuickWindow *>(component.create()));
+        window.reset(qobject_cast<QQuickWindow *>(
+            component.createWithInitialProperties({{QStringLiteral("pageLoaded"), loaded}})));
         ASSERT_TRUE(window) << qPrintable(component.errorString());
         window->requestActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -160,6 +176,18 @@ TEST_F(KeyboardNavigationTest, TabGoesThroughTheUsableControlsInDrawnOrderAndRou
     }
     // What Tab reaches is marked as the keyboard's focus.
     EXPECT_TRUE(item("opener")->property("visualFocus").toBool());
+}
+
+TEST_F(KeyboardNavigationTest, ContentThatComesLaterTakesTheFocusFromItsPage) {
+    show(false);
+    ASSERT_TRUE(focusLandsOn("page"));
+    // Once the page has settled with the focus, its content comes.
+    for (int turn = 0; turn < 3; ++turn) {
+        nextTurn();
+    }
+    ASSERT_EQ(focused(), "page");
+    window->setProperty("pageLoaded", true);
+    EXPECT_TRUE(focusLandsOn("left"));
 }
 
 TEST_F(KeyboardNavigationTest, TabScrollsTheControlItReachesIntoView) {

@@ -151,6 +151,9 @@ TEST_F(Keyboard, APrescriptionWithKeysOnly) {
     press(Qt::Key_Return);
     ASSERT_TRUE(h().waitForRoute(QStringLiteral("prescription")));
     ASSERT_TRUE(ui().waitForItem(QStringLiteral("prescriptionName"), 15s));
+    // The new page's first control has the focus.
+    EXPECT_TRUE(
+        waitUntil([&] { return focusIsOn(ui().find(QStringLiteral("prescriptionBack"))); }));
 
     // Space pauses and plays again; "next" opens the preview, whose back
     // arrow Escape takes.
@@ -164,6 +167,9 @@ TEST_F(Keyboard, APrescriptionWithKeysOnly) {
     press(Qt::Key_Escape);
     ASSERT_TRUE(ui().waitForGone(QStringLiteral("previewName")));
     EXPECT_EQ(route(), "prescription");
+    // The focus is back on the control that opened the preview.
+    EXPECT_TRUE(
+        waitUntil([&] { return focusIsOn(ui().find(QStringLiteral("videoControlsNext"))); }));
 
     // Back to the list with the back key, then out with Escape.
     press(Qt::Key_Back);
@@ -274,6 +280,25 @@ TEST_F(Keyboard, EscapeAndTheBackKeyDoWhatTheBackControlDoes) {
                         : ::testing::AssertionFailure() << "no sheet";
          },
          Qt::Key_Back, dialogClosedOn("assessmentInfoSheetContent", "assessment")},
+        {"the completion dialog of the first page, which has no list to go back to",
+         [&] {
+             if (auto opened = open("assessment", "keys-complete", R"("assessmentId":112)");
+                 !opened) {
+                 return opened;
+             }
+             if (!ui().waitForItem(QStringLiteral("assessmentInfoSheetContent"), 15s)) {
+                 return ::testing::AssertionFailure() << "no sheet";
+             }
+             press(Qt::Key_Escape);
+             if (!ui().waitForGone(QStringLiteral("assessmentInfoSheetContent")) ||
+                 !ui().tap(QStringLiteral("choice:3"), 15s) ||
+                 !ui().tap(QStringLiteral("assessmentConfirm")) ||
+                 !ui().waitForItem(QStringLiteral("seeAllAssessments"), 15s)) {
+                 return ::testing::AssertionFailure() << "no completion dialog";
+             }
+             return ::testing::AssertionSuccess();
+         },
+         Qt::Key_Escape, dialogClosedOn("assessmentCompleteContent", "assessment")},
         {"a series' first question, whose back arrow leaves the series",
          [&] {
              if (auto opened = open("assessments"); !opened) {
