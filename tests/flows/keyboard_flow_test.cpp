@@ -387,6 +387,8 @@ TEST_F(Keyboard, TheBackKeyInTheWorkoutSession) {
     press(Qt::Key_Back);
     ASSERT_TRUE(ui().waitForItem(QStringLiteral("sessionLeaveDialog")));
     ASSERT_TRUE(tabTo(QStringLiteral("Leave Anyway")));
+    settle(h());
+    h().screenshot(QStringLiteral("keyboard_leave_dialog"));
     press(Qt::Key_Return);
     EXPECT_TRUE(h().waitForRoute(QStringLiteral("wrenly-session-overview")));
 }
