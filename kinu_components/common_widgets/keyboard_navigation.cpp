@@ -187,7 +187,7 @@ QQuickItem *KeyboardNavigation::topDialog() const {
             continue;
         }
         for (QQuickItem *child : layer->childItems()) {
-            if (isPopupItem(child) && child->isVisible()) {
+            if (isPopupItem(child) && child->isVisible() && isModuleDialog(child)) {
                 top = child;
             }
         }
@@ -195,10 +195,20 @@ QQuickItem *KeyboardNavigation::topDialog() const {
     return top;
 }
 
+bool KeyboardNavigation::isModuleDialog(const QQuickItem *popupItem) const {
+    // The popup's owner, or one of its owners, is an item of the view.
+    for (const QObject *up = popupItem->parent(); up != nullptr; up = up->parent()) {
+        if (isInside(qobject_cast<const QQuickItem *>(up), m_view)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QQuickItem *KeyboardNavigation::scopeOf(QQuickItem *item) const {
     for (QQuickItem *up = item; up != nullptr; up = up->parentItem()) {
         if (isPopupItem(up)) {
-            return up;
+            return isModuleDialog(up) ? up : nullptr;
         }
     }
     if (item == nullptr || (m_window && item == m_window->contentItem()) ||

@@ -49,10 +49,13 @@ protected:
 
 private:
     void attachWindow();
-    // The open dialog holding `item`, else the current page; null for an
-    // item that is neither the module's nor a dialog's.
+    // The module's open dialog holding `item`, else the current page; null
+    // for an item that is neither the module's nor its dialogs'.
     QQuickItem *scopeOf(QQuickItem *item) const;
+    // The last open dialog of the module (not of the host).
     QQuickItem *topDialog() const;
+    // Whether the popup of `popupItem` was opened by the module.
+    bool isModuleDialog(const QQuickItem *popupItem) const;
     bool moveFocus(bool forward);
     void focus(QQuickItem *item);
     void activeFocusChanged();

@@ -108,6 +108,21 @@ Window {
             }
         }
     }
+
+    // A dialog of the host's own, its middle button declared last.
+    Popup {
+        objectName: "hostDialog"
+        parent: T.Overlay.overlay
+        y: 100
+        width: 300
+        height: 300
+        modal: true
+        focus: true
+
+        Button { objectName: "hostTop"; y: 0; text: "top" }
+        Button { objectName: "hostBottom"; y: 200; text: "bottom" }
+        Button { objectName: "hostMiddle"; y: 100; text: "middle" }
+    }
 }
 )";
 
@@ -222,6 +237,21 @@ TEST_F(KeyboardNavigationTest, EnterPressesAndAnOpenDialogKeepsTheFocusUntilItCl
     // Enter on the keypad presses too; the focus goes back to the opener.
     press(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_TRUE(focusLandsOn("opener"));
+}
+
+// The host's own dialog keeps Qt's own Tab order (declared order): the
+// module leaves the keys of what is not its own alone.
+TEST_F(KeyboardNavigationTest, AHostDialogKeepsItsOwnKeys) {
+    ASSERT_TRUE(focusLandsOn("left"));
+    QObject *hostDialog = window->findChild<QObject *>(QStringLiteral("hostDialog"));
+    ASSERT_NE(hostDialog, nullptr);
+    QMetaObject::invokeMethod(hostDialog, "open");
+    ASSERT_TRUE(waitUntil([&] { return hostDialog->property("opened").toBool(); }));
+    item("hostTop")->forceActiveFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "hostBottom");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "hostMiddle");
 }
 
 } // namespace
