@@ -328,6 +328,21 @@ TEST_F(Keyboard, EscapeAndTheBackKeyDoWhatTheBackControlDoes) {
              return ::testing::AssertionSuccess();
          },
          Qt::Key_Escape, dialogClosedOn("seriesLeaveDialog", "assessment-series")},
+        {"the relief flow's closing page, above the welcome page",
+         [&] {
+             if (auto opened = open("relief", "relief-user", R"("reliefId":4)"); !opened) {
+                 return opened;
+             }
+             if (!ui().tap(QStringLiteral("GET STARTED"), 15s) ||
+                 !ui().waitForItem(QStringLiteral("reliefLeaveForNow"), 15s)) {
+                 return ::testing::AssertionFailure() << "no closing page";
+             }
+             return ::testing::AssertionSuccess();
+         },
+         Qt::Key_Back,
+         [&] {
+             return dismissedWith(noCounters);
+         }},
         {"the next exercise's preview",
          [&] {
              if (auto opened = open("prescriptions"); !opened) {
