@@ -58,6 +58,7 @@ Item {
         padding: 0
         text: root.title
         focusPolicy: Qt.TabFocus
+        FocusRing {}
         Accessible.role: Accessible.CheckBox
         Accessible.checkable: true
         Accessible.checked: root.value
@@ -112,7 +113,7 @@ Item {
                 clipRadius: width / 2
                 anchor: box
                 pressed: box.pressed
-                active: box.down || box.visualFocus
+                active: box.down
             }
         }
 

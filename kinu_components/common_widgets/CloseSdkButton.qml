@@ -13,6 +13,7 @@ AbstractButton {
     padding: 0
     rightPadding: 16
     focusPolicy: Qt.TabFocus
+    FocusRing {}
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: clicked()
@@ -31,7 +32,7 @@ AbstractButton {
             clipRadius: 10
             anchor: root
             pressed: root.pressed
-            active: root.down || root.visualFocus
+            active: root.down
         }
     }
 

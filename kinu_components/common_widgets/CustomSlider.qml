@@ -34,6 +34,7 @@ Slider {
     implicitHeight: 35
     padding: 0
     focusPolicy: Qt.TabFocus
+    FocusRing {}
     Accessible.role: Accessible.Slider
     Accessible.name: accessibleName
     Accessible.onIncreaseAction: {

@@ -86,6 +86,7 @@ Item {
                 anchors.fill: parent
                 text: root.accessibleName
                 focusPolicy: Qt.TabFocus
+                FocusRing {}
                 Accessible.role: Accessible.Button
                 Accessible.name: text
                 Accessible.onPressAction: clicked()
@@ -93,7 +94,7 @@ Item {
                     clipRadius: Theme.mediumRadius
                     anchor: headerButton
                     pressed: headerButton.pressed
-                    active: headerButton.down || headerButton.visualFocus
+                    active: headerButton.down
                     color: "#EEEEEE"
                 }
                 onClicked: {

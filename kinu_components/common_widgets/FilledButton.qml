@@ -15,6 +15,7 @@ AbstractButton {
     implicitHeight: Theme.app.buttonHeight
     padding: 8
     focusPolicy: Qt.TabFocus
+    FocusRing {}
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: clicked()
@@ -50,7 +51,7 @@ AbstractButton {
             clipRadius: Theme.app.buttonRadius
             anchor: root
             pressed: root.pressed
-            active: root.down || root.visualFocus
+            active: root.down
             color: Qt.rgba(root.textColor.r, root.textColor.g, root.textColor.b, 0.24)
         }
     }

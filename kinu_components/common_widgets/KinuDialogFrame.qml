@@ -20,6 +20,7 @@ Popup {
     anchors.centerIn: T.Overlay.overlay
     width: T.Overlay.overlay ? T.Overlay.overlay.width - 80 : 310
     modal: true
+    focus: true
     dim: true
     closePolicy: Popup.NoAutoClose
     padding: 0
@@ -28,6 +29,9 @@ Popup {
     Item {
         implicitWidth: dialog.width
         implicitHeight: box.y + box.height
+        // Escape and the back key do what the close button does.
+        Keys.onEscapePressed: dialog.session.closePressed()
+        Keys.onBackPressed: dialog.session.closePressed()
 
         Rectangle {
             id: box

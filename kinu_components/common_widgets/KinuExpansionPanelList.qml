@@ -93,6 +93,7 @@ Column {
                         enabled: slot.modelData.canTapOnHeader
                         text: slot.modelData.accessibleName
                         focusPolicy: Qt.TabFocus
+                        FocusRing {}
                         Accessible.role: Accessible.Button
                         Accessible.name: text
                         Accessible.onPressAction: clicked()
@@ -100,7 +101,7 @@ Column {
                             clipRadius: Theme.smallRadius
                             anchor: headerButton
                             pressed: headerButton.pressed
-                            active: headerButton.down || headerButton.visualFocus
+                            active: headerButton.down
                         }
                         onClicked: panelState.tapHeader(slot.index)
                     }

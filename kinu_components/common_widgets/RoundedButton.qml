@@ -22,6 +22,9 @@ AbstractButton {
     implicitHeight: size
     padding: 8
     focusPolicy: Qt.TabFocus
+    FocusRing {
+        radius: width / 2
+    }
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: clicked()
@@ -57,7 +60,7 @@ AbstractButton {
             clipRadius: width / 2
             anchor: root
             pressed: root.pressed
-            active: root.down || root.visualFocus
+            active: root.down
         }
     }
 

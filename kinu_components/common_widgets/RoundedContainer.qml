@@ -56,6 +56,7 @@ Item {
         enabled: root.tappable
         text: root.accessibleName
         focusPolicy: Qt.TabFocus
+        FocusRing {}
         Accessible.role: Accessible.Button
         Accessible.name: text
         Accessible.onPressAction: clicked()
@@ -63,7 +64,7 @@ Item {
             clipRadius: root.borderRadius
             anchor: button
             pressed: button.pressed
-            active: button.down || button.visualFocus
+            active: button.down
         }
         onClicked: root.tap()
     }

@@ -13,6 +13,7 @@ AbstractButton {
     implicitHeight: Theme.app.buttonHeight
     padding: 8
     focusPolicy: Qt.TabFocus
+    FocusRing {}
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: clicked()
@@ -33,7 +34,7 @@ AbstractButton {
         clipRadius: Theme.app.buttonRadius
         anchor: root
         pressed: root.pressed
-        active: root.down || root.visualFocus
+        active: root.down
         color: Qt.rgba(root.color.r, root.color.g, root.color.b, 0.12)
     }
 }

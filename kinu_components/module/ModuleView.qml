@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import Kinu.Components
 
 // The module's view: the shell with one navigation stack per shell key, on
@@ -11,6 +12,18 @@ Rectangle {
     readonly property string title: shell.title
 
     color: Theme.app.pageBackground
+
+    // Escape and the platform's back key do what the back control does: one
+    // page back, or out of the module on the first page. A page or dialog
+    // whose back control does something else takes the key before it gets
+    // here.
+    Keys.onEscapePressed: Navigator.back()
+    Keys.onBackPressed: Navigator.back()
+
+    KeyboardNavigation {
+        moduleView: view
+        page: (shellLoader.item as StackView)?.currentItem ?? null
+    }
 
     // The host hears the usage counters once per showing, even when it
     // removes the view itself.
@@ -45,5 +58,6 @@ Rectangle {
         }
 
         anchors.fill: parent
+        focus: true
     }
 }

@@ -32,6 +32,7 @@ Popup {
     width: parent ? parent.width : 390
     height: screenHeight
     modal: true
+    focus: true
     dim: true
     closePolicy: Popup.CloseOnEscape
     padding: 0
@@ -69,6 +70,11 @@ Popup {
         id: content
 
         objectName: "assessmentInfoSheetContent"
+        // Holds the focus while the sheet is open; Escape and the back key
+        // close the sheet.
+        focus: true
+        Keys.onEscapePressed: root.close()
+        Keys.onBackPressed: root.close()
         y: root.height - height + root.dragOffset
         width: root.width
         height: sheet.implicitHeight

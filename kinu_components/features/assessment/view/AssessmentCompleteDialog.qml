@@ -26,6 +26,7 @@ Popup {
     width: parent ? parent.width : 390
     height: parent ? parent.height : 844
     modal: true
+    focus: true
     dim: false
     closePolicy: Popup.NoAutoClose
     padding: 0
@@ -39,6 +40,11 @@ Popup {
 
     AssessmentCompleteLayout {
         objectName: "assessmentCompleteContent"
+        // Escape and the back key go back to the list, as "See All
+        // Assessments" does.
+        focus: true
+        Keys.onEscapePressed: complete.seeAllAssessments()
+        Keys.onBackPressed: complete.seeAllAssessments()
         implicitWidth: root.width
         implicitHeight: root.height
         title: root.fields.labelUpper

@@ -63,6 +63,7 @@ Column {
                 text: description
                 checkable: false
                 focusPolicy: Qt.TabFocus
+                FocusRing {}
                 Accessible.role: Accessible.Button
                 Accessible.name: text
                 Accessible.checked: chosen
@@ -99,7 +100,7 @@ Column {
                         clipRadius: 4
                         anchor: choice
                         pressed: choice.pressed
-                        active: choice.down || choice.visualFocus
+                        active: choice.down
                     }
                 }
 

@@ -28,6 +28,7 @@ Popup {
     width: parent ? parent.width : 390
     height: parent ? parent.height : 844
     modal: true
+    focus: true
     dim: false
     closePolicy: Popup.NoAutoClose
     padding: 0
@@ -41,6 +42,11 @@ Popup {
 
     AssessmentCompleteLayout {
         objectName: "seriesCompleteContent"
+        // Escape and the back key go back to the list, as "See All
+        // Assessments" does.
+        focus: true
+        Keys.onEscapePressed: complete.closeSeries()
+        Keys.onBackPressed: complete.closeSeries()
         implicitWidth: root.width
         implicitHeight: root.height
         title: root.name

@@ -41,6 +41,9 @@ KinuPage {
         delegate: Item {
             width: page.width
             height: page.height
+            // Escape and the back key do what the back arrow does.
+            Keys.onEscapePressed: series.goBack()
+            Keys.onBackPressed: series.goBack()
 
             KinuScaffold {
                 id: scaffold

@@ -15,6 +15,7 @@ AbstractButton {
     implicitHeight: 220 + 4
     padding: 0
     focusPolicy: Qt.TabFocus
+    FocusRing {}
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: clicked()

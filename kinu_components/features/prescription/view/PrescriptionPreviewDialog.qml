@@ -19,6 +19,7 @@ Popup {
     height: parent ? parent.height : 844
     padding: 0
     modal: true
+    focus: true
     dim: false
     closePolicy: Popup.NoAutoClose
 
@@ -39,6 +40,10 @@ Popup {
 
     Item {
         anchors.fill: parent
+        // Escape and the back key do what the back arrow does.
+        focus: true
+        Keys.onEscapePressed: preview.close()
+        Keys.onBackPressed: preview.close()
 
         Column {
             width: parent.width

@@ -8,6 +8,9 @@ import Kinu.Components
 ReliefFrame {
     title: "Confirmation message"
     message: "Based on user responses and re-assessments, giving option to go through another circuit or leave for now."
+    // The back key leaves, as the close button does.
+    Keys.onEscapePressed: ModuleExit.exitSDK()
+    Keys.onBackPressed: ModuleExit.exitSDK()
 
     FilledButton {
         objectName: "reliefTryAnotherMove"

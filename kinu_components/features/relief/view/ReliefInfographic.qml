@@ -5,14 +5,9 @@ import Kinu.Components
 // button the other steps have (back to the welcome page, where "GET STARTED"
 // shows this step again) and the module's close button. How an infographic
 // is drawn and how the flow goes on from it is not settled yet, so it offers
-// no control to go on. Escape and the back key go back as the button does:
-// the step takes the keyboard focus when it is made (the shell above it
-// passes none down).
+// no control to go on. Escape and the back key go back as the button does.
 Rectangle {
     color: Theme.app.pageBackground
-    Keys.onEscapePressed: Navigator.back()
-    Keys.onBackPressed: Navigator.back()
-    Component.onCompleted: forceActiveFocus()
 
     Item {
         anchors.fill: parent

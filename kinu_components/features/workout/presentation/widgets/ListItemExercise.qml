@@ -64,6 +64,7 @@ RoundedContainer {
         height: 48
         text: "Information about " + root.name
         focusPolicy: Qt.TabFocus
+        FocusRing {}
         Accessible.role: Accessible.Button
         Accessible.name: text
         Accessible.onPressAction: clicked()
@@ -80,7 +81,7 @@ RoundedContainer {
             clipRadius: width / 2
             anchor: infoButton
             pressed: infoButton.pressed
-            active: infoButton.down || infoButton.visualFocus
+            active: infoButton.down
             color: "#EEEEEE"
         }
         onClicked: root.info()

@@ -11,6 +11,9 @@ Rectangle {
     readonly property alias countdown: countdown
 
     objectName: "workoutSessionComingUp"
+    // Escape and the back key do what the back arrow does.
+    Keys.onEscapePressed: root.session?.back(root.generation)
+    Keys.onBackPressed: root.session?.back(root.generation)
     color: Theme.colors.kinuBeige
 
     SessionCountdown {

@@ -12,6 +12,9 @@ Rectangle {
     readonly property alias sound: sound
 
     objectName: "workoutSessionComplete"
+    // Escape and the back key do what the close button does.
+    Keys.onEscapePressed: root.session?.close()
+    Keys.onBackPressed: root.session?.close()
     color: Theme.colors.kinuBeige
 
     SessionSoundPlayer {

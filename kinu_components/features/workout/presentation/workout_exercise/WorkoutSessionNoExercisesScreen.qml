@@ -9,6 +9,9 @@ KinuScaffold {
     property SessionExercisesPageModel session
 
     objectName: "workoutSessionEmpty"
+    // Escape and the back key do what its button does.
+    Keys.onEscapePressed: root.session?.leave()
+    Keys.onBackPressed: root.session?.leave()
     backgroundColor: Theme.colors.sessionLight
     sheetTop: 200
     bodyTopPadding: 72

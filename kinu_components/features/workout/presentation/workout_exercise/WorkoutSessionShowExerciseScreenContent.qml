@@ -17,6 +17,9 @@ KinuScaffold {
     readonly property alias player: player
 
     objectName: "workoutSessionExercise"
+    // Escape and the back key do what the back arrow does.
+    Keys.onEscapePressed: root.openLeaveDialog()
+    Keys.onBackPressed: root.openLeaveDialog()
     backgroundColor: "white"
     sheetTop: 200
     // The header sits 16 from the top, the content 72 below it.

@@ -14,6 +14,9 @@ Rectangle {
     readonly property alias sound: sound
 
     objectName: "workoutSessionPhase"
+    // Escape and the back key do what the back arrow does.
+    Keys.onEscapePressed: root.session?.back(root.generation)
+    Keys.onBackPressed: root.session?.back(root.generation)
     color: Theme.colors.kinuBeige
 
     function askToLeave() {

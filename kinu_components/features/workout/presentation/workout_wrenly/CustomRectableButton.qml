@@ -17,6 +17,7 @@ AbstractButton {
     implicitHeight: 75
     padding: 4
     focusPolicy: Qt.TabFocus
+    FocusRing {}
     checkable: false
     Accessible.role: Accessible.CheckBox
     Accessible.name: text
@@ -65,7 +66,7 @@ AbstractButton {
             clipRadius: Theme.smallRadius
             anchor: root
             pressed: root.pressed
-            active: root.down || root.visualFocus
+            active: root.down
             color: "#EEEEEE"
         }
     }
