@@ -113,7 +113,7 @@ Item {
 
     CustomBackButton {
         objectName: "assessmentsBack"
-        x: 24
+        x: scaffold.bodyLeft + 24
         y: scaffold.topBarTop
     }
 }

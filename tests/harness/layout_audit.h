@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QtCore/QStringList>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace kinu::testing {
+
+// Looks over what a window shows for the layout faults a user sees at once on
+// a screen of another size: a control outside the window that no scrolling
+// brings into it, a control drawn under another control, a text drawn over
+// another text. With a popup open only the popup layer is looked at, as it
+// covers the page. Returns one line per fault (empty when there is none),
+// naming the items by objectName or text.
+QStringList layoutFaults(QQuickWindow *window);
+
+// Whether scrolling can bring all of `item` into its window: each scrolling
+// ancestor holds it within its content, and the outermost part that does not
+// scroll lies inside the window.
+bool reachableByScrolling(const QQuickItem *item);
+
+// Whether two items are drawn without covering each other (an overlap of a
+// rounding pixel or two aside).
+bool drawnApart(const QQuickItem *a, const QQuickItem *b);
+
+} // namespace kinu::testing
