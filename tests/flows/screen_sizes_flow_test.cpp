@@ -233,5 +233,41 @@ TEST_F(ScreenSizes, EveryPageAndDialogFitsOrScrolls) {
     }
 }
 
+// Scrolled to its end on a small phone, a page's scrolling content is drawn
+// no higher than the top of its body: it does not run over what lies above.
+TEST_F(ScreenSizes, ScrolledContentIsClippedAtTheTopOfTheBody) {
+    const std::pair<const char *, const char *> pages[] = {
+        {"assessments", "assessmentCounter"},
+        {"movement-health-dashboard", "dashboardClose"},
+    };
+    for (const auto &[page, shown] : pages) {
+        SCOPED_TRACE(page);
+        start({kDemoKey}, {fakeClock()});
+        ASSERT_TRUE(openPage(page) && waitFor(QString::fromLatin1(shown)));
+        ASSERT_TRUE(h().resizeWindow({320, 568}));
+        settle(h());
+        QQuickItem *body = named(QStringLiteral("scaffoldBody"));
+        ASSERT_NE(body, nullptr);
+        const QList<QQuickItem *> lists =
+            itemsBelow(body, [](QQuickItem *item) { return item->inherits("QQuickFlickable"); });
+        ASSERT_FALSE(lists.isEmpty());
+        QQuickItem *list = lists.first();
+        ui().fling(list, QPointF(0, -500));
+        ASSERT_TRUE(waitUntil([&] { return !list->property("moving").toBool(); }));
+        ASSERT_GT(list->property("contentY").toReal(), list->property("originY").toReal());
+        ui().waitForFrame();
+        const qreal top = body->mapToScene(QPointF(0, 0)).y();
+        for (QQuickItem *text : itemsBelow(list, [](QQuickItem *item) {
+                 return item->inherits("QQuickText") && item->isVisible();
+             })) {
+            const std::optional<QRectF> part = drawnPart(text);
+            if (part) {
+                EXPECT_GE(part->top(), top - 1) << UiDriver::textOf(text).toStdString();
+            }
+        }
+        h().screenshot(QStringLiteral("sizes/%1_scrolled").arg(QLatin1String(page)));
+    }
+}
+
 } // namespace
 } // namespace kinu::testing

@@ -190,6 +190,13 @@ bool reachableByScrolling(const QQuickItem *item) {
     return item != nullptr && item->window() != nullptr && reachable(item, item->window());
 }
 
+std::optional<QRectF> drawnPart(const QQuickItem *item) {
+    if (item == nullptr || item->window() == nullptr) {
+        return std::nullopt;
+    }
+    return visiblePart(item, item->window());
+}
+
 bool drawnApart(const QQuickItem *a, const QQuickItem *b) {
     return !overlapsMoreThanSlack(a->mapRectToScene(a->boundingRect()),
                                   b->mapRectToScene(b->boundingRect()));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QtCore/QRectF>
 #include <QtCore/QStringList>
+
+#include <optional>
 
 class QQuickItem;
 class QQuickWindow;
@@ -19,6 +22,10 @@ QStringList layoutFaults(QQuickWindow *window);
 // ancestor holds it within its content, and the outermost part that does not
 // scroll lies inside the window.
 bool reachableByScrolling(const QQuickItem *item);
+
+// The part of `item` its window draws: inside the window and every clipping
+// ancestor; none when nothing of it is drawn.
+std::optional<QRectF> drawnPart(const QQuickItem *item);
 
 // Whether two items are drawn without covering each other (an overlap of a
 // rounding pixel or two aside).
