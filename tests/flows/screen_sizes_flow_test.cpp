@@ -3,7 +3,8 @@
 // may lie outside the window where scrolling cannot bring it, under another
 // control, or under a text, and no text may be drawn over another. The small
 // phone and the tablet are photographed for each. The test runs at the
-// device pixel ratio of its process (QT_SCALE_FACTOR; ctest runs it at 1 and 2).
+// device pixel ratio of its process (QT_SCALE_FACTOR; ctest runs it at 1, 2
+// and 3), where the drop shadows must also be drawn from enough pixels.
 
 #include "assessment_flow_fixture.h"
 
@@ -97,6 +98,8 @@ protected:
             ui().waitForFrame();
             const QStringList faults = layoutFaults(h().window());
             EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+            const QStringList coarse = coarsePictures(h().window());
+            EXPECT_TRUE(coarse.isEmpty()) << coarse.join('\n').toStdString();
             for (const QString &name : whole) {
                 QQuickItem *item = named(name);
                 EXPECT_TRUE(item != nullptr && reachableByScrolling(item)) << name.toStdString();

@@ -202,6 +202,46 @@ bool drawnApart(const QQuickItem *a, const QQuickItem *b) {
                                   b->mapRectToScene(b->boundingRect()));
 }
 
+QStringList coarsePictures(QQuickWindow *window) {
+    QStringList coarse;
+    if (window == nullptr) {
+        return coarse;
+    }
+    const qreal ratio = window->effectiveDevicePixelRatio();
+    std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+        if (!item->isVisible() || item->opacity() <= 0.0) {
+            return;
+        }
+        if (item->inherits("QQuickBorderImage") && visiblePart(item, window)) {
+            const QSize pixels = item->property("sourceSize").toSize();
+            const QRectF drawn = item->mapRectToScene(item->boundingRect());
+            const QObject *grid = item->property("border").value<QObject *>();
+            const int border = grid != nullptr ? grid->property("left").toInt() : 0;
+            // A nine-patch's corners take `border` of the item each, drawn
+            // from `border` times the ratio of the picture's pixels.
+            const bool coarseOrBroken =
+                border > 0 ? 2 * border * ratio > qMin(pixels.width(), pixels.height()) + kSlack
+                           : pixels.width() + kSlack < drawn.width() * ratio ||
+                                 pixels.height() + kSlack < drawn.height() * ratio;
+            if (coarseOrBroken) {
+                coarse << QStringLiteral(
+                              "picture %1 of %2x%3 pixels, border %4, drawn over %5 at ratio %6")
+                              .arg(nameOf(item->parentItem()))
+                              .arg(pixels.width())
+                              .arg(pixels.height())
+                              .arg(border)
+                              .arg(describe(drawn))
+                              .arg(ratio);
+            }
+        }
+        for (QQuickItem *child : item->childItems()) {
+            visit(child);
+        }
+    };
+    visit(window->contentItem());
+    return coarse;
+}
+
 QStringList layoutFaults(QQuickWindow *window) {
     QStringList faults;
     if (window == nullptr) {

@@ -18,6 +18,12 @@ namespace kinu::testing {
 // naming the items by objectName or text.
 QStringList layoutFaults(QQuickWindow *window);
 
+// The pictures drawn coarser than the screen or out of shape: a nine-patch
+// (a drop shadow) whose corners, at the window's device pixel ratio, need
+// more pixels than its picture has, or a picture of the shape's own size
+// with fewer pixels than it covers on the screen. One line per picture.
+QStringList coarsePictures(QQuickWindow *window);
+
 // Whether scrolling can bring all of `item` into its window: each scrolling
 // ancestor holds it within its content, and the outermost part that does not
 // scroll lies inside the window.
