@@ -28,6 +28,9 @@ struct ScreenSize {
     const char *photo;
 };
 
+// The widest the content of a page or a dialog grows on a tablet.
+constexpr qreal kReadableWidth = 600;
+
 const ScreenSize kSizes[] = {
     {{320, 568}, "small"},
     {{390, 844}, nullptr},
@@ -81,7 +84,7 @@ protected:
     // be scrolled wholly into the window, and each pair of `apart` is drawn
     // without covering the other.
     void walk(const QString &scene, const QStringList &whole = {},
-              const QList<QPair<QString, QString>> &apart = {}) {
+              const QList<QPair<QString, QString>> &apart = {}, const QStringList &readable = {}) {
         const qreal ratio = h().window()->devicePixelRatio();
         for (const ScreenSize &s : kSizes) {
             const QString where = QStringLiteral("%1 at %2x%3 @%4x")
@@ -104,6 +107,14 @@ protected:
                 QQuickItem *item = named(name);
                 EXPECT_TRUE(item != nullptr && reachableByScrolling(item)) << name.toStdString();
             }
+            // On a tablet the content keeps a phone's readable width, centred.
+            for (const QString &name : s.size.width() > kReadableWidth ? readable : QStringList()) {
+                QQuickItem *item = named(name);
+                ASSERT_NE(item, nullptr) << name.toStdString();
+                const QRectF rect = item->mapRectToScene(item->boundingRect());
+                EXPECT_LE(rect.width(), kReadableWidth) << name.toStdString();
+                EXPECT_NEAR(rect.left(), s.size.width() - rect.right(), 2) << name.toStdString();
+            }
             for (const auto &[first, second] : apart) {
                 QQuickItem *a = named(first);
                 QQuickItem *b = named(second);
@@ -125,6 +136,7 @@ struct Scene {
     std::function<bool()> reach;
     QStringList whole = {};
     QList<QPair<QString, QString>> apart = {};
+    QStringList readable = {};
 };
 
 TEST_F(ScreenSizes, EveryPageAndDialogFitsOrScrolls) {
@@ -142,9 +154,10 @@ TEST_F(ScreenSizes, EveryPageAndDialogFitsOrScrolls) {
              return openPage("relief", {}, "empty-keys");
          }},
         {"assessments",
-         [this] {
-             return openPage("assessments") && waitFor(QStringLiteral("assessmentCounter"));
-         }},
+         [this] { return openPage("assessments") && waitFor(QStringLiteral("assessmentCounter")); },
+         {},
+         {},
+         {QStringLiteral("scaffoldBody")}},
         {"assessment_info",
          [this] {
              return openAssessment();
@@ -180,11 +193,15 @@ TEST_F(ScreenSizes, EveryPageAndDialogFitsOrScrolls) {
                     h().waitForRoute(QStringLiteral("prescription")) &&
                     ui().tap(QStringLiteral("prescriptionSound"), 15s) &&
                     waitFor(QStringLiteral("audioSettingsConfirm"));
-         }},
+         },
+         {},
+         {},
+         {QStringLiteral("dialogContent")}},
         {"relief_welcome",
-         [this] {
-             return openPage("relief", R"("reliefId":4)") && waitFor("reliefGetStarted");
-         }},
+         [this] { return openPage("relief", R"("reliefId":4)") && waitFor("reliefGetStarted"); },
+         {},
+         {},
+         {QStringLiteral("reliefScroll")}},
         {"relief_closing",
          [this] {
              return openPage("relief", R"("reliefId":4)") &&
@@ -199,9 +216,10 @@ TEST_F(ScreenSizes, EveryPageAndDialogFitsOrScrolls) {
                     waitFor(QStringLiteral("healthScoreContent"));
          }},
         {"minis",
-         [this] {
-             return openPage("minis") && waitFor("workoutsGrid");
-         }},
+         [this] { return openPage("minis") && waitFor("workoutsGrid"); },
+         {},
+         {},
+         {QStringLiteral("workoutsGrid")}},
         {"builder",
          [this] {
              return openPage("workout") && waitFor("question-0");
@@ -215,7 +233,10 @@ TEST_F(ScreenSizes, EveryPageAndDialogFitsOrScrolls) {
              return openOverview() && ui().tap(QStringLiteral("getStarted")) &&
                     h().waitForRoute("workout-session-screen") &&
                     waitFor(QStringLiteral("workoutSessionPhase"));
-         }},
+         },
+         {},
+         {},
+         {QStringLiteral("sessionPhaseCard")}},
         {"session_leave",
          [this] {
              return openOverview() && ui().tap(QStringLiteral("getStarted")) &&
@@ -232,7 +253,7 @@ TEST_F(ScreenSizes, EveryPageAndDialogFitsOrScrolls) {
             continue;
         }
         settle(h());
-        walk(QString::fromLatin1(scene.name), scene.whole, scene.apart);
+        walk(QString::fromLatin1(scene.name), scene.whole, scene.apart, scene.readable);
     }
 }
 
