@@ -20,6 +20,7 @@
 
 #include <QtCore/QFile>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtQml/QQmlApplicationEngine>
 #include <QtQml/QQmlComponent>
 #include <QtQuick/QQuickWindow>
@@ -149,7 +150,13 @@ static int run(int argc, char *argv[]) {
     kinu::startupTrace::mark("view built");
     graphics.finish();
     kinu::startupTrace::mark("graphics driver ready");
-    engine.setInitialProperties({{QStringLiteral("view"), QVariant::fromValue(view.get())}});
+    // The window asked for on the command line, never larger than the screen it opens on.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize windowSize = kinu::windowSizeWithin(
+        options->windowSize, screen != nullptr ? screen->availableSize() : QSize());
+    engine.setInitialProperties({{QStringLiteral("view"), QVariant::fromValue(view.get())},
+                                 {QStringLiteral("width"), windowSize.width()},
+                                 {QStringLiteral("height"), windowSize.height()}});
     engine.load(kinu::kMyAppUrl);
     kinu::startupTrace::mark("shell and first page loaded");
     return kinu::runWindow(engine,

@@ -6,8 +6,9 @@ import Kinu.Components
 // The frame KinuDialog.show opens: a modal popup over a dimmed barrier (a
 // tap outside does nothing) with a white box 16 below its top holding an
 // instance of `child` made with `childProperties`, and the round close button
-// overlapping the box's top edge, 24 from the right. The popup closes when its
-// session finishes.
+// overlapping the box's top edge, 24 from the right. A child taller than the
+// window leaves scrolls inside the box, clipped at its edges. The popup
+// closes when its session finishes.
 Popup {
     id: dialog
 
@@ -18,7 +19,12 @@ Popup {
 
     parent: T.Overlay.overlay
     anchors.centerIn: T.Overlay.overlay
-    width: T.Overlay.overlay ? T.Overlay.overlay.width - 80 : 310
+    // 40 from each side of a phone; no wider than a large phone's dialog on
+    // a tablet.
+    width: T.Overlay.overlay ? Math.min(T.Overlay.overlay.width - 80, 400) : 310
+    // The box stays 24 inside the window's top and bottom (below the close
+    // button's overhang); a taller content scrolls inside it.
+    readonly property real contentRoom: T.Overlay.overlay ? T.Overlay.overlay.height - 48 - 16 - 64 : 700
     modal: true
     focus: true
     dim: true
@@ -42,14 +48,20 @@ Popup {
             radius: Theme.mediumRadius
             color: "white"
 
-            Item {
+            Flickable {
                 id: holder
 
                 objectName: "dialogContent"
                 x: 16
                 y: 32
                 width: box.width - 32
-                height: dialog.childItem ? dialog.childItem.height : 0
+                height: Math.min(contentHeight, Math.max(0, dialog.contentRoom))
+                contentWidth: width
+                contentHeight: dialog.childItem ? dialog.childItem.height : 0
+                clip: true
+                interactive: contentHeight > height
+                boundsBehavior: Flickable.StopAtBounds
+                flickableDirection: Flickable.VerticalFlick
             }
         }
 
@@ -83,6 +95,6 @@ Popup {
 
     Component.onCompleted: {
         if (child)
-            childItem = child.createObject(holder, childProperties)
+            childItem = child.createObject(holder.contentItem, childProperties)
     }
 }

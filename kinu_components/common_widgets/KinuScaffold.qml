@@ -6,6 +6,8 @@ import Kinu.Components
 // inside) `bodyTopPadding` below the top, the optional `topBar` 24 from the
 // sides and `topBarTop` from the top, `bottomBar` at the bottom and the
 // `floatingActionButton` docked in the middle of the bottom bar's top edge.
+// On a screen wider than `readableWidth` the body and the top bar keep that
+// width, centred.
 Item {
     id: root
 
@@ -21,6 +23,11 @@ Item {
     // centred, 16 above the bottom bar.
     property string floatingActionButtonLocation: "centerDocked"
     property real bodyTopPadding: 72
+    // The widest the body and the top bar grow (a tablet's screen).
+    property real readableWidth: 600
+    // Where the body begins from the left: what is laid over the scaffold
+    // beside its top bar lines up with it.
+    readonly property real bodyLeft: bodyArea.x
 
     implicitWidth: 390
     implicitHeight: 844
@@ -48,17 +55,25 @@ Item {
             color: root.sheetColor
         }
 
+        // Scrolled content is clipped at the body's top instead of running
+        // over the bar above it; on a wide screen the body keeps a readable
+        // width, centred on the full-width background and sheet.
         Item {
             id: bodyArea
 
-            anchors.fill: parent
+            objectName: "scaffoldBody"
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
             anchors.topMargin: root.bodyTopPadding
+            width: Math.min(parent.width, root.readableWidth)
+            clip: true
         }
 
         Loader {
-            x: 24
+            x: bodyArea.x + 24
             y: root.topBarTop
-            width: parent.width - 48
+            width: bodyArea.width - 48
             sourceComponent: root.topBar
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Kinu.Components
 
 // The module's one drop shadow. Fill it onto the shape it belongs to and
@@ -24,20 +25,27 @@ Item {
     property bool shown: true
 
     readonly property bool drawn: shown && !Theme.colors.hideDropShadow
-    readonly property shadowLayout layout: drawn ? KinuImages.shadow(width, height, radius, blur, color, offsetX, offsetY, surfaceColor) : KinuImages.noShadow
+    // The picture is made in device pixels at the screen's pixel ratio,
+    // which the toolkit takes a picture from the image providers to be at,
+    // so its corners and edges are drawn one picture pixel per screen pixel.
+    readonly property real ratio: Math.max(1, Screen.devicePixelRatio)
+    readonly property shadowLayout layout: drawn ? KinuImages.shadow(width * ratio, height * ratio, radius * ratio, blur * ratio, color, offsetX * ratio, offsetY * ratio, surfaceColor) : KinuImages.noShadow
+    readonly property real margin: layout.margin / ratio
+    readonly property int border: Math.floor(layout.border / ratio)
 
     visible: drawn
 
     BorderImage {
-        x: -root.layout.margin
-        y: -root.layout.margin
-        width: root.width + 2 * root.layout.margin
-        height: root.height + 2 * root.layout.margin
+        objectName: "shadowPicture"
+        x: -root.margin
+        y: -root.margin
+        width: root.width + 2 * root.margin
+        height: root.height + 2 * root.margin
         source: root.layout.source
-        border.left: root.layout.border
-        border.right: root.layout.border
-        border.top: root.layout.border
-        border.bottom: root.layout.border
+        border.left: root.border
+        border.right: root.border
+        border.top: root.border
+        border.bottom: root.border
         smooth: true
     }
 }

@@ -52,11 +52,36 @@ TEST(ModuleOptions, Table) {
     ASSERT_TRUE(both);
     EXPECT_EQ(both->configFile, "c.json");
     EXPECT_TRUE(both->stdioChannel);
+    EXPECT_EQ(none->windowSize, QSize(390, 844));
+    const auto sized = ModuleOptions::parse({"kinu_module", "--size", "320x568"}, &error);
+    ASSERT_TRUE(sized);
+    EXPECT_EQ(sized->windowSize, QSize(320, 568));
     for (const QStringList &bad :
          {QStringList{"kinu_module", "--channel", "tcp"}, QStringList{"kinu_module", "--config"},
-          QStringList{"kinu_module", "--verbose"}}) {
+          QStringList{"kinu_module", "--verbose"}, QStringList{"kinu_module", "--size"},
+          QStringList{"kinu_module", "--size", "320"},
+          QStringList{"kinu_module", "--size", "0x568"},
+          QStringList{"kinu_module", "--size", "320x-5"},
+          QStringList{"kinu_module", "--size", "99999x568"},
+          QStringList{"kinu_module", "--size", "320x568x2"}}) {
         EXPECT_FALSE(ModuleOptions::parse(bad, &error)) << bad.join(' ').toStdString();
         EXPECT_FALSE(error.isEmpty());
+    }
+}
+
+TEST(ModuleOptions, WindowSizeWithinTheScreen) {
+    struct Case {
+        QSize requested, available, expected;
+    };
+    for (const Case &c : {
+             Case{{390, 844}, {1280, 1024}, {390, 844}},
+             Case{{820, 1180}, {1280, 1024}, {820, 1024}},
+             Case{{2000, 500}, {1280, 1024}, {1280, 500}},
+             Case{{2000, 2000}, {1280, 1024}, {1280, 1024}},
+             Case{{390, 844}, {}, {390, 844}},
+         }) {
+        EXPECT_EQ(windowSizeWithin(c.requested, c.available), c.expected)
+            << c.requested.width() << "x" << c.requested.height();
     }
 }
 

@@ -99,6 +99,16 @@ bool ModuleHarness::waitForRoute(const QString &routeName) {
     return waitUntil([&] { return currentRouteName() == routeName; });
 }
 
+bool ModuleHarness::resizeWindow(QSize size) {
+    if (m_window == nullptr) {
+        return false;
+    }
+    m_window->resize(size);
+    // Bindings follow the window at once; polishing (positioners, lists)
+    // runs before the next frame is drawn.
+    return waitUntil([&] { return m_window->size() == size; }) && m_ui->waitForFrame();
+}
+
 QString ModuleHarness::screenshot(const QString &name) {
     const QString path = QStringLiteral(KINU_TEST_OUTPUT_DIR "/") + name + QStringLiteral(".png");
     QDir().mkpath(QStringLiteral(KINU_TEST_OUTPUT_DIR));

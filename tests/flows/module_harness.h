@@ -5,6 +5,7 @@
 #include <services/platform.h>
 #include <ui_driver.h>
 
+#include <QtCore/QSize>
 #include <QtCore/QTemporaryDir>
 #include <QtQml/QQmlApplicationEngine>
 #include <QtQuick/QQuickWindow>
@@ -47,6 +48,10 @@ public:
     int depth() const;
     // Waits until the page of `routeName` is the current one.
     bool waitForRoute(const QString &routeName);
+
+    // Gives the window `size` in logical pixels (a phone's or a tablet's
+    // screen) and waits until the page has been laid out and drawn at it.
+    bool resizeWindow(QSize size);
 
     // Saves a PNG under the build's test-out/ folder and returns its path.
     QString screenshot(const QString &name);

@@ -1,12 +1,14 @@
 import QtQuick
 import Kinu.Components
 
-// What the completion dialogs show, from the top: a white card 335 wide with
-// `title` (medium label style) over "Complete"; 100 of space; a row with a
+// What the completion dialogs show, from the top: a white card 335 wide (16
+// inside a narrower screen's edges) with `title` (medium label style) over
+// "Complete"; 100 of space (down to 24 on a short screen); a row with a
 // white tab at each edge and, between them, the rounded `media` frame (285 by
 // 273) holding the items declared inside, with the done mark at its upper
 // right corner; free space; the items of `nextButton` when there are some, 8,
-// and "See All Assessments".
+// and "See All Assessments", at least 24 below the row. What does not fit
+// the screen scrolls.
 Item {
     id: root
 
@@ -28,137 +30,154 @@ Item {
         color: root.surface
     }
 
-    RoundedContainer {
-        id: card
+    // The page scrolls when it is taller than the screen; the space between
+    // the card and the frame gives way first.
+    FitOrScroll {
+        id: scroller
 
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 48
-        width: 335
-        height: cardText.implicitHeight + 48
-        dropShadow: false
+        readonly property real fixedHeight: 48 + card.height + row.height + 24 + buttons.height + 24
+        readonly property real frameGap: Math.max(24, Math.min(100, height - fixedHeight))
 
-        Column {
-            id: cardText
+        objectName: "completeScroll"
+        anchors.fill: parent
+        neededHeight: fixedHeight + 24
 
-            anchors.centerIn: parent
-            width: parent.width - 32
-            spacing: 4
+        RoundedContainer {
+            id: card
 
-            Text {
-                objectName: "completeTitle"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                text: root.title
-                textFormat: Text.PlainText
-                font: Theme.text.labelMedium
-                color: Theme.colors.kinuBlack
+            objectName: "completeCard"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 48
+            width: Math.min(335, parent.width - 32)
+            height: cardText.implicitHeight + 48
+            dropShadow: false
+
+            Column {
+                id: cardText
+
+                anchors.centerIn: parent
+                width: parent.width - 32
+                spacing: 4
+
+                Text {
+                    objectName: "completeTitle"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: root.title
+                    textFormat: Text.PlainText
+                    font: Theme.text.labelMedium
+                    color: Theme.colors.kinuBlack
+                }
+
+                Text {
+                    objectName: "completeStatus"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: root.saved ? "Saved" : "Complete"
+                    font: Theme.text.headlineMedium
+                    color: Theme.colors.assessments
+                }
+
+                Text {
+                    objectName: "completeSavedNote"
+                    visible: root.saved
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: "Saved. It will be sent when you are back online."
+                    font: Theme.text.bodyMedium
+                    color: Theme.colors.kinuBlack
+                }
             }
-
-            Text {
-                objectName: "completeStatus"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: root.saved ? "Saved" : "Complete"
-                font: Theme.text.headlineMedium
-                color: Theme.colors.assessments
-            }
-
-            Text {
-                objectName: "completeSavedNote"
-                visible: root.saved
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                text: "Saved. It will be sent when you are back online."
-                font: Theme.text.bodyMedium
-                color: Theme.colors.kinuBlack
-            }
-        }
-    }
-
-    Item {
-        id: row
-
-        y: card.y + card.height + 100
-        width: parent.width
-        height: 273
-
-        Rectangle {
-            anchors.verticalCenter: parent.verticalCenter
-            x: -Theme.smallRadius
-            width: 25 + Theme.smallRadius
-            height: 265
-            radius: Theme.smallRadius
-            color: "white"
         }
 
         Item {
-            id: frame
+            id: row
 
-            anchors.centerIn: parent
-            width: 285
+            y: card.y + card.height + scroller.frameGap
+            width: parent.width
             height: 273
 
             Rectangle {
-                anchors.fill: parent
-                radius: Theme.mediumRadius
+                anchors.verticalCenter: parent.verticalCenter
+                x: -Theme.smallRadius
+                width: 25 + Theme.smallRadius
+                height: 265
+                radius: Theme.smallRadius
                 color: "white"
             }
 
             Item {
-                id: frameContent
+                id: frame
 
-                anchors.fill: parent
+                objectName: "completeFrame"
+                anchors.centerIn: parent
+                width: 285
+                height: 273
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.mediumRadius
+                    color: "white"
+                }
+
+                Item {
+                    id: frameContent
+
+                    anchors.fill: parent
+                }
+
+                CornerMask {
+                    anchors.fill: parent
+                    radius: Theme.mediumRadius
+                    color: root.surface
+                }
+
+                IconStatus {
+                    objectName: "completeDone"
+                    x: parent.width - width / 2 - 8
+                    y: -height / 2 + 8
+                    size: 35
+                }
             }
 
-            CornerMask {
-                anchors.fill: parent
-                radius: Theme.mediumRadius
-                color: root.surface
-            }
-
-            IconStatus {
-                objectName: "completeDone"
-                x: parent.width - width / 2 - 8
-                y: -height / 2 + 8
-                size: 35
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                x: parent.width - 25
+                width: 25 + Theme.smallRadius
+                height: 265
+                radius: Theme.smallRadius
+                color: "white"
             }
         }
 
-        Rectangle {
-            anchors.verticalCenter: parent.verticalCenter
-            x: parent.width - 25
-            width: 25 + Theme.smallRadius
-            height: 265
-            radius: Theme.smallRadius
-            color: "white"
-        }
-    }
+        Column {
+            id: buttons
 
-    Column {
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 24
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: parent.width - 48
-
-        Item {
-            id: nextSlot
-
-            width: parent.width
-            height: childrenRect.height
-        }
-
-        Item {
-            width: 1
-            height: 8
-        }
-
-        TextButton {
-            objectName: "seeAllAssessments"
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 24
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "See All Assessments"
-            onClicked: root.seeAll()
+            width: parent.width - 48
+
+            Item {
+                id: nextSlot
+
+                width: parent.width
+                height: childrenRect.height
+            }
+
+            Item {
+                width: 1
+                height: 8
+            }
+
+            TextButton {
+                objectName: "seeAllAssessments"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "See All Assessments"
+                onClicked: root.seeAll()
+            }
         }
     }
 }

@@ -112,7 +112,7 @@ Item {
 
     CustomBackButton {
         objectName: "assessmentsBack"
-        x: 24
+        x: scaffold.bodyLeft + 24
         y: scaffold.topBarTop
     }
 }

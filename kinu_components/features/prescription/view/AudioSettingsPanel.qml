@@ -2,9 +2,10 @@ import QtQuick
 import Kinu.Components
 
 // The layout both audio settings contents share: the title, the explanation
-// in a 240 box, the three choice rows of `holder` and the confirm button,
-// which closes the dialog as its close control does (the opener's close
-// action). The two contents give it their own texts.
+// in a 240 box (the dialog's width when narrower), the three choice rows of
+// `holder` and the confirm button, which closes the dialog as its close
+// control does (the opener's close action). The two contents give it their
+// own texts.
 Column {
     id: root
 
@@ -37,7 +38,7 @@ Column {
     Text {
         objectName: "audioSettingsExplanation"
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 240
+        width: Math.min(240, parent.width)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: root.explanation

@@ -3,9 +3,10 @@ import Kinu.Components
 
 // The frame the relief welcome and closing pages share, on "assessments_light"
 // inside the safe area: the close button at the top right; 64 below it the
-// 180 by 180 card with the empty picture; 176 below that `title` (large
-// headline, navy) and, 16 below, `message`; the buttons declared inside at
-// the bottom.
+// 180 by 180 card with the empty picture; 176 below that (less on a short
+// screen) `title` (large headline, navy) and, 16 below, `message`; the
+// buttons declared inside at the bottom, at least 24 below the message. What
+// does not fit below the close button scrolls.
 Item {
     id: root
 
@@ -24,11 +25,13 @@ Item {
     Item {
         id: safeArea
 
-        anchors.fill: parent
+        // 24 from the sides of a phone; on a tablet a readable width, centred.
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
         anchors.topMargin: 48
         anchors.bottomMargin: 32
-        anchors.leftMargin: 24
-        anchors.rightMargin: 24
+        width: Math.min(parent.width - 48, 552)
 
         CustomCloseButton {
             id: close
@@ -38,64 +41,83 @@ Item {
             anchors.right: parent.right
         }
 
-        RoundedContainer {
-            id: card
+        // Below the close button the page scrolls when it is taller than the
+        // screen; the gap above the title gives way first.
+        FitOrScroll {
+            id: scroller
 
-            objectName: "reliefCard"
+            readonly property real fixedHeight: 64 + card.height + titleText.height + 16
+                                                + messageText.height + 24 + buttonColumn.height
+            readonly property real titleGap: Math.max(24, Math.min(176, height - fixedHeight))
+
+            objectName: "reliefScroll"
             anchors.top: close.bottom
-            anchors.topMargin: 64
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 180
-            height: 180
-            dropShadow: !Theme.colors.hideDropShadow
-
-            Image {
-                anchors.fill: parent
-                anchors.margins: 16
-                source: "qrc:/assets/empty_image.svg"
-                sourceSize.width: width
-                sourceSize.height: height
-                fillMode: Image.PreserveAspectFit
-                Accessible.role: Accessible.Graphic
-                Accessible.name: "Picture"
-            }
-        }
-
-        Text {
-            id: titleText
-
-            objectName: "reliefTitle"
-            anchors.top: card.bottom
-            anchors.topMargin: 176
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            textFormat: Text.PlainText
-            text: root.title
-            font: Theme.text.headlineLarge
-            color: Theme.colors.kinuNavy
-        }
-
-        Text {
-            objectName: "reliefMessage"
-            anchors.top: titleText.bottom
-            anchors.topMargin: 16
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            textFormat: Text.PlainText
-            text: root.message
-            font: Theme.text.bodyMedium
-            color: Theme.text.bodyColor
-        }
-
-        Column {
-            id: buttonColumn
-
             anchors.bottom: parent.bottom
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: parent.width
-            spacing: 8
+            anchors.left: parent.left
+            anchors.right: parent.right
+            neededHeight: fixedHeight + 24
+
+            RoundedContainer {
+                id: card
+
+                objectName: "reliefCard"
+                anchors.top: parent.top
+                anchors.topMargin: 64
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 180
+                height: 180
+                dropShadow: !Theme.colors.hideDropShadow
+
+                Image {
+                    anchors.fill: parent
+                    anchors.margins: 16
+                    source: "qrc:/assets/empty_image.svg"
+                    sourceSize.width: width
+                    sourceSize.height: height
+                    fillMode: Image.PreserveAspectFit
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: "Picture"
+                }
+            }
+
+            Text {
+                id: titleText
+
+                objectName: "reliefTitle"
+                anchors.top: card.bottom
+                anchors.topMargin: scroller.titleGap
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                text: root.title
+                font: Theme.text.headlineLarge
+                color: Theme.colors.kinuNavy
+            }
+
+            Text {
+                id: messageText
+
+                objectName: "reliefMessage"
+                anchors.top: titleText.bottom
+                anchors.topMargin: 16
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                text: root.message
+                font: Theme.text.bodyMedium
+                color: Theme.text.bodyColor
+            }
+
+            Column {
+                id: buttonColumn
+
+                anchors.bottom: parent.bottom
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width
+                spacing: 8
+            }
         }
     }
 }

@@ -77,9 +77,11 @@ Rectangle {
     }
 
     RoundedContainer {
-        x: 40
+        objectName: "sessionPhaseCard"
+        anchors.horizontalCenter: parent.horizontalCenter
         y: 60 + 110 + 150
-        width: parent.width - 80
+        // 40 from the sides of a phone; on a tablet a phone's card, centred.
+        width: Math.min(parent.width - 80, 520)
         height: phase.implicitHeight + 180
 
         Column {

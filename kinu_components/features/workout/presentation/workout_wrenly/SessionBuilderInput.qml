@@ -30,6 +30,12 @@ Item {
 
             objectName: "sessionBuilderTitle"
             width: parent.width
+            // Clear of the back button beside it; on a narrow screen the
+            // title shrinks to one line between the two.
+            leftPadding: 64
+            rightPadding: 64
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 16
             horizontalAlignment: Text.AlignHCenter
             text: "Session Builder"
             textFormat: Text.PlainText
@@ -76,7 +82,7 @@ Item {
     }
 
     CustomBackButton {
-        x: 24
+        x: scaffold.bodyLeft + 24
         y: scaffold.topBarTop
     }
 

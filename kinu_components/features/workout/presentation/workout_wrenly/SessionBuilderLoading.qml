@@ -48,7 +48,7 @@ Item {
     }
 
     CustomBackButton {
-        x: 24
+        x: scaffold.bodyLeft + 24
         y: scaffold.topBarTop
     }
 }

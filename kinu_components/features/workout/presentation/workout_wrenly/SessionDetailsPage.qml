@@ -222,7 +222,7 @@ KinuPage {
     }
 
     CustomBackButton {
-        x: 24
+        x: scaffold.bodyLeft + 24
         y: scaffold.topBarTop
     }
 
