@@ -37,10 +37,14 @@ Slider {
     Accessible.role: Accessible.Slider
     Accessible.name: accessibleName
     Accessible.onIncreaseAction: {
+        if (!enabled)
+            return
         increase()
         moved()
     }
     Accessible.onDecreaseAction: {
+        if (!enabled)
+            return
         decrease()
         moved()
     }

@@ -88,7 +88,7 @@ Item {
                 focusPolicy: Qt.TabFocus
                 Accessible.role: Accessible.Button
                 Accessible.name: text
-                Accessible.onPressAction: clicked()
+                Accessible.onPressAction: if (enabled) clicked()
                 background: InkRipple {
                     clipRadius: Theme.mediumRadius
                     anchor: headerButton

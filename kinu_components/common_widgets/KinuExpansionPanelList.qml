@@ -95,7 +95,7 @@ Column {
                         focusPolicy: Qt.TabFocus
                         Accessible.role: Accessible.Button
                         Accessible.name: text
-                        Accessible.onPressAction: clicked()
+                        Accessible.onPressAction: if (enabled) clicked()
                         background: InkRipple {
                             clipRadius: Theme.smallRadius
                             anchor: headerButton

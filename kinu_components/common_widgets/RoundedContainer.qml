@@ -58,7 +58,7 @@ Item {
         focusPolicy: Qt.TabFocus
         Accessible.role: Accessible.Button
         Accessible.name: text
-        Accessible.onPressAction: clicked()
+        Accessible.onPressAction: if (enabled) clicked()
         background: InkRipple {
             clipRadius: root.borderRadius
             anchor: button

@@ -66,7 +66,7 @@ Column {
                 Accessible.role: Accessible.Button
                 Accessible.name: text
                 Accessible.checked: chosen
-                Accessible.onPressAction: clicked()
+                Accessible.onPressAction: if (enabled) clicked()
 
                 contentItem: Text {
                     text: choice.text

@@ -66,7 +66,7 @@ RoundedContainer {
         focusPolicy: Qt.TabFocus
         Accessible.role: Accessible.Button
         Accessible.name: text
-        Accessible.onPressAction: clicked()
+        Accessible.onPressAction: if (enabled) clicked()
         contentItem: Item {
             TintedIcon {
                 anchors.centerIn: parent
