@@ -7,7 +7,9 @@ import Kinu.Components
 // tap outside does nothing) with a white box 16 below its top holding an
 // instance of `child` made with `childProperties`, and the round close button
 // overlapping the box's top edge, 24 from the right. The popup closes when its
-// session finishes.
+// session finishes. Open, it is a dialog named as its child names itself
+// (`Accessible.name`), it has the keyboard focus, and what it covers is out of
+// the accessibility tree; closed, the focus goes back where it was.
 Popup {
     id: dialog
 
@@ -24,9 +26,19 @@ Popup {
     closePolicy: Popup.NoAutoClose
     padding: 0
     background: null
+    focus: true
+
+    AccessibilityShield {
+        keep: dialog.contentItem
+        active: dialog.visible
+        returnsFocus: true
+    }
 
     Item {
         implicitWidth: dialog.width
+        Accessible.role: Accessible.Dialog
+        Accessible.name: dialog.childItem ? dialog.childItem.Accessible.name : ""
+
         implicitHeight: box.y + box.height
 
         Rectangle {

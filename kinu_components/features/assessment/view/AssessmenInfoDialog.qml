@@ -36,6 +36,15 @@ Popup {
     closePolicy: Popup.CloseOnEscape
     padding: 0
     background: null
+    focus: true
+
+    // Open, it has the keyboard focus and what it covers is out of the
+    // accessibility tree; closed, the focus goes back where it was.
+    AccessibilityShield {
+        keep: root.contentItem
+        active: root.visible
+        returnsFocus: true
+    }
 
     enter: Transition {
         NumberAnimation {
@@ -69,6 +78,8 @@ Popup {
         id: content
 
         objectName: "assessmentInfoSheetContent"
+        Accessible.role: Accessible.Dialog
+        Accessible.name: root.fields.label
         y: root.height - height + root.dragOffset
         width: root.width
         height: sheet.implicitHeight

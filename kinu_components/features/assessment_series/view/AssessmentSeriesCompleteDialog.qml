@@ -32,6 +32,15 @@ Popup {
     closePolicy: Popup.NoAutoClose
     padding: 0
     background: null
+    focus: true
+
+    // Open, it has the keyboard focus and what it covers is out of the
+    // accessibility tree; closed, the focus goes back where it was.
+    AccessibilityShield {
+        keep: root.contentItem
+        active: root.visible
+        returnsFocus: true
+    }
 
     AssessmentCompleteModel {
         id: complete
@@ -41,6 +50,8 @@ Popup {
 
     AssessmentCompleteLayout {
         objectName: "seriesCompleteContent"
+        Accessible.role: Accessible.Dialog
+        Accessible.name: root.name
         implicitWidth: root.width
         implicitHeight: root.height
         title: root.name

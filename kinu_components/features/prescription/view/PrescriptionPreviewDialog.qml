@@ -21,6 +21,7 @@ Popup {
     modal: true
     dim: false
     closePolicy: Popup.NoAutoClose
+    focus: true
 
     background: Rectangle {
         color: Theme.colors.kinuBeige
@@ -35,10 +36,20 @@ Popup {
     }
 
     onClosed: dialog.destroy()
+
+    // Open, it has the keyboard focus and what it covers is out of the
+    // accessibility tree; closed, the focus goes back where it was.
+    AccessibilityShield {
+        keep: dialog.contentItem
+        active: dialog.visible
+        returnsFocus: true
+    }
     Component.onCompleted: open()
 
     Item {
         anchors.fill: parent
+        Accessible.role: Accessible.Dialog
+        Accessible.name: "next prescription"
 
         Column {
             width: parent.width
