@@ -1,6 +1,7 @@
 #include "features/health_score/presentation/body_flag_rows.h"
 
 #include "features/health_score/presentation/body_flag_status_color.h"
+#include "features/health_score/presentation/health_score_spoken_texts.h"
 #include "utils/extensions/id_text.h"
 
 #include <QtGui/QColor>
@@ -34,6 +35,8 @@ QVariant BodyFlagRows::data(const QModelIndex &index, int role) const {
         return flag.status;
     case StatusColorRole:
         return QColor::fromRgba(bodyFlagStatusColor(flag.status));
+    case SpokenTextRole:
+        return bodyFlagSpokenText(flag.label, flag.status);
     default:
         return {};
     }
@@ -43,7 +46,8 @@ QHash<int, QByteArray> BodyFlagRows::roleNames() const {
     return {{BodySegmentIdRole, "bodySegmentId"},
             {LabelRole, "label"},
             {StatusRole, "status"},
-            {StatusColorRole, "statusColor"}};
+            {StatusColorRole, "statusColor"},
+            {SpokenTextRole, "spokenText"}};
 }
 
 } // namespace kinu
