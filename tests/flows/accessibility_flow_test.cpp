@@ -254,6 +254,36 @@ TEST_F(Accessibility, ACoveredPageIsOutOfReach) {
     EXPECT_EQ(h().depth(), 2) << "the covered page opened another page";
 }
 
+// Each first page, walked as a screen reader walks it: its title is a
+// heading, and every control shown has a name.
+TEST_F(Accessibility, EachPageHasItsTitleAsAHeadingAndNamedControls) {
+    const struct {
+        const char *page;
+        const char *title;
+    } cases[] = {
+        {"assessments", "Assessments"},
+        {"prescriptions", "Prescriptions"},
+        {"minis", "Your Sessions"},
+        {"workout", "Session Builder"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.page);
+        ASSERT_TRUE(open(c.page, "walker"));
+        ASSERT_TRUE(ui().waitFor(
+            [&] {
+                QAccessibleInterface *heading = firstWithRole(windowNode(), QAccessible::Heading);
+                return heading != nullptr &&
+                       heading->text(QAccessible::Name) == QLatin1String(c.title);
+            },
+            15s))
+            << c.title;
+        for (QAccessibleInterface *control : controlsUnder(windowNode())) {
+            EXPECT_FALSE(control->text(QAccessible::Name).trimmed().isEmpty())
+                << "a control without a name, role " << control->role();
+        }
+    }
+}
+
 // The health score page read out, in the order it is drawn: its title, the
 // score as words, the section's title and each segment with its status in
 // words, never by colour alone.

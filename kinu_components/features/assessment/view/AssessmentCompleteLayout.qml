@@ -46,6 +46,8 @@ Item {
 
             Text {
                 objectName: "completeTitle"
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
@@ -57,6 +59,8 @@ Item {
 
             Text {
                 objectName: "completeStatus"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: root.saved ? "Saved" : "Complete"
@@ -66,6 +70,8 @@ Item {
 
             Text {
                 objectName: "completeSavedNote"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 visible: root.saved
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter

@@ -71,6 +71,8 @@ Item {
                 id: label
 
                 objectName: "assessmentLabel"
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 anchors.fill: parent
                 leftPadding: 12
                 rightPadding: 12

@@ -72,6 +72,8 @@ Item {
 
             Text {
                 objectName: "assessmentSubtitle"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 x: 24
                 width: parent.width - 48
                 visible: text !== ""

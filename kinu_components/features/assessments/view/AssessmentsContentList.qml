@@ -53,6 +53,8 @@ Item {
                     id: title
 
                     objectName: "assessmentsTitle"
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: "Assessments"

@@ -65,6 +65,8 @@ Item {
             id: titleText
 
             objectName: "reliefTitle"
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             anchors.top: card.bottom
             anchors.topMargin: 176
             width: parent.width

@@ -29,6 +29,8 @@ Item {
             id: title
 
             objectName: "sessionBuilderTitle"
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: "Session Builder"
