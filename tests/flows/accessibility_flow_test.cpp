@@ -284,6 +284,61 @@ TEST_F(Accessibility, EachPageHasItsTitleAsAHeadingAndNamedControls) {
     }
 }
 
+// The states a screen reader announces are the ones drawn: the choices of a
+// multiple-choice question are radio buttons, the chosen one checked; the
+// video slider gives its range and value.
+TEST_F(Accessibility, ChoicesAndSlidersReportTheirState) {
+    ASSERT_TRUE(open("assessment", "chooser", 110));
+    ASSERT_TRUE(closeInfoSheet());
+    auto choices = [&] {
+        QList<QAccessibleInterface *> radios;
+        for (QAccessibleInterface *control : controlsUnder(windowNode())) {
+            if (control->role() == QAccessible::RadioButton) {
+                radios.push_back(control);
+            }
+        }
+        return radios;
+    };
+    auto checkedNames = [&] {
+        QStringList names;
+        for (QAccessibleInterface *radio : choices()) {
+            EXPECT_TRUE(radio->state().checkable);
+            if (radio->state().checked) {
+                names.push_back(radio->text(QAccessible::Name));
+            }
+        }
+        return names;
+    };
+    ASSERT_TRUE(ui().waitFor([&] { return choices().size() >= 2; }, 10s)) << [&] {
+        QStringList all;
+        walk(windowNode(), [&](QAccessibleInterface *node) {
+            all.push_back(QString::number(node->role()) + ":" + node->text(QAccessible::Name));
+        });
+        return all.join(", ").toStdString();
+    }();
+    EXPECT_TRUE(checkedNames().isEmpty());
+    QAccessibleInterface *second = choices().at(1);
+    const QString name = second->text(QAccessible::Name);
+    press(second);
+    EXPECT_TRUE(ui().waitFor([&] { return checkedNames() == QStringList{name}; }))
+        << checkedNames().join(", ").toStdString();
+
+    ASSERT_TRUE(open("movement-health-dashboard", "slider") && open("assessments", "slider"));
+    ASSERT_TRUE(tapEntry(QStringLiteral("Shoulder Health")));
+    ASSERT_TRUE(h().waitForRoute(QStringLiteral("assessment-series")) && waitForPageInPlace());
+    QAccessibleInterface *slider = nullptr;
+    ASSERT_TRUE(ui().waitFor(
+        [&] {
+            slider = firstWithRole(windowNode(), QAccessible::Slider);
+            return slider != nullptr && slider->valueInterface() != nullptr &&
+                   slider->valueInterface()->maximumValue().toDouble() > 1;
+        },
+        15s));
+    EXPECT_EQ(slider->text(QAccessible::Name), QStringLiteral("Answer"));
+    EXPECT_EQ(slider->valueInterface()->minimumValue().toDouble(), 0.0);
+    EXPECT_EQ(slider->valueInterface()->currentValue().toDouble(), 0.0);
+}
+
 // The health score page read out, in the order it is drawn: its title, the
 // score as words, the section's title and each segment with its status in
 // words, never by colour alone.
