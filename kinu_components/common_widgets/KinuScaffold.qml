@@ -48,18 +48,21 @@ Item {
             color: root.sheetColor
         }
 
+        // The top bar comes before the body, so that a screen reader reads it
+        // first as it is drawn first from the top; it is drawn above the body.
+        Loader {
+            x: 24
+            y: root.topBarTop
+            z: 1
+            width: parent.width - 48
+            sourceComponent: root.topBar
+        }
+
         Item {
             id: bodyArea
 
             anchors.fill: parent
             anchors.topMargin: root.bodyTopPadding
-        }
-
-        Loader {
-            x: 24
-            y: root.topBarTop
-            width: parent.width - 48
-            sourceComponent: root.topBar
         }
     }
 

@@ -64,6 +64,34 @@ QAccessibleInterface *firstWithRole(QAccessibleInterface *root, QAccessible::Rol
     return found;
 }
 
+// Where the order a screen reader reads in (the tree's) leaves the order
+// drawn: a text or control that starts above the one read before it and does
+// not share its row, named "earlier < later". Only what lies on screen counts.
+QStringList readingOrderBreaks(QAccessibleInterface *root) {
+    QStringList breaks;
+    QRect previous;
+    QString previousName;
+    const QRect screen = root->rect();
+    walk(root, [&](QAccessibleInterface *node) {
+        const QAccessible::Role role = node->role();
+        if (!(isControl(role) || role == QAccessible::Heading || role == QAccessible::StaticText) ||
+            node->state().invisible) {
+            return;
+        }
+        const QRect r = node->rect();
+        if (r.isEmpty() || !screen.contains(r.center())) {
+            return;
+        }
+        const bool sameRow = r.top() < previous.bottom() && previous.top() < r.bottom();
+        if (!previous.isNull() && r.top() < previous.top() && !sameRow) {
+            breaks.push_back(previousName + " < " + node->text(QAccessible::Name));
+        }
+        previous = r;
+        previousName = node->text(QAccessible::Name);
+    });
+    return breaks;
+}
+
 void press(QAccessibleInterface *control) {
     ASSERT_NE(control->actionInterface(), nullptr);
     control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -281,6 +309,7 @@ TEST_F(Accessibility, EachPageHasItsTitleAsAHeadingAndNamedControls) {
             EXPECT_FALSE(control->text(QAccessible::Name).trimmed().isEmpty())
                 << "a control without a name, role " << control->role();
         }
+        EXPECT_EQ(readingOrderBreaks(windowNode()).join(" | ").toStdString(), "");
     }
 }
 

@@ -17,6 +17,15 @@ Item {
     implicitWidth: 390
     implicitHeight: 844
 
+    // Before the list, so that a screen reader reads it first, as drawn;
+    // drawn above the list.
+    CustomBackButton {
+        objectName: "assessmentsBack"
+        x: 24
+        y: scaffold.topBarTop
+        z: 1
+    }
+
     KinuScaffold {
         id: scaffold
 
@@ -110,11 +119,5 @@ Item {
                 }
             }
         }
-    }
-
-    CustomBackButton {
-        objectName: "assessmentsBack"
-        x: 24
-        y: scaffold.topBarTop
     }
 }

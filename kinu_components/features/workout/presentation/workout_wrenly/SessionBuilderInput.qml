@@ -17,6 +17,14 @@ Item {
     implicitWidth: 390
     implicitHeight: 844
 
+    // Before the list, so that a screen reader reads it first, as drawn;
+    // drawn above the list.
+    CustomBackButton {
+        x: 24
+        y: scaffold.topBarTop
+        z: 1
+    }
+
     KinuScaffold {
         id: scaffold
 
@@ -75,11 +83,6 @@ Item {
             question: (root.builder?.questions ?? root.noQuestions).at(index) // qmllint disable unqualified
             onChoiceTapped: (questionId, answerId) => root.builder?.toggleAnswer(questionId, answerId) // qmllint disable unqualified
         }
-    }
-
-    CustomBackButton {
-        x: 24
-        y: scaffold.topBarTop
     }
 
     FilledButton {
