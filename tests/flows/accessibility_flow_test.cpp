@@ -319,6 +319,15 @@ TEST_F(Accessibility, EachPageHasItsTitleAsAHeadingAndNamedControls) {
 TEST_F(Accessibility, ChoicesAndSlidersReportTheirState) {
     ASSERT_TRUE(open("assessment", "chooser", 110));
     ASSERT_TRUE(closeInfoSheet());
+    // The question, drawn with its side word coloured, is read as plain text.
+    QStringList texts;
+    walk(windowNode(), [&](QAccessibleInterface *node) {
+        if (node->role() == QAccessible::StaticText) {
+            texts.push_back(node->text(QAccessible::Name));
+        }
+    });
+    EXPECT_TRUE(texts.contains(QStringLiteral("How far can you rotate? Left Side")))
+        << texts.join(" | ").toStdString();
     auto choices = [&] {
         QList<QAccessibleInterface *> radios;
         for (QAccessibleInterface *control : controlsUnder(windowNode())) {

@@ -126,6 +126,10 @@ void AssessmentContentModel::updateHeader() {
     }
 }
 
+QString AssessmentContentModel::spokenHeader() const {
+    return m_assessment ? assessmentSpokenHeader(*m_assessment, m_inputView.side) : QString();
+}
+
 void AssessmentContentModel::addAnswer(const QString &answer) {
     if (m_container != nullptr && m_assessment) {
         m_container->read(assessmentInputProvider(*m_assessment).notifier()).addAnswer(answer);

@@ -38,6 +38,7 @@ Item {
             fields: model.fields
             values: model.values
             headerText: model.headerText
+            spokenHeader: model.spokenHeader
             subtitle: model.subtitle
             buttonLabel: model.buttonLabel
             buttonEnabled: model.buttonEnabled
