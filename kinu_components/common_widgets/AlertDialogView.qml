@@ -14,6 +14,9 @@ Column {
     signal leave
 
     width: parent ? parent.width : 280
+    // The dialog frame takes this name; the column is no node of its own.
+    Accessible.name: "Leave without finishing?"
+    Accessible.ignored: true
 
     Text {
         width: parent.width
@@ -22,6 +25,8 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: "Leave without finishing?"
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         font: Theme.text.headlineMedium
         color: root.titleColor
     }
@@ -36,6 +41,8 @@ Column {
         wrapMode: Text.WordWrap
         text: root.message
         textFormat: Text.PlainText
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         font: Theme.text.bodyLarge
         color: Theme.text.bodyColor
     }

@@ -63,8 +63,8 @@ Item {
         Accessible.checkable: true
         Accessible.checked: root.value
         Accessible.name: text
-        Accessible.onPressAction: clicked()
-        Accessible.onToggleAction: clicked()
+        Accessible.onPressAction: if (enabled) clicked()
+        Accessible.onToggleAction: if (enabled) clicked()
 
         contentItem: Item {
             // The white circle 25 across and its shadow.

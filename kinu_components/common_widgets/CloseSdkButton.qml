@@ -16,7 +16,7 @@ AbstractButton {
     FocusRing {}
     Accessible.role: Accessible.Button
     Accessible.name: text
-    Accessible.onPressAction: clicked()
+    Accessible.onPressAction: if (enabled) clicked()
 
     contentItem: TintedIcon {
         asset: "assets/icon_close.svg"

@@ -15,6 +15,9 @@ Slider {
     property alias max: root.to
     property real step: 1
     property string accessibleName: "Slider"
+    // Qt 6.4's accessibility reads a slider's range from these two names.
+    readonly property real minimumValue: from
+    readonly property real maximumValue: to
 
     // What the track and handle are drawn in.
     readonly property color trackColor: enabled ? Theme.colors.sliderInputBackgroundColor : "#E5E5E5"
@@ -38,10 +41,14 @@ Slider {
     Accessible.role: Accessible.Slider
     Accessible.name: accessibleName
     Accessible.onIncreaseAction: {
+        if (!enabled)
+            return
         increase()
         moved()
     }
     Accessible.onDecreaseAction: {
+        if (!enabled)
+            return
         decrease()
         moved()
     }

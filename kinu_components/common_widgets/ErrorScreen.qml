@@ -27,6 +27,8 @@ KinuScaffold {
                 anchors.verticalCenter: parent.verticalCenter
 
                 Text {
+                    Accessible.role: Accessible.AlertMessage
+                    Accessible.name: text
                     width: parent.width
                     leftPadding: 16
                     rightPadding: 16

@@ -89,7 +89,7 @@ Item {
                 FocusRing {}
                 Accessible.role: Accessible.Button
                 Accessible.name: text
-                Accessible.onPressAction: clicked()
+                Accessible.onPressAction: if (enabled) clicked()
                 background: InkRipple {
                     clipRadius: Theme.mediumRadius
                     anchor: headerButton

@@ -18,7 +18,7 @@ AbstractButton {
     FocusRing {}
     Accessible.role: Accessible.Button
     Accessible.name: text
-    Accessible.onPressAction: clicked()
+    Accessible.onPressAction: if (enabled) clicked()
     font: Theme.app.buttonFont
 
     contentItem: Text {

@@ -8,7 +8,10 @@ import Kinu.Components
 // instance of `child` made with `childProperties`, and the round close button
 // overlapping the box's top edge, 24 from the right. A child taller than the
 // window leaves scrolls inside the box, clipped at its edges. The popup
-// closes when its session finishes.
+// closes when its session finishes. Open, it is a dialog named as its child
+// names itself (`Accessible.name`), it has the keyboard focus, and what it
+// covers is out of the accessibility tree; closed, the focus goes back where
+// it was.
 Popup {
     id: dialog
 
@@ -31,9 +34,19 @@ Popup {
     closePolicy: Popup.NoAutoClose
     padding: 0
     background: null
+    focus: true
+
+    AccessibilityShield {
+        keep: dialog.contentItem
+        active: dialog.visible
+        returnsFocus: true
+    }
 
     Item {
         implicitWidth: dialog.width
+        Accessible.role: Accessible.Dialog
+        Accessible.name: dialog.childItem ? dialog.childItem.Accessible.name : ""
+
         implicitHeight: box.y + box.height
         // Escape and the back key do what the close button does.
         Keys.onEscapePressed: dialog.session.closePressed()

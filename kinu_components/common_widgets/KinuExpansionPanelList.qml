@@ -96,7 +96,7 @@ Column {
                         FocusRing {}
                         Accessible.role: Accessible.Button
                         Accessible.name: text
-                        Accessible.onPressAction: clicked()
+                        Accessible.onPressAction: if (enabled) clicked()
                         background: InkRipple {
                             clipRadius: Theme.smallRadius
                             anchor: headerButton

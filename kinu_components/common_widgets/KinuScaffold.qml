@@ -55,6 +55,16 @@ Item {
             color: root.sheetColor
         }
 
+        // The top bar comes before the body, so that a screen reader reads it
+        // first as it is drawn first from the top; it is drawn above the body.
+        Loader {
+            x: bodyArea.x + 24
+            y: root.topBarTop
+            z: 1
+            width: bodyArea.width - 48
+            sourceComponent: root.topBar
+        }
+
         // Scrolled content is clipped at the body's top instead of running
         // over the bar above it; on a wide screen the body keeps a readable
         // width, centred on the full-width background and sheet.
@@ -68,13 +78,6 @@ Item {
             anchors.topMargin: root.bodyTopPadding
             width: Math.min(parent.width, root.readableWidth)
             clip: true
-        }
-
-        Loader {
-            x: bodyArea.x + 24
-            y: root.topBarTop
-            width: bodyArea.width - 48
-            sourceComponent: root.topBar
         }
     }
 

@@ -27,7 +27,7 @@ AbstractButton {
     }
     Accessible.role: Accessible.Button
     Accessible.name: text
-    Accessible.onPressAction: clicked()
+    Accessible.onPressAction: if (enabled) clicked()
 
     contentItem: Loader {
         sourceComponent: root.child

@@ -59,7 +59,7 @@ Item {
         FocusRing {}
         Accessible.role: Accessible.Button
         Accessible.name: text
-        Accessible.onPressAction: clicked()
+        Accessible.onPressAction: if (enabled) clicked()
         background: InkRipple {
             clipRadius: root.borderRadius
             anchor: button

@@ -5,6 +5,7 @@
 #include "features/health_score/data/health_score_repository.h"
 #include "features/health_score/presentation/body_flag_status_color.h"
 #include "features/health_score/presentation/health_score_controller.h"
+#include "features/health_score/presentation/health_score_spoken_texts.h"
 #include "persistence/module_keys_manager.h"
 #include "persistence/offline/last_known_content_provider.h"
 #include "services/network_provider.h"
@@ -358,6 +359,23 @@ TEST(BodyFlagStatusColor, ExactStatusesOnly) {
     for (const auto &c : cases) {
         EXPECT_EQ(bodyFlagStatusColor(c.status), c.color) << c.status;
     }
+}
+
+// Each status a colour shows is also said in words; a status without a
+// colour is read as the backend wrote it.
+TEST(BodyFlagSpokenText, EveryColourHasItsWords) {
+    const struct {
+        const char *status;
+        const char *spoken;
+    } cases[] = {
+        {"RED", "Hips: needs attention"}, {"YELLOW", "Hips: fair"},
+        {"GREEN", "Hips: good"},          {"red", "Hips: red"},
+        {"BLUE", "Hips: BLUE"},           {"", "Hips: no status"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(bodyFlagSpokenText(QStringLiteral("Hips"), c.status), c.spoken) << c.status;
+    }
+    EXPECT_EQ(healthScoreSpokenText(72), QStringLiteral("72 of 100"));
 }
 
 } // namespace

@@ -25,6 +25,8 @@ Item {
     Text {
         id: label
 
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         anchors.centerIn: parent
         textFormat: Text.PlainText
         font: Theme.text.displayMedium

@@ -126,6 +126,10 @@ void AssessmentContentModel::updateHeader() {
     }
 }
 
+QString AssessmentContentModel::spokenHeader() const {
+    return m_assessment ? assessmentSpokenHeader(*m_assessment, m_inputView.side) : QString();
+}
+
 void AssessmentContentModel::addAnswer(const QString &answer) {
     if (m_container != nullptr && m_assessment) {
         m_container->read(assessmentInputProvider(*m_assessment).notifier()).addAnswer(answer);
@@ -133,7 +137,9 @@ void AssessmentContentModel::addAnswer(const QString &answer) {
 }
 
 void AssessmentContentModel::confirm() {
-    if (m_container == nullptr || !m_assessment || !m_state) {
+    // A press on the greyed-out button (an assistive technology can send one)
+    // hands on nothing: with nothing chosen there is no answer to take.
+    if (m_container == nullptr || !m_assessment || !m_state || !m_inputView.buttonEnabled) {
         return;
     }
     if (m_takesAnswers) {

@@ -48,6 +48,8 @@ class AssessmentContentModel : public kinu::ModuleCompanion {
     Q_PROPERTY(kinu::AssessmentValueRows *values READ values CONSTANT)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY assessmentChanged)
     Q_PROPERTY(QString headerText READ headerText NOTIFY stateChanged)
+    // The header as plain text, for a screen reader.
+    Q_PROPERTY(QString spokenHeader READ spokenHeader NOTIFY stateChanged)
     Q_PROPERTY(QString side READ side NOTIFY stateChanged)
     Q_PROPERTY(QString buttonLabel READ buttonLabel NOTIFY stateChanged)
     Q_PROPERTY(bool buttonEnabled READ buttonEnabled NOTIFY stateChanged)
@@ -76,6 +78,7 @@ public:
     AssessmentValueRows *values() { return &m_values; }
     QString subtitle() const { return m_subtitle; }
     QString headerText() const { return m_headerText; }
+    QString spokenHeader() const;
     QString side() const { return m_inputView.side; }
     QString buttonLabel() const { return m_inputView.buttonLabel; }
     bool buttonEnabled() const { return m_inputView.buttonEnabled; }

@@ -25,6 +25,16 @@ QString assessmentHeaderText(const Assessment &a, const QString &side, const QCo
     return styled;
 }
 
+QString assessmentSpokenHeader(const Assessment &a, const QString &side) {
+    const QString question = a.assessmentQuestion.isEmpty() ? a.label : a.assessmentQuestion;
+    QString spoken;
+    for (const StyledText &piece :
+         generateListText(side, a.isBilateral, kTextPiece, kSidePiece, question)) {
+        spoken += piece.text;
+    }
+    return spoken;
+}
+
 QString assessmentSubtitle(const Assessment &a) {
     return a.assessmentVideo.isEmpty() ? a.assessmentQuestion : a.answeringDirections;
 }

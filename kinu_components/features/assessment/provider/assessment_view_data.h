@@ -18,6 +18,10 @@ namespace kinu {
 QString assessmentHeaderText(const Assessment &assessment, const QString &side,
                              const QColor &textColor, const QColor &sideColor);
 
+// The same header as plain text, as a screen reader reads it ("How far can
+// you rotate? Left Side").
+QString assessmentSpokenHeader(const Assessment &a, const QString &side);
+
 // The line under the header: the answering directions when the assessment
 // has a video, otherwise its question.
 QString assessmentSubtitle(const Assessment &assessment);

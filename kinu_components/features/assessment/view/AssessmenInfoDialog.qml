@@ -37,6 +37,15 @@ Popup {
     closePolicy: Popup.CloseOnEscape
     padding: 0
     background: null
+    focus: true
+
+    // Open, it has the keyboard focus and what it covers is out of the
+    // accessibility tree; closed, the focus goes back where it was.
+    AccessibilityShield {
+        keep: root.contentItem
+        active: root.visible
+        returnsFocus: true
+    }
 
     enter: Transition {
         NumberAnimation {
@@ -75,6 +84,8 @@ Popup {
         focus: true
         Keys.onEscapePressed: root.close()
         Keys.onBackPressed: root.close()
+        Accessible.role: Accessible.Dialog
+        Accessible.name: root.fields.label
         y: root.height - height + root.dragOffset
         width: root.width
         height: sheet.implicitHeight

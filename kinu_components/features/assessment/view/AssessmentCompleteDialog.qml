@@ -31,6 +31,15 @@ Popup {
     closePolicy: Popup.NoAutoClose
     padding: 0
     background: null
+    focus: true
+
+    // Open, it has the keyboard focus and what it covers is out of the
+    // accessibility tree; closed, the focus goes back where it was.
+    AccessibilityShield {
+        keep: root.contentItem
+        active: root.visible
+        returnsFocus: true
+    }
 
     AssessmentCompleteModel {
         id: complete
@@ -45,6 +54,8 @@ Popup {
         focus: true
         Keys.onEscapePressed: complete.seeAllAssessments()
         Keys.onBackPressed: complete.seeAllAssessments()
+        Accessible.role: Accessible.Dialog
+        Accessible.name: root.fields.labelUpper
         implicitWidth: root.width
         implicitHeight: root.height
         title: root.fields.labelUpper

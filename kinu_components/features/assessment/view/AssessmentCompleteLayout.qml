@@ -61,6 +61,8 @@ Item {
 
                 Text {
                     objectName: "completeTitle"
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
@@ -72,6 +74,8 @@ Item {
 
                 Text {
                     objectName: "completeStatus"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: root.saved ? "Saved" : "Complete"
@@ -81,6 +85,8 @@ Item {
 
                 Text {
                     objectName: "completeSavedNote"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     visible: root.saved
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter

@@ -38,6 +38,7 @@ Item {
             fields: model.fields
             values: model.values
             headerText: model.headerText
+            spokenHeader: model.spokenHeader
             subtitle: model.subtitle
             buttonLabel: model.buttonLabel
             buttonEnabled: model.buttonEnabled
@@ -71,6 +72,8 @@ Item {
                 id: label
 
                 objectName: "assessmentLabel"
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 anchors.fill: parent
                 leftPadding: 12
                 rightPadding: 12

@@ -19,6 +19,8 @@ Item {
     // or plain text with `headerFormat` Text.PlainText.
     property string headerText
     property int headerFormat: Text.StyledText
+    // The header as a screen reader reads it (plain text).
+    property string spokenHeader: headerText
     property string subtitle
     property string buttonLabel: "Confirm"
     property bool buttonEnabled: false
@@ -55,6 +57,8 @@ Item {
 
             Text {
                 objectName: "assessmentHeader"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: root.spokenHeader
                 x: 24
                 width: parent.width - 48
                 horizontalAlignment: Text.AlignHCenter
@@ -72,6 +76,8 @@ Item {
 
             Text {
                 objectName: "assessmentSubtitle"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 x: 24
                 width: parent.width - 48
                 visible: text !== ""

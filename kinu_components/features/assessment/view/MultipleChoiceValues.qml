@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Kinu.Components
 
 // The multiple-choice answer input: the assessment's video (shared, muted,
@@ -50,7 +50,9 @@ Column {
         Repeater {
             model: root.values
 
-            delegate: AbstractButton {
+            // One choice of several: a radio button (Qt gives a control the
+            // role of its type), checked when chosen.
+            delegate: T.RadioButton {
                 id: choice
 
                 required property string value
@@ -61,13 +63,12 @@ Column {
                 width: (grid.width - (grid.columns - 1) * grid.columnSpacing) / grid.columns
                 height: 80
                 text: description
-                checkable: false
+                checked: chosen
                 focusPolicy: Qt.TabFocus
                 FocusRing {}
-                Accessible.role: Accessible.Button
                 Accessible.name: text
-                Accessible.checked: chosen
-                Accessible.onPressAction: clicked()
+                Accessible.checkable: true
+                Accessible.onPressAction: if (enabled) clicked()
 
                 contentItem: Text {
                     text: choice.text

@@ -104,7 +104,9 @@ void AssessmentSeriesPageModel::addAnswer(const QString &answer) {
 }
 
 void AssessmentSeriesPageModel::pressButton() {
-    if (m_container == nullptr || !hasQuestions() || submitting()) {
+    // The button greyed out (no answer to this question yet, or the series
+    // already taken) moves nowhere, whoever presses it.
+    if (m_container == nullptr || !buttonEnabled() || submitting()) {
         return;
     }
     AssessmentSeries &series = m_container->read(assessmentSeriesProvider(m_seriesId).notifier());

@@ -33,6 +33,15 @@ Popup {
     closePolicy: Popup.NoAutoClose
     padding: 0
     background: null
+    focus: true
+
+    // Open, it has the keyboard focus and what it covers is out of the
+    // accessibility tree; closed, the focus goes back where it was.
+    AccessibilityShield {
+        keep: root.contentItem
+        active: root.visible
+        returnsFocus: true
+    }
 
     AssessmentCompleteModel {
         id: complete
@@ -47,6 +56,8 @@ Popup {
         focus: true
         Keys.onEscapePressed: complete.closeSeries()
         Keys.onBackPressed: complete.closeSeries()
+        Accessible.role: Accessible.Dialog
+        Accessible.name: root.name
         implicitWidth: root.width
         implicitHeight: root.height
         title: root.name

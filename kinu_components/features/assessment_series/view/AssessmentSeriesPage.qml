@@ -98,6 +98,8 @@ KinuPage {
                         id: question
 
                         objectName: "seriesQuestion"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         anchors.fill: parent
                         leftPadding: 12
                         rightPadding: 12

@@ -17,6 +17,15 @@ Item {
     implicitWidth: 390
     implicitHeight: 844
 
+    // Before the list, so that a screen reader reads it first, as drawn;
+    // drawn above the list.
+    CustomBackButton {
+        objectName: "assessmentsBack"
+        x: scaffold.bodyLeft + 24
+        y: scaffold.topBarTop
+        z: 1
+    }
+
     KinuScaffold {
         id: scaffold
 
@@ -53,6 +62,8 @@ Item {
                     id: title
 
                     objectName: "assessmentsTitle"
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: "Assessments"
@@ -108,11 +119,5 @@ Item {
                 }
             }
         }
-    }
-
-    CustomBackButton {
-        objectName: "assessmentsBack"
-        x: scaffold.bodyLeft + 24
-        y: scaffold.topBarTop
     }
 }

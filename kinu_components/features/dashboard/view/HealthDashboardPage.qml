@@ -38,6 +38,8 @@ KinuPage {
                         id: title
 
                         objectName: "dashboardTitle"
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
                         anchors.left: parent.left
                         anchors.right: close.left
                         anchors.rightMargin: 8

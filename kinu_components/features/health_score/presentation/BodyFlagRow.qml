@@ -2,12 +2,17 @@ import QtQuick
 import Kinu.Components
 
 // One body segment: its label at the left and, at the right, a raised
-// square in the colour of its status, on a card with the small corners.
+// square in the colour of its status, on a card with the small corners. A
+// screen reader hears `spokenText`, the label with the status in words.
 RoundedContainer {
     id: root
 
     property string label
     property color statusColor: "black"
+    property string spokenText
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: spokenText
 
     borderRadius: Theme.smallRadius
     implicitWidth: labelText.implicitWidth + 16 + 16 + 26 + 16

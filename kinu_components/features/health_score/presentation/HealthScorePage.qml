@@ -30,6 +30,7 @@ KinuPage {
 
         content: HealthScoreScreenContent {
             score: healthScore.score
+            spokenScore: healthScore.spokenScore
             flags: healthScore.flags
             canExpand: healthScore.canExpand
             onSetListRequested: showAll => healthScore.setList(showAll)

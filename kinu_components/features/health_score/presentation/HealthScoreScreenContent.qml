@@ -11,6 +11,8 @@ StackScaffold {
     id: root
 
     property real score: 0
+    // The score as a screen reader says it ("72 of 100").
+    property string spokenScore
     // The listed flags of HealthScorePageModel.
     property BodyFlagRows flags
     property bool canExpand: false
@@ -70,6 +72,8 @@ StackScaffold {
                         objectName: "healthScoreTitle"
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: "Health Score"
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
                         font: Theme.text.headlineLarge
                         color: root.navy
                         style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
@@ -116,6 +120,8 @@ StackScaffold {
                         objectName: "healthScoreValue"
                         anchors.centerIn: parent
                         text: root.score.toString()
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: root.spokenScore
                         font: root.expanded ? Theme.text.displaySmall : Theme.text.displayLarge
                         color: root.navy
                         style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
@@ -129,6 +135,8 @@ StackScaffold {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 16
                     text: "/100"
+                    // The score's own text says it.
+                    Accessible.ignored: true
                     font: Theme.text.labelMedium
                     color: root.navy
                 }
@@ -153,6 +161,8 @@ StackScaffold {
                     x: 24
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Body Segments"
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                     font: Theme.text.headlineSmall
                     color: root.navy
                 }
@@ -211,6 +221,7 @@ StackScaffold {
                     delegate: BodyFlagRow {
                         required label
                         required statusColor
+                        required spokenText
                         required property int index
 
                         objectName: "bodyFlag:" + index

@@ -1,9 +1,9 @@
 #include "features/health_score/presentation/body_flag_rows.h"
 
-#include "utils/helpers/row_roles.h"
-
 #include "features/health_score/presentation/body_flag_status_color.h"
+#include "features/health_score/presentation/health_score_spoken_texts.h"
 #include "utils/extensions/id_text.h"
+#include "utils/helpers/row_roles.h"
 
 #include <QtGui/QColor>
 
@@ -11,7 +11,7 @@ namespace kinu {
 
 namespace {
 
-const RowRoles<UserBodyFlag, 4> kRoles({{
+const RowRoles<UserBodyFlag, 5> kRoles({{
     {BodyFlagRows::BodySegmentIdRole, "bodySegmentId",
      [](const UserBodyFlag &flag) -> QVariant {
          return idText(flag.bodySegmentId);
@@ -27,6 +27,10 @@ const RowRoles<UserBodyFlag, 4> kRoles({{
     {BodyFlagRows::StatusColorRole, "statusColor",
      [](const UserBodyFlag &flag) -> QVariant {
          return QColor::fromRgba(bodyFlagStatusColor(flag.status));
+     }},
+    {BodyFlagRows::SpokenTextRole, "spokenText",
+     [](const UserBodyFlag &flag) -> QVariant {
+         return bodyFlagSpokenText(flag.label, flag.status);
      }},
 }});
 

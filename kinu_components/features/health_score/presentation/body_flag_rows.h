@@ -9,7 +9,8 @@ namespace kinu {
 
 // The listed body flags of the health score page, one row each in the order
 // the backend sends them: the segment's id as decimal text, its label, its
-// status and the status's colour.
+// status, the status's colour and what a screen reader says of it
+// (`spokenText`: "Hips: needs attention").
 class BodyFlagRows : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -21,6 +22,7 @@ public:
         LabelRole,
         StatusRole,
         StatusColorRole,
+        SpokenTextRole,
     };
 
     using QAbstractListModel::QAbstractListModel;

@@ -3,6 +3,7 @@
 #include "common_widgets/page_status.h"
 #include "companion/module_companion.h"
 #include "features/health_score/presentation/body_flag_rows.h"
+#include "features/health_score/presentation/health_score_spoken_texts.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include "features/health_score/presentation/health_score_state.h"
@@ -27,6 +28,8 @@ class HealthScorePageModel : public kinu::ModuleCompanion {
     QML_ELEMENT
     Q_PROPERTY(kinu::PageStatus::Value status READ status NOTIFY changed)
     Q_PROPERTY(int score READ score NOTIFY changed)
+    // The score as a screen reader says it ("72 of 100").
+    Q_PROPERTY(QString spokenScore READ spokenScore NOTIFY changed)
     Q_PROPERTY(kinu::BodyFlagRows *flags READ flags CONSTANT)
     Q_PROPERTY(bool canExpand READ canExpand NOTIFY changed)
 
@@ -41,6 +44,7 @@ public:
         return static_cast<int>(std::clamp<qint64>(m_state.score, std::numeric_limits<int>::min(),
                                                    std::numeric_limits<int>::max()));
     }
+    QString spokenScore() const { return healthScoreSpokenText(score()); }
     BodyFlagRows *flags() { return &m_flags; }
     bool canExpand() const { return m_state.totalBodyFlags > 4; }
 

@@ -14,6 +14,9 @@ Column {
     property string confirmText
 
     width: parent ? parent.width : 310
+    // The dialog frame takes this name; the column is no node of its own.
+    Accessible.name: "Audio Settings"
+    Accessible.ignored: true
 
     AudioSettingsContentModel {
         id: settings
@@ -26,6 +29,8 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: "Audio Settings"
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         font: Theme.text.headlineMedium
         color: Theme.colors.kinuNavy
     }
@@ -43,6 +48,8 @@ Column {
         wrapMode: Text.WordWrap
         text: root.explanation
         textFormat: Text.PlainText
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         font: Theme.text.bodyMedium
         color: Theme.text.bodyColor
     }

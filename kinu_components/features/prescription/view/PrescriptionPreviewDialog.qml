@@ -22,6 +22,7 @@ Popup {
     focus: true
     dim: false
     closePolicy: Popup.NoAutoClose
+    focus: true
 
     background: Rectangle {
         color: Theme.colors.kinuBeige
@@ -36,6 +37,14 @@ Popup {
     }
 
     onClosed: dialog.destroy()
+
+    // Open, it has the keyboard focus and what it covers is out of the
+    // accessibility tree; closed, the focus goes back where it was.
+    AccessibilityShield {
+        keep: dialog.contentItem
+        active: dialog.visible
+        returnsFocus: true
+    }
     Component.onCompleted: open()
 
     Item {
@@ -44,6 +53,8 @@ Popup {
         focus: true
         Keys.onEscapePressed: preview.close()
         Keys.onBackPressed: preview.close()
+        Accessible.role: Accessible.Dialog
+        Accessible.name: "next prescription"
 
         Column {
             width: parent.width

@@ -29,6 +29,8 @@ StackScaffold {
 
             Text {
                 objectName: "prescriptionsTitle"
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Prescriptions"
                 font: Theme.text.headlineLarge

@@ -84,6 +84,8 @@ Item {
                 id: titleText
 
                 objectName: "reliefTitle"
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 anchors.top: card.bottom
                 anchors.topMargin: scroller.titleGap
                 width: parent.width

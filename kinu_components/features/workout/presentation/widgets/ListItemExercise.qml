@@ -67,7 +67,7 @@ RoundedContainer {
         FocusRing {}
         Accessible.role: Accessible.Button
         Accessible.name: text
-        Accessible.onPressAction: clicked()
+        Accessible.onPressAction: if (enabled) clicked()
         contentItem: Item {
             TintedIcon {
                 anchors.centerIn: parent

@@ -103,6 +103,8 @@ Rectangle {
 
             Text {
                 objectName: "sessionPhaseTitle"
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap

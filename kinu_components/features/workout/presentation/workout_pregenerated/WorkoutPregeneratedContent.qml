@@ -32,6 +32,8 @@ StackScaffold {
 
             Text {
                 objectName: "sessionsTitle"
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Your Sessions"
                 font: Theme.text.headlineLarge

@@ -11,6 +11,9 @@ Column {
 
     width: 310
     spacing: 16
+    // The dialog frame takes this name; the column is no node of its own.
+    Accessible.name: name
+    Accessible.ignored: true
 
     Text {
         objectName: "exercisePreviewName"
@@ -19,6 +22,8 @@ Column {
         wrapMode: Text.WordWrap
         text: root.name
         textFormat: Text.PlainText
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         font: Theme.text.titleLarge
         color: Theme.colors.kinuNavy
     }

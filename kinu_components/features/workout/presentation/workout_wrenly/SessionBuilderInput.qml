@@ -17,6 +17,14 @@ Item {
     implicitWidth: 390
     implicitHeight: 844
 
+    // Before the list, so that a screen reader reads it first, as drawn;
+    // drawn above the list.
+    CustomBackButton {
+        x: scaffold.bodyLeft + 24
+        y: scaffold.topBarTop
+        z: 1
+    }
+
     KinuScaffold {
         id: scaffold
 
@@ -29,6 +37,8 @@ Item {
             id: title
 
             objectName: "sessionBuilderTitle"
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             width: parent.width
             // Clear of the back button beside it; on a narrow screen the
             // title shrinks to one line between the two.
@@ -79,11 +89,6 @@ Item {
             question: (root.builder?.questions ?? root.noQuestions).at(index) // qmllint disable unqualified
             onChoiceTapped: (questionId, answerId) => root.builder?.toggleAnswer(questionId, answerId) // qmllint disable unqualified
         }
-    }
-
-    CustomBackButton {
-        x: scaffold.bodyLeft + 24
-        y: scaffold.topBarTop
     }
 
     FilledButton {
