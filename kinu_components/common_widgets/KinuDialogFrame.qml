@@ -34,7 +34,6 @@ Popup {
     closePolicy: Popup.NoAutoClose
     padding: 0
     background: null
-    focus: true
 
     AccessibilityShield {
         keep: dialog.contentItem
@@ -44,10 +43,9 @@ Popup {
 
     Item {
         implicitWidth: dialog.width
+        implicitHeight: box.y + box.height
         Accessible.role: Accessible.Dialog
         Accessible.name: dialog.childItem ? dialog.childItem.Accessible.name : ""
-
-        implicitHeight: box.y + box.height
         // Escape and the back key do what the close button does.
         Keys.onEscapePressed: dialog.session.closePressed()
         Keys.onBackPressed: dialog.session.closePressed()

@@ -37,7 +37,6 @@ Popup {
     closePolicy: Popup.CloseOnEscape
     padding: 0
     background: null
-    focus: true
 
     // Open, it has the keyboard focus and what it covers is out of the
     // accessibility tree; closed, the focus goes back where it was.

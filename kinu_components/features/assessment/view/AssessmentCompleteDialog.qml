@@ -31,7 +31,6 @@ Popup {
     closePolicy: Popup.NoAutoClose
     padding: 0
     background: null
-    focus: true
 
     // Open, it has the keyboard focus and what it covers is out of the
     // accessibility tree; closed, the focus goes back where it was.

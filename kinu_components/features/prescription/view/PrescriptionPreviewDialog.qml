@@ -22,7 +22,6 @@ Popup {
     focus: true
     dim: false
     closePolicy: Popup.NoAutoClose
-    focus: true
 
     background: Rectangle {
         color: Theme.colors.kinuBeige
