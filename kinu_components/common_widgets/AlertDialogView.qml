@@ -8,7 +8,7 @@ Column {
 
     property string message
     property color buttonColor: Theme.app.primary
-    property color titleColor: "#172957"
+    property color titleColor: Theme.colors.kinuNavy
 
     signal stay
     signal leave

@@ -19,7 +19,7 @@ AbstractButton {
 
     contentItem: TintedIcon {
         asset: "assets/icon_close.svg"
-        color: "white"
+        color: Theme.app.onPrimary
         width: 20
         height: 20
     }

@@ -17,9 +17,9 @@ Slider {
     property string accessibleName: "Slider"
 
     // What the track and handle are drawn in.
-    readonly property color trackColor: enabled ? Theme.colors.sliderInputBackgroundColor : "#E5E5E5"
-    readonly property color activeStartColor: enabled ? Theme.colors.sliderInputBackgroundColor : "#B5B5B5"
-    readonly property color activeEndColor: enabled ? Theme.colors.sliderInputColor : "#B5B5B5"
+    readonly property color trackColor: enabled ? Theme.colors.sliderInputBackgroundColor : Theme.colors.disabledTrack
+    readonly property color activeStartColor: enabled ? Theme.colors.sliderInputBackgroundColor : Theme.colors.disabledFill
+    readonly property color activeEndColor: enabled ? Theme.colors.sliderInputColor : Theme.colors.disabledFill
     readonly property color handleColor: Theme.colors.sliderInputIconColor
 
     signal dragging(int handleIndex, real lowerValue, real upperValue)
@@ -56,7 +56,7 @@ Slider {
         KinuShadow {
             anchors.fill: parent
             radius: height / 2
-            color: "#29000000"
+            color: Theme.colors.shadow
             offsetX: 0
             offsetY: 3
             blur: 6
@@ -98,7 +98,7 @@ Slider {
         KinuShadow {
             anchors.fill: parent
             radius: width / 2
-            color: "#29000000"
+            color: Theme.colors.shadow
             offsetX: 0
             offsetY: 3
             blur: 6
@@ -118,7 +118,7 @@ Slider {
                 width: 16.8
                 height: 16.8
                 glyph: "arrowLeft"
-                color: "white"
+                color: Theme.colors.onAccent
                 transform: Translate {
                     x: 8
                 }
@@ -128,7 +128,7 @@ Slider {
                 width: 16.8
                 height: 16.8
                 glyph: "arrowRight"
-                color: "white"
+                color: Theme.colors.onAccent
                 transform: Translate {
                     x: -4
                 }

@@ -5,7 +5,7 @@ import Kinu.Components
 // "GO BACK" (one page back, or out of the module on the first page). The
 // failure itself is never shown.
 KinuScaffold {
-    backgroundColor: "#1AF05449"
+    backgroundColor: Theme.colors.errorBackground
     sheetTop: 200
     bodyTopPadding: 72
 

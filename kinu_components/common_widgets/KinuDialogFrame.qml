@@ -36,7 +36,7 @@ Popup {
             width: parent.width
             height: holder.height + 64
             radius: Theme.mediumRadius
-            color: "white"
+            color: Theme.colors.surface
 
             Item {
                 id: holder

@@ -7,7 +7,7 @@ RoundedButton {
     id: root
 
     property string source
-    property color foregroundColor: "#172957"
+    property color foregroundColor: Theme.colors.iconsColor
 
     contentItem: TintedIcon {
         asset: root.source

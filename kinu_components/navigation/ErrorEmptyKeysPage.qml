@@ -4,7 +4,7 @@ import Kinu.Components
 // Shown first when the starting page needs an id the host did not send.
 KinuPage {
     background: Rectangle {
-        color: "white"
+        color: Theme.app.pageBackground
     }
 
     Text {

@@ -77,7 +77,7 @@ Popup {
         Rectangle {
             anchors.fill: parent
             radius: Theme.mediumRadius
-            color: "white"
+            color: Theme.colors.surface
         }
 
         // Square lower corners.
@@ -85,7 +85,7 @@ Popup {
             anchors.bottom: parent.bottom
             width: parent.width
             height: Theme.mediumRadius
-            color: "white"
+            color: Theme.colors.surface
         }
 
         Column {
@@ -102,7 +102,7 @@ Popup {
                     width: 48
                     height: 4
                     radius: 2
-                    color: "#D9D9D9"
+                    color: Theme.colors.mutedTrack
                 }
             }
 

@@ -13,7 +13,7 @@ Item {
     property string title
     default property alias media: frameContent.data
     property alias nextButton: nextSlot.data
-    readonly property color surface: Qt.tint("white", Theme.colors.assessmentsLight)
+    readonly property color surface: Qt.tint(Theme.colors.surface, Theme.colors.assessmentsLight)
 
     signal seeAll
 
@@ -75,7 +75,7 @@ Item {
             width: 25 + Theme.smallRadius
             height: 265
             radius: Theme.smallRadius
-            color: "white"
+            color: Theme.colors.surface
         }
 
         Item {
@@ -88,7 +88,7 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 radius: Theme.mediumRadius
-                color: "white"
+                color: Theme.colors.surface
             }
 
             Item {
@@ -117,7 +117,7 @@ Item {
             width: 25 + Theme.smallRadius
             height: 265
             radius: Theme.smallRadius
-            color: "white"
+            color: Theme.colors.surface
         }
     }
 

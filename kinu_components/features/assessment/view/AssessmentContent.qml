@@ -62,7 +62,7 @@ Item {
             width: Math.min(label.implicitWidth, parent.width - 2 * (35 + 8))
             height: 35
             radius: Theme.smallRadius
-            color: "white"
+            color: Theme.colors.surface
 
             Text {
                 id: label

@@ -88,7 +88,7 @@ KinuPage {
                     width: question.implicitWidth
                     height: 35
                     radius: Theme.smallRadius
-                    color: "white"
+                    color: Theme.colors.surface
 
                     Text {
                         id: question

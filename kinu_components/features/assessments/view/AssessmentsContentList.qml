@@ -60,7 +60,7 @@ Item {
                     font: Theme.text.headlineLarge
                     color: Theme.colors.assessments
                     style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-                    styleColor: "#29000000"
+                    styleColor: Theme.colors.shadow
                 }
 
                 AssessmentCounter {

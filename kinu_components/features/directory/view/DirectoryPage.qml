@@ -28,7 +28,7 @@ KinuPage {
             gradient: Gradient {
                 GradientStop {
                     position: 0.0
-                    color: Theme.colors.kinuNavy
+                    color: Theme.colors.appBarStart
                 }
                 GradientStop {
                     position: 1.0
@@ -52,7 +52,7 @@ KinuPage {
     }
 
     footer: PoweredByBottom {
-        backgroundColor: "white"
+        backgroundColor: Theme.app.pageBackground
     }
 
     Flickable {

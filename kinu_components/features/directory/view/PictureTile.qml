@@ -34,8 +34,8 @@ AbstractButton {
         width: 260
         height: 220
         radius: Theme.smallRadius
-        color: "#29000000"
-        surfaceColor: "white"
+        color: Theme.colors.shadow
+        surfaceColor: Theme.colors.surface
         offsetX: 0
         offsetY: 3
         blur: 6
@@ -49,7 +49,7 @@ AbstractButton {
         width: 260
         height: 220
         radius: Theme.smallRadius
-        color: shadow.drawn ? "transparent" : "white"
+        color: shadow.drawn ? "transparent" : Theme.colors.surface
 
         Image {
             anchors.centerIn: parent
@@ -66,7 +66,7 @@ AbstractButton {
             CornerMask {
                 anchors.fill: parent
                 radius: Theme.smallRadius
-                color: "white"
+                color: Theme.colors.surface
             }
         }
     }

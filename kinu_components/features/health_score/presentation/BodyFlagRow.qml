@@ -7,7 +7,7 @@ RoundedContainer {
     id: root
 
     property string label
-    property color statusColor: "black"
+    property color statusColor: Theme.colors.kinuBlack
 
     borderRadius: Theme.smallRadius
     implicitWidth: labelText.implicitWidth + 16 + 16 + 26 + 16
@@ -37,7 +37,7 @@ RoundedContainer {
         KinuShadow {
             anchors.fill: parent
             radius: 5
-            color: "white"
+            color: Theme.colors.surface
             offsetY: -4
             blur: 4
         }
@@ -45,7 +45,7 @@ RoundedContainer {
         KinuShadow {
             anchors.fill: parent
             radius: 5
-            color: "#FFBDBDBD"
+            color: Theme.colors.mutedIcon
             offsetY: 4
             blur: 4
         }

@@ -73,7 +73,7 @@ StackScaffold {
                         font: Theme.text.headlineLarge
                         color: root.navy
                         style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-                        styleColor: "#29000000"
+                        styleColor: Theme.colors.shadow
                     }
                 }
             }
@@ -119,7 +119,7 @@ StackScaffold {
                         font: root.expanded ? Theme.text.displaySmall : Theme.text.displayLarge
                         color: root.navy
                         style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-                        styleColor: "#29000000"
+                        styleColor: Theme.colors.shadow
                     }
                 }
 
@@ -215,7 +215,7 @@ StackScaffold {
 
                         objectName: "bodyFlag:" + index
                         width: parent ? parent.width : 0
-                        color: index % 2 === 0 ? Theme.colors.kinuBeige : "white"
+                        color: index % 2 === 0 ? Theme.colors.kinuBeige : Theme.colors.surface
                     }
                 }
             }

@@ -86,7 +86,7 @@ Popup {
                         font: Theme.text.displayMedium
                         color: Theme.colors.prescriptions
                         style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-                        styleColor: "#29000000"
+                        styleColor: Theme.colors.shadow
                     }
                 }
 

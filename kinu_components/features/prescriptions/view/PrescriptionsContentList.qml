@@ -34,7 +34,7 @@ StackScaffold {
                 font: Theme.text.headlineLarge
                 color: Theme.colors.prescriptions
                 style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-                styleColor: "#29000000"
+                styleColor: Theme.colors.shadow
             }
 
             Text {

@@ -81,7 +81,7 @@ RoundedContainer {
             anchor: infoButton
             pressed: infoButton.pressed
             active: infoButton.down || infoButton.visualFocus
-            color: "#EEEEEE"
+            color: Theme.colors.divider
         }
         onClicked: root.info()
     }

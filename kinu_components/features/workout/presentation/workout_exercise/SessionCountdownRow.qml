@@ -46,7 +46,7 @@ Row {
             font: Theme.text.displayMedium
             color: Theme.colors.session
             style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-            styleColor: "#29000000"
+            styleColor: Theme.colors.shadow
         }
     }
 

@@ -44,7 +44,7 @@ Rectangle {
             font: Theme.text.labelSmall
             color: Theme.colors.kinuNavy
             style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-            styleColor: "#29000000"
+            styleColor: Theme.colors.shadow
         }
 
         Item {

@@ -85,7 +85,7 @@ Rectangle {
                         font: Theme.text.labelSmall
                         color: Theme.colors.kinuNavy
                         style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-                        styleColor: "#29000000"
+                        styleColor: Theme.colors.shadow
                     }
 
                     Text {
@@ -96,7 +96,7 @@ Rectangle {
                         font: Theme.text.headlineLarge
                         color: Theme.colors.kinuNavy
                         style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-                        styleColor: "#29000000"
+                        styleColor: Theme.colors.shadow
                     }
                 }
             }

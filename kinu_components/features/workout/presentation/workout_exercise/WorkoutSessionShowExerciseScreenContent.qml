@@ -17,7 +17,7 @@ KinuScaffold {
     readonly property alias player: player
 
     objectName: "workoutSessionExercise"
-    backgroundColor: "white"
+    backgroundColor: Theme.app.pageBackground
     sheetTop: 200
     // The header sits 16 from the top, the content 72 below it.
     bodyTopPadding: 0
@@ -142,7 +142,7 @@ KinuScaffold {
                 font: Theme.text.headlineMedium
                 color: Theme.colors.kinuNavy
                 style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-                styleColor: "#29000000"
+                styleColor: Theme.colors.shadow
             }
         }
 
@@ -153,7 +153,7 @@ KinuScaffold {
             folded: player.infoMode
             timerObjectName: "sessionExerciseTimer"
             text: player.timerText
-            color: "#DAAC57"
+            color: Theme.colors.highlight
         }
 
         Item {

@@ -37,7 +37,7 @@ StackScaffold {
                 font: Theme.text.headlineLarge
                 color: Theme.colors.session
                 style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-                styleColor: "#29000000"
+                styleColor: Theme.colors.shadow
             }
 
             Item {

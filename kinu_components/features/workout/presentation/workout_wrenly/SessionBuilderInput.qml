@@ -36,7 +36,7 @@ Item {
             font: Theme.text.headlineLarge
             color: Theme.colors.session
             style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-            styleColor: "#29000000"
+            styleColor: Theme.colors.shadow
         }
 
         ExpandedTileList {

@@ -58,7 +58,7 @@ KinuPage {
                     font.capitalization: Font.AllUppercase
                     color: Theme.colors.kinuNavy
                     style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-                    styleColor: "#29000000"
+                    styleColor: Theme.colors.shadow
                 }
 
                 Item {
@@ -77,7 +77,7 @@ KinuPage {
                     font: Theme.text.headlineMedium
                     color: Theme.colors.kinuNavy
                     style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-                    styleColor: "#29000000"
+                    styleColor: Theme.colors.shadow
                 }
 
                 Item {

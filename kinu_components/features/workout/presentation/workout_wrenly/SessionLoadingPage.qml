@@ -9,7 +9,7 @@ KinuPage {
     id: page
 
     background: Rectangle {
-        color: "white"
+        color: Theme.app.pageBackground
     }
 
     SessionLoadingModel {
@@ -32,7 +32,7 @@ KinuPage {
             font: Theme.text.displayLarge
             color: Theme.colors.kinuNavy
             style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-            styleColor: "#29000000"
+            styleColor: Theme.colors.shadow
         }
 
         ProgressRing {

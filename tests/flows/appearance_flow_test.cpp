@@ -1,0 +1,146 @@
+// The module's appearance as the host and the platform choose it: the dark
+// palette and the texts' contrast on every page in both palettes, the
+// "system" scheme following the platform's palette, and the text scale from
+// the host or the platform's font.
+
+#include "component_mount.h"
+#include "demo_backend_flow.h"
+
+#include <contrast_check.h>
+#include <theme/color_theme.h>
+#include <theme/theme_providers.h>
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QFont>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPalette>
+
+using namespace kinu;
+using namespace kinu::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+// One page as the host opens it, and an item that shows it has loaded.
+struct Page {
+    const char *name;
+    const char *startingPage;
+    const char *extra; // more keys of the host's message
+    const char *route;
+    const char *loaded;
+};
+
+const Page kPages[] = {
+    {"directory", "directory", "", "directory", "Assessments"},
+    {"dashboard", "movement-health-dashboard", "", "movement-health-dashboard",
+     "dashboardTile:assessments"},
+    {"assessments", "assessments", "", "assessments", "assessmentEntry:Lower Body Mobility"},
+    {"assessment", "assessment", R"("assessmentId":111)", "assessment", "assessmentInfoButton"},
+    {"prescriptions", "prescriptions", "", "prescriptions", "Prescriptions"},
+    {"workout", "workout", "", "workout", "question-0"},
+    {"relief", "relief", R"("reliefId":3)", "relief", "GET STARTED"},
+};
+
+class Appearance : public DemoBackendFlow {
+protected:
+    void SetUp() override { start({kDemoKey}, {fakeClock()}); }
+
+    // Opens `page` with the appearance keys `keys` ("colorScheme":..); false
+    // when it did not load.
+    bool open(const Page &page, const std::string &keys) {
+        std::string extra = page.extra;
+        if (!keys.empty()) {
+            extra += (extra.empty() ? "" : ",") + keys;
+        }
+        if (!h().configure(hostMessage(page.startingPage, "demo-user", extra)) ||
+            !h().waitForRoute(QString::fromLatin1(page.route))) {
+            return false;
+        }
+        if (*page.loaded != '\0' && !ui().waitForItem(QString::fromLatin1(page.loaded), 15s)) {
+            return false;
+        }
+        settle(h());
+        return true;
+    }
+};
+
+// The colour of the window's pixel at the middle of its left edge, a few
+// pixels in: the page's own background on every page of the walk.
+QColor pageColour(ModuleHarness &h) {
+    const QImage image = h.window()->grabWindow();
+    return image.pixelColor(4, image.height() / 2);
+}
+
+// The light palette's `prescriptions` and `session` accents, as titles on
+// white or on their own light forms, are the only texts of either palette
+// below the ratio they need; everything else reads.
+bool lightAccentTitle(const ContrastFault &fault) {
+    const ColorTheme light;
+    return fault.color.rgb() == QColor::fromRgba(light.prescriptions).rgb() ||
+           fault.color.rgb() == QColor::fromRgba(light.session).rgb();
+}
+
+TEST_F(Appearance, EveryTextIsReadableInBothPalettes) {
+    for (const bool dark : {false, true}) {
+        for (const Page &page : kPages) {
+            SCOPED_TRACE(std::string(dark ? "dark " : "light ") + page.name);
+            ASSERT_TRUE(open(page, dark ? R"("colorScheme":"dark")" : R"("colorScheme":"light")"));
+            QList<ContrastFault> faults = contrastFaults(ui());
+            if (!dark) {
+                faults.removeIf(lightAccentTitle);
+            }
+            EXPECT_TRUE(faults.isEmpty()) << describe(faults).toStdString();
+            if (dark) {
+                EXPECT_LT(pageColour(h()).lightnessF(), 0.3);
+                h().screenshot(QStringLiteral("dark_") + QString::fromLatin1(page.name));
+            } else {
+                EXPECT_GT(pageColour(h()).lightnessF(), 0.7);
+            }
+        }
+    }
+}
+
+// The pixel size of the first text on screen that reads `text`.
+int pixelSizeOf(UiDriver &ui, const QString &text) {
+    QQuickItem *item = ui.findByText(text);
+    return item != nullptr ? item->property("font").value<QFont>().pixelSize() : -1;
+}
+
+// "system" follows the platform's palette as it changes, and the text scale
+// follows the platform's font unless the host sends its own.
+TEST_F(Appearance, TheSystemSchemeAndTheTextScaleFollowThePlatform) {
+    const QPalette palette = QGuiApplication::palette();
+    const QFont font = QGuiApplication::font();
+    const Page &directory = kPages[0];
+    ASSERT_TRUE(open(directory, R"("colorScheme":"system")"));
+    const int size = pixelSizeOf(ui(), QStringLiteral("Assessments"));
+    ASSERT_GT(size, 0);
+    EXPECT_GT(pageColour(h()).lightnessF(), 0.7);
+
+    QPalette dark = palette;
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    QGuiApplication::setPalette(dark);
+    QFont larger = font;
+    larger.setPointSizeF(font.pointSizeF() * 1.5);
+    QGuiApplication::setFont(larger);
+    settle(h());
+    EXPECT_EQ(h().container().read(colorSchemeProvider), ColorScheme::Dark);
+    EXPECT_LT(pageColour(h()).lightnessF(), 0.3);
+    EXPECT_EQ(pixelSizeOf(ui(), QStringLiteral("Assessments")), qRound(size * 1.5));
+
+    ASSERT_TRUE(open(directory, R"("colorScheme":"light","textScale":2.0)"));
+    EXPECT_GT(pageColour(h()).lightnessF(), 0.7);
+    EXPECT_EQ(pixelSizeOf(ui(), QStringLiteral("Assessments")), size * 2);
+
+    QGuiApplication::setPalette(palette);
+    QGuiApplication::setFont(font);
+    settle(h());
+    EXPECT_EQ(pixelSizeOf(ui(), QStringLiteral("Assessments")), size * 2);
+    ASSERT_TRUE(open(directory, ""));
+    EXPECT_EQ(pixelSizeOf(ui(), QStringLiteral("Assessments")), size);
+}
+
+} // namespace
