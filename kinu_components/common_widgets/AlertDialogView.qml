@@ -8,6 +8,7 @@ Column {
 
     property string message
     property color buttonColor: Theme.app.primary
+    property color buttonTextColor: Theme.app.onPrimary
     property color titleColor: Theme.colors.kinuNavy
 
     signal stay
@@ -49,6 +50,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         text: "Stay and Finish"
         color: root.buttonColor
+        textColor: root.buttonTextColor
         onClicked: root.stay()
     }
 

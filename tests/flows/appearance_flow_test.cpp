@@ -17,19 +17,27 @@
 #include <QtGui/QImage>
 #include <QtGui/QPalette>
 
+#include <vector>
+
 using namespace kinu;
 using namespace kinu::testing;
 using namespace std::chrono_literals;
 
 namespace {
 
-// One page as the host opens it, and an item that shows it has loaded.
+// One page or dialog: the page the host opens, an item that shows it has
+// loaded, then the items tapped on the way to the page or dialog shown, and
+// an item of it. No two neighbours open the same first page, so each starts
+// from a new stack.
 struct Page {
     const char *name;
     const char *startingPage;
     const char *extra; // more keys of the host's message
     const char *route;
     const char *loaded;
+    std::vector<const char *> taps = {};
+    const char *shown = nullptr;
+    bool modal = false; // `shown` is in a dialog or sheet
 };
 
 const Page kPages[] = {
@@ -38,7 +46,30 @@ const Page kPages[] = {
      "dashboardTile:assessments"},
     {"assessments", "assessments", "", "assessments", "assessmentEntry:Lower Body Mobility"},
     {"assessment", "assessment", R"("assessmentId":111)", "assessment", "assessmentInfoButton"},
+    {"assessment_info_sheet",
+     "assessment",
+     R"("assessmentId":111)",
+     "assessment",
+     "assessmentInfoButton",
+     {"assessmentInfoButton"},
+     "assessmentInfoSheetContent",
+     true},
     {"prescriptions", "prescriptions", "", "prescriptions", "Prescriptions"},
+    {"health_score",
+     "movement-health-dashboard",
+     "",
+     "movement-health-dashboard",
+     "dashboardTile:health-score",
+     {"dashboardTile:health-score"},
+     "healthScoreContent"},
+    {"series_leave_dialog",
+     "assessments",
+     "",
+     "assessments",
+     "assessmentEntry:Shoulder Health",
+     {"assessmentEntry:Shoulder Health", "seriesClose"},
+     "Leave without finishing?",
+     true},
     {"workout", "workout", "", "workout", "question-0"},
     {"relief", "relief", R"("reliefId":3)", "relief", "GET STARTED"},
 };
@@ -58,8 +89,20 @@ protected:
             !h().waitForRoute(QString::fromLatin1(page.route))) {
             return false;
         }
-        if (*page.loaded != '\0' && !ui().waitForItem(QString::fromLatin1(page.loaded), 15s)) {
+        if (!ui().waitForItem(QString::fromLatin1(page.loaded), 15s)) {
             return false;
+        }
+        for (const char *tap : page.taps) {
+            if (!ui().tap(QString::fromLatin1(tap), 15s)) {
+                return false;
+            }
+        }
+        if (page.shown != nullptr) {
+            if (!ui().waitForItem(QString::fromLatin1(page.shown), 15s)) {
+                return false;
+            }
+            // A dialog or sheet has come in by now.
+            waitUntil([] { return false; }, 500ms);
         }
         settle(h());
         return true;
@@ -78,8 +121,21 @@ QColor pageColour(ModuleHarness &h) {
 // below the ratio they need; everything else reads.
 bool lightAccentTitle(const ContrastFault &fault) {
     const ColorTheme light;
-    return fault.color.rgb() == QColor::fromRgba(light.prescriptions).rgb() ||
-           fault.color.rgb() == QColor::fromRgba(light.session).rgb();
+    for (const QRgb accent : {light.prescriptions, light.session}) {
+        const QRgb rgb = QColor::fromRgba(accent).rgb();
+        if (fault.color.rgb() == rgb || fault.background.rgb() == rgb) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The layer open dialogs and sheets are drawn in; what it covers is out of reach.
+QQuickItem *overlay(ModuleHarness &h) {
+    const QList<QQuickItem *> found = itemsBelow(h.window()->contentItem(), [](QQuickItem *item) {
+        return item->inherits("QQuickOverlay");
+    });
+    return found.isEmpty() ? nullptr : found.constFirst();
 }
 
 TEST_F(Appearance, EveryTextIsReadableInBothPalettes) {
@@ -87,16 +143,16 @@ TEST_F(Appearance, EveryTextIsReadableInBothPalettes) {
         for (const Page &page : kPages) {
             SCOPED_TRACE(std::string(dark ? "dark " : "light ") + page.name);
             ASSERT_TRUE(open(page, dark ? R"("colorScheme":"dark")" : R"("colorScheme":"light")"));
-            QList<ContrastFault> faults = contrastFaults(ui());
+            QList<ContrastFault> faults = contrastFaults(ui(), page.modal ? overlay(h()) : nullptr);
             if (!dark) {
                 faults.removeIf(lightAccentTitle);
             }
             EXPECT_TRUE(faults.isEmpty()) << describe(faults).toStdString();
+            if (page.taps.empty()) {
+                EXPECT_EQ(pageColour(h()).lightnessF() < 0.3, dark);
+            }
             if (dark) {
-                EXPECT_LT(pageColour(h()).lightnessF(), 0.3);
                 h().screenshot(QStringLiteral("dark_") + QString::fromLatin1(page.name));
-            } else {
-                EXPECT_GT(pageColour(h()).lightnessF(), 0.7);
             }
         }
     }

@@ -127,6 +127,7 @@ KinuPage {
             objectName: "seriesLeaveDialog"
             message: "If you leave now, your responses won't be saved."
             buttonColor: Theme.colors.assessments
+            buttonTextColor: Theme.colors.onAccent
             onStay: series.stayAndFinish()
             onLeave: series.leaveAnyway()
         }

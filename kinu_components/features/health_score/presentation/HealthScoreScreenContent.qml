@@ -59,7 +59,8 @@ StackScaffold {
                         anchors.horizontalCenter: parent.horizontalCenter
                         height: 16
                         width: implicitHeight > 0 ? implicitWidth * height / implicitHeight : 0
-                        source: "qrc:/assets/kinu_logo_small.png"
+                        // The navy logo picture; the dark palette draws its outline form light.
+                        source: Theme.colors.dark ? KinuImages.tinted("assets/kinu_logo_white.svg", Theme.colors.kinuNavy) : "qrc:/assets/kinu_logo_small.png"
                         fillMode: Image.PreserveAspectFit
                         smooth: true
                         Accessible.role: Accessible.Graphic

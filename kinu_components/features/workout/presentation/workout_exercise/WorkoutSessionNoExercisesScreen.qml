@@ -61,6 +61,7 @@ KinuScaffold {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "GO BACK"
             color: Theme.colors.session
+            textColor: Theme.colors.onAccent
             onClicked: root.session?.leave()
         }
     }

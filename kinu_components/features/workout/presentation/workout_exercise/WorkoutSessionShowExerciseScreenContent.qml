@@ -59,6 +59,7 @@ KinuScaffold {
             objectName: "sessionLeaveDialog"
             message: "If you leave now, this session won't be saved."
             buttonColor: Theme.colors.session
+            buttonTextColor: Theme.colors.onAccent
             onStay: player.stayAndFinish()
             onLeave: player.leaveAnyway()
         }

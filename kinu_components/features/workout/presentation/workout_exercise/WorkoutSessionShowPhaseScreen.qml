@@ -43,6 +43,7 @@ Rectangle {
             objectName: "sessionLeaveDialog"
             message: "If you leave now, this session won't be saved."
             buttonColor: Theme.colors.session
+            buttonTextColor: Theme.colors.onAccent
             onStay: root.stay()
             onLeave: {
                 KinuDialog.close(true);

@@ -89,6 +89,7 @@ Item {
         anchors.bottomMargin: 8
         text: "BUILD SESSION"
         color: Theme.colors.session
+        textColor: Theme.colors.onAccent
         enabled: root.builder?.valid ?? false
         onClicked: root.builder?.buildSession()
     }
