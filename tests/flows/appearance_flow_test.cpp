@@ -7,6 +7,7 @@
 #include "demo_backend_flow.h"
 
 #include <contrast_check.h>
+#include <layout_check.h>
 #include <theme/color_theme.h>
 #include <theme/theme_providers.h>
 
@@ -59,7 +60,7 @@ const Page kPages[] = {
      "movement-health-dashboard",
      "",
      "movement-health-dashboard",
-     "dashboardTile:health-score",
+     "dashboardTile:assessments",
      {"dashboardTile:health-score"},
      "healthScoreContent"},
     {"series_leave_dialog",
@@ -73,6 +74,25 @@ const Page kPages[] = {
     {"workout", "workout", "", "workout", "question-0"},
     {"relief", "relief", R"("reliefId":3)", "relief", "GET STARTED"},
 };
+
+// Scrolls the page around `item` until the item is in its view whole, as
+// large text pushes the lower controls below the window.
+void reveal(QQuickItem *item) {
+    for (QQuickItem *view = item ? item->parentItem() : nullptr; view != nullptr;
+         view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable")) {
+            continue;
+        }
+        const QRectF box = item->mapRectToItem(view, item->boundingRect());
+        const double contentY = view->property("contentY").toDouble();
+        if (box.bottom() > view->height()) {
+            view->setProperty("contentY", contentY + box.bottom() - view->height());
+        } else if (box.top() < 0) {
+            view->setProperty("contentY", contentY + box.top());
+        }
+        return;
+    }
+}
 
 class Appearance : public DemoBackendFlow {
 protected:
@@ -93,6 +113,26 @@ protected:
             return false;
         }
         for (const char *tap : page.taps) {
+            // By name, on screen or below it.
+            QQuickItem *target = nullptr;
+            waitUntil(
+                [&] {
+                    const QList<QQuickItem *> found =
+                        itemsBelow(h().window()->contentItem(), [&](QQuickItem *item) {
+                            return item->objectName() == QLatin1String(tap) && item->isVisible();
+                        });
+                    target = found.isEmpty() ? nullptr : found.constFirst();
+                    return target != nullptr;
+                },
+                15s);
+            // Scrolled to once the page has laid its new text out.
+            settle(h());
+            waitUntil(
+                [&] {
+                    reveal(target);
+                    return target != nullptr && ui().isOnScreen(target);
+                },
+                5s);
             if (!ui().tap(QString::fromLatin1(tap), 15s)) {
                 return false;
             }
@@ -154,6 +194,22 @@ TEST_F(Appearance, EveryTextIsReadableInBothPalettes) {
             if (dark) {
                 h().screenshot(QStringLiteral("dark_") + QString::fromLatin1(page.name));
             }
+        }
+    }
+}
+
+// Every page and dialog at one and a half and twice the text size.
+TEST_F(Appearance, LargeTextFitsEveryPage) {
+    for (const char *scale : {"1.0", "1.5", "2.0"}) {
+        for (const Page &page : kPages) {
+            SCOPED_TRACE(std::string(scale) + " " + page.name);
+            const bool opened = open(page, std::string(R"("textScale":)") + scale);
+            h().screenshot(QStringLiteral("text_%1x_").arg(QString::fromLatin1(scale)) +
+                           QString::fromLatin1(page.name));
+            ASSERT_TRUE(opened);
+            const QList<LayoutFault> faults =
+                layoutFaults(ui(), page.modal ? overlay(h()) : nullptr);
+            EXPECT_TRUE(faults.isEmpty()) << describe(faults).toStdString();
         }
     }
 }

@@ -67,7 +67,8 @@ RoundedContainer {
 
             Text {
                 width: parent.width
-                wrapMode: Text.WordWrap
+                // A word wider than the tile (large text) breaks inside.
+                wrapMode: Text.Wrap
                 text: root.title
                 textFormat: Text.PlainText
                 font: Theme.text.headlineSmall

@@ -152,6 +152,9 @@ StackScaffold {
                     id: sectionTitle
 
                     x: 24
+                    // Large text wraps before the see-all button.
+                    width: (seeAll.visible ? seeAll.x - 8 : parent.width - 24) - x
+                    wrapMode: Text.Wrap
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Body Segments"
                     font: Theme.text.headlineSmall

@@ -29,8 +29,12 @@ Item {
             id: title
 
             objectName: "sessionBuilderTitle"
-            width: parent.width
+            x: 16
+            width: parent.width - 32
             horizontalAlignment: Text.AlignHCenter
+            // Large text shrinks the one-line title to the width (the sheet is fixed below it).
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.text.headlineSmall.pixelSize
             text: "Session Builder"
             textFormat: Text.PlainText
             font: Theme.text.headlineLarge
