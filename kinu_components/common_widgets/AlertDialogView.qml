@@ -21,7 +21,7 @@ Column {
         rightPadding: 40
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: "Leave without finishing?"
+        text: qsTr("Leave without finishing?")
         font: Theme.text.headlineMedium
         color: root.titleColor
     }
@@ -47,14 +47,14 @@ Column {
 
     FilledButton {
         anchors.horizontalCenter: parent.horizontalCenter
-        text: "Stay and Finish"
+        text: qsTr("Stay and Finish")
         color: root.buttonColor
         onClicked: root.stay()
     }
 
     TextButton {
         anchors.horizontalCenter: parent.horizontalCenter
-        text: "Leave Anyway"
+        text: qsTr("Leave Anyway")
         color: root.buttonColor
         onClicked: root.leave()
     }

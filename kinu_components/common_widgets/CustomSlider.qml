@@ -14,7 +14,7 @@ Slider {
     property alias min: root.from
     property alias max: root.to
     property real step: 1
-    property string accessibleName: "Slider"
+    property string accessibleName: qsTr("Slider")
 
     // What the track and handle are drawn in.
     readonly property color trackColor: enabled ? Theme.colors.sliderInputBackgroundColor : "#E5E5E5"

@@ -12,5 +12,5 @@ QtObject {
     property bool canTapOnHeader: false
     property color backgroundColor: "white"
     property real elevation: 2
-    property string accessibleName: "Panel"
+    property string accessibleName: qsTr("Panel")
 }

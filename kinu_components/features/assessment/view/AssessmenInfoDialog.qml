@@ -169,7 +169,7 @@ Popup {
             anchors.rightMargin: 32
             y: -16
             visible: Theme.colors.showAssessmentPreviewCloseIcon
-            text: "Close"
+            text: qsTr("Close")
             source: "assets/icon_close.svg"
             foregroundColor: Theme.colors.iconsColor
             hideDropShadow: Theme.colors.hideDropShadow

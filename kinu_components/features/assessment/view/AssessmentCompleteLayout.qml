@@ -59,7 +59,7 @@ Item {
                 objectName: "completeStatus"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: root.saved ? "Saved" : "Complete"
+                text: root.saved ? qsTr("Saved") : qsTr("Complete")
                 font: Theme.text.headlineMedium
                 color: Theme.colors.assessments
             }
@@ -70,7 +70,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                text: "Saved. It will be sent when you are back online."
+                text: qsTr("Saved. It will be sent when you are back online.")
                 font: Theme.text.bodyMedium
                 color: Theme.colors.kinuBlack
             }
@@ -157,7 +157,7 @@ Item {
         TextButton {
             objectName: "seeAllAssessments"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "See All Assessments"
+            text: qsTr("See All Assessments")
             onClicked: root.seeAll()
         }
     }

@@ -88,7 +88,7 @@ Item {
             objectName: "assessmentInfoButton"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            text: "Information"
+            text: qsTr("Information")
             source: "assets/icon_info.svg"
             foregroundColor: Theme.colors.iconsColor
             hideDropShadow: Theme.colors.hideDropShadow

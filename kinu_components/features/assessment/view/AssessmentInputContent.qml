@@ -20,7 +20,7 @@ Item {
     property string headerText
     property int headerFormat: Text.StyledText
     property string subtitle
-    property string buttonLabel: "Confirm"
+    property string buttonLabel: qsTr("Confirm")
     property bool buttonEnabled: false
     property bool submitting: false
     property string inputKey

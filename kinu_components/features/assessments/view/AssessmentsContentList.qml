@@ -55,7 +55,7 @@ Item {
                     objectName: "assessmentsTitle"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: "Assessments"
+                    text: qsTr("Assessments")
                     font: Theme.text.headlineLarge
                     color: Theme.colors.assessments
                     style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised

@@ -31,7 +31,7 @@ Item {
             objectName: "sessionBuilderTitle"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: "Session Builder"
+            text: qsTr("Session Builder")
             textFormat: Text.PlainText
             font: Theme.text.headlineLarge
             color: Theme.colors.session
@@ -87,7 +87,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 8
-        text: "BUILD SESSION"
+        text: qsTr("BUILD SESSION")
         color: Theme.colors.session
         enabled: root.builder?.valid ?? false
         onClicked: root.builder?.buildSession()
