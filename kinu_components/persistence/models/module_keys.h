@@ -9,7 +9,7 @@
 
 namespace kinu {
 
-// The host's configuration: thirteen fields, each with the value the module
+// The host's configuration: fourteen fields, each with the value the module
 // uses before the host speaks.
 struct ModuleKeys {
     static QStringList defaultDashboardItems();
@@ -27,6 +27,8 @@ struct ModuleKeys {
     std::optional<boost::json::array> workoutCategories;
     std::optional<qint64> reliefId;
     QStringList dashboardItems = defaultDashboardItems();
+    // The language and formats the module uses ("de-DE"); empty follows the system's.
+    QString locale;
 
     // One optional per field; a field that is not given keeps its value.
     struct Patch {
@@ -43,6 +45,7 @@ struct ModuleKeys {
         std::optional<boost::json::array> workoutCategories;
         std::optional<qint64> reliefId;
         std::optional<QStringList> dashboardItems;
+        std::optional<QString> locale;
     };
 
     ModuleKeys copyWith(const Patch &patch) const;
