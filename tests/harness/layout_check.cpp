@@ -256,8 +256,11 @@ QStringList layoutProblems(QQuickItem *root) {
                 reported.contains(qMakePair(ownerA, ownerB))) {
                 continue;
             }
+            // One drawn wholly inside the other sits on it, as a title on its tile's
+            // header does; overlapping means reaching over an edge.
             const QRectF common = a.rect & b.rect;
-            if (common.width() > kSlack && common.height() > kSlack) {
+            const bool inside = common == a.rect || common == b.rect;
+            if (!inside && common.width() > kSlack && common.height() > kSlack) {
                 reported.insert(qMakePair(ownerA, ownerB));
                 problems << QStringLiteral("overlap: %1 %2 and %3 %4")
                                 .arg(describe(a.item), rectText(a.rect), describe(b.item),

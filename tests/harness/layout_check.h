@@ -15,7 +15,8 @@ namespace kinu::testing {
 //   not elide, or which runs past the window or a clipping ancestor sideways
 //   (outside a list that scrolls sideways);
 // - two texts or controls (buttons, sliders, fields, drop-downs) that overlap
-//   while neither holds the other.
+//   while neither holds the other: one reaches over the other's edge (a text
+//   drawn wholly inside a control sits on it, as a label does).
 //
 // Only what is on screen counts: visible, not transparent, inside the window
 // and every clipping ancestor; a list's rows scrolled out of view are not

@@ -61,8 +61,10 @@ const Case kCases[] = {
      "cut off: "},
     {"two overlapping buttons", R"(Button { text: "First" } Button { x: 20; text: "Second" })",
      "overlap: "},
-    {"a text over a button", R"(Button { width: 200; text: "Go" } Text { x: 150; text: "Label" })",
-     "overlap: "},
+    {"a text reaching over a button's edge",
+     R"(Button { width: 200; text: "Go" } Text { x: 180; text: "Label" })", "overlap: "},
+    {"a title drawn on its tile's header",
+     R"(Button { width: 200; height: 60 } Text { x: 20; y: 20; text: "Title" })", nullptr},
 };
 
 TEST(LayoutCheck, FindsClippedAndOverlappingTexts) {
