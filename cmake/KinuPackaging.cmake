@@ -6,7 +6,8 @@
 # programs' libraries (dpkg-shlibdeps: the Qt 6 libraries, QCoro, Boost.JSON)
 # and the QML modules the module's QML imports, which no library names (the
 # plugins it loads, the FFmpeg media backend and the SVG image format, come
-# with libqt6multimedia6 and libqt6svg6, which the library links).
+# with libqt6multimedia6 and libqt6svg6, which the library links; the SQLite driver of the
+# offline database, which Qt SQL loads, with libqt6sql6-sqlite).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kinu-module)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -23,6 +24,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-window, qml6-module-qtqml-workerscript, qml6-module-qtmultimedia")
+  "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-window, qml6-module-qtqml-workerscript, qml6-module-qtmultimedia, libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n ${CPACK_PACKAGE_DESCRIPTION}")
 include(CPack)

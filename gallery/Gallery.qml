@@ -424,7 +424,7 @@ Window {
                     expandIconColor: Theme.colors.iconsColor
 
                     KinuExpansionPanelRadio {
-                        value: 1
+                        value: "1"
                         accessibleName: "Less than 90 degrees"
                         canTapOnHeader: true
                         backgroundColor: Theme.colors.assessmentsLight
@@ -446,7 +446,7 @@ Window {
                     }
 
                     KinuExpansionPanelRadio {
-                        value: 2
+                        value: "2"
                         accessibleName: "About 90 degrees"
                         canTapOnHeader: true
                         backgroundColor: Theme.colors.assessmentsLight
@@ -468,7 +468,7 @@ Window {
                     }
 
                     KinuExpansionPanelRadio {
-                        value: 3
+                        value: "3"
                         accessibleName: "More than 90 degrees"
                         canTapOnHeader: true
                         backgroundColor: Theme.colors.assessmentsLight

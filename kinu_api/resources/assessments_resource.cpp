@@ -85,8 +85,7 @@ QString AssessmentsResource::submissionBody(const bj::object &values, const QStr
 QCoro::Task<> AssessmentsResource::submitAssessmentValue(bj::object values, QString userId,
                                                          http::IdempotencyKey key) const {
     const http::HttpResponse response =
-        co_await m_api.post(QStringLiteral("/api/v1/assessment_values"),
-                            submissionBody(values, userId), std::move(key));
+        co_await m_api.post(submissionPath(), submissionBody(values, userId), std::move(key));
     expectOk(QStringLiteral("POST /api/v1/assessment_values"), response);
 }
 

@@ -33,6 +33,8 @@ public:
 
     // The submitted body: [{"user_id": ..., "assessment_values": values}].
     static QString submissionBody(const boost::json::object &values, const QString &userId);
+    // Where a submission is posted.
+    static QString submissionPath() { return QStringLiteral("/api/v1/assessment_values"); }
 
 private:
     KinuApi &m_api;

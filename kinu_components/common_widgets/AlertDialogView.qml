@@ -22,7 +22,7 @@ Column {
         rightPadding: 40
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: "Leave without finishing?"
+        text: qsTr("Leave without finishing?")
         font: Theme.text.headlineMedium
         color: root.titleColor
     }
@@ -48,7 +48,7 @@ Column {
 
     FilledButton {
         anchors.horizontalCenter: parent.horizontalCenter
-        text: "Stay and Finish"
+        text: qsTr("Stay and Finish")
         color: root.buttonColor
         textColor: root.buttonTextColor
         onClicked: root.stay()
@@ -56,7 +56,7 @@ Column {
 
     TextButton {
         anchors.horizontalCenter: parent.horizontalCenter
-        text: "Leave Anyway"
+        text: qsTr("Leave Anyway")
         color: root.buttonColor
         onClicked: root.leave()
     }

@@ -7,7 +7,7 @@ import Kinu.Components
 AbstractButton {
     id: root
 
-    text: "Close"
+    text: qsTr("Close")
     implicitWidth: 20 + rightPadding
     implicitHeight: 20
     padding: 0

@@ -10,11 +10,11 @@ import Kinu.Components
 Slider {
     id: root
 
-    property var values: [0]
+    property list<real> values: [0]
     property alias min: root.from
     property alias max: root.to
     property real step: 1
-    property string accessibleName: "Slider"
+    property string accessibleName: qsTr("Slider")
 
     // What the track and handle are drawn in.
     readonly property color trackColor: enabled ? Theme.colors.sliderInputBackgroundColor : Theme.colors.disabledTrack

@@ -32,7 +32,7 @@ KinuScaffold {
                     rightPadding: 16
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
-                    text: "Something went wrong."
+                    text: qsTr("Something went wrong.")
                     font.family: Theme.text.headlineSmall.family
                     font.pixelSize: Theme.text.headlineSmall.pixelSize
                     font.weight: 800
@@ -47,7 +47,7 @@ KinuScaffold {
                 FilledButton {
                     objectName: "errorGoBack"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "GO BACK"
+                    text: qsTr("GO BACK")
                     onClicked: Navigator.back()
                 }
             }

@@ -18,7 +18,7 @@ Item {
     property ExpandedTileController controller: ownController
     property int index: 0
     property ExpandedTileListState listState: null
-    property string accessibleName: "Tile"
+    property string accessibleName: qsTr("Tile")
     readonly property bool isExpanded: controller ? controller.isExpanded : false
 
     signal tap

@@ -11,7 +11,7 @@ Item {
     implicitWidth: size
     implicitHeight: size
     Accessible.role: Accessible.Graphic
-    Accessible.name: "Done"
+    Accessible.name: qsTr("Done")
 
     KinuShadow {
         id: shadow

@@ -54,7 +54,7 @@ Popup {
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.rightMargin: 24
-            text: "Close"
+            text: qsTr("Close")
             source: "assets/icon_close.svg"
             foregroundColor: Theme.colors.iconsColor
             hideDropShadow: Theme.colors.hideDropShadow

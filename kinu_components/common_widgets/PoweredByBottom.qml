@@ -20,7 +20,7 @@ Rectangle {
 
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: "Powered by"
+            text: qsTr("Powered by")
             font: Theme.text.bodyMedium
             color: Theme.text.bodyColor
         }

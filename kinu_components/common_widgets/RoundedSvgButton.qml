@@ -12,5 +12,7 @@ RoundedButton {
     contentItem: TintedIcon {
         asset: root.source
         color: root.foregroundColor
+        // The back and next arrows point along the reading direction.
+        mirror: root.mirrored && /icon_arrow_(back|next)\.svg$/.test(root.source)
     }
 }

@@ -53,14 +53,14 @@ void KinuExpansionPanelListState::watch(QObject *panel) {
 }
 
 void KinuExpansionPanelListState::readPanelValues() {
-    QVariantList values;
+    QStringList values;
     for (QObject *panel : std::as_const(m_panels)) {
-        values.push_back(panel != nullptr ? panel->property("value") : QVariant());
+        values.push_back(panel != nullptr ? panel->property("value").toString() : QString());
     }
     setValues(values);
 }
 
-void KinuExpansionPanelListState::setValues(const QVariantList &values) {
+void KinuExpansionPanelListState::setValues(const QStringList &values) {
     m_values = values;
     emit valuesChanged();
     emit openChanged();

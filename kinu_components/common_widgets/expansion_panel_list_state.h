@@ -3,7 +3,7 @@
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
-#include <QtCore/QVariant>
+#include <QtCore/QStringList>
 #include <QtQml/QQmlEngine>
 #include <QtQml/QQmlListProperty>
 
@@ -18,14 +18,15 @@ namespace kinu {
 class KinuExpansionPanelListState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    // The panels (objects with a `value`: a number, or a record's id as its
-    // text), in order, and their values.
+    // The panels (objects with a text `value`, such as a record's id as its
+    // decimal text), in order, and their values.
     Q_PROPERTY(QQmlListProperty<QObject> panels READ panels NOTIFY valuesChanged)
-    Q_PROPERTY(QVariantList values READ values NOTIFY valuesChanged)
+    Q_PROPERTY(QStringList values READ values NOTIFY valuesChanged)
     Q_PROPERTY(int count READ count NOTIFY valuesChanged)
     Q_PROPERTY(bool hasOpenPanel READ hasOpenPanel NOTIFY openChanged)
-    // The open panel's value; nothing (undefined) while none is open.
-    Q_PROPERTY(QVariant openValue READ openValue NOTIFY openChanged)
+    // The open panel's value; empty while none is open (`hasOpenPanel` tells
+    // that apart from an open panel whose value is empty).
+    Q_PROPERTY(QString openValue READ openValue NOTIFY openChanged)
     Q_PROPERTY(QList<bool> openStates READ openStates NOTIFY openChanged)
     Q_PROPERTY(QList<int> gapsBefore READ gapsBefore NOTIFY openChanged)
     Q_PROPERTY(QList<int> gapsAfter READ gapsAfter NOTIFY openChanged)
@@ -37,12 +38,12 @@ public:
 
     QQmlListProperty<QObject> panels();
     void setPanels(const QList<QObject *> &panels);
-    QVariantList values() const { return m_values; }
+    QStringList values() const { return m_values; }
     int count() const { return static_cast<int>(m_panels.size()); }
     Q_INVOKABLE QObject *panelAt(int index) const { return m_panels.value(index); }
-    void setValues(const QVariantList &values);
+    void setValues(const QStringList &values);
     bool hasOpenPanel() const { return m_openValue.has_value(); }
-    QVariant openValue() const { return m_openValue.value_or(QVariant()); }
+    QString openValue() const { return m_openValue.value_or(QString()); }
     QList<bool> openStates() const;
     QList<int> gapsBefore() const;
     QList<int> gapsAfter() const;
@@ -69,8 +70,8 @@ private:
     static void clearPanels(QQmlListProperty<QObject> *list);
 
     QList<QObject *> m_panels;
-    QVariantList m_values;
-    std::optional<QVariant> m_openValue;
+    QStringList m_values;
+    std::optional<QString> m_openValue;
 };
 
 } // namespace kinu

@@ -11,10 +11,18 @@ Rectangle {
     readonly property string title: shell.title
 
     color: Theme.app.pageBackground
+    // A right-to-left language mirrors every page's layout.
+    LayoutMirroring.enabled: language.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     // The host hears the usage counters once per showing, even when it
     // removes the view itself.
     ModuleViewSession {}
+
+    // The language of the module's own texts and of its formats.
+    ModuleLanguage {
+        id: language
+    }
 
     ShellModel {
         id: shell

@@ -13,7 +13,7 @@ KinuPage {
         width: parent.width - 32
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: "apiKey & userId params are required"
+        text: qsTr("apiKey & userId params are required")
         // The module's default text style: body medium in the body colour.
         font: Theme.text.bodyMedium
         color: Theme.text.bodyColor

@@ -52,6 +52,7 @@ ModuleKeys::Patch parseConfiguration(std::string_view text) {
         p.apiBaseUrl = optionalString(o, "apiBaseUrl", at);
         p.workoutCategories = optionalArray(o, "workout_categories", at).value_or(bj::array{});
         p.reliefId = optionalInt(o, "reliefId", at);
+        p.locale = optionalString(o, "locale", at);
         if (const bj::value *items = member(o, "dashboard_items")) {
             p.dashboardItems = asStringList(*items, QStringLiteral("dashboard_items"));
         }

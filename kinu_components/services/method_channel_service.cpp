@@ -6,6 +6,7 @@
 #include "services/configuration_warnings.h"
 #include "services/exit_sdk.h"
 #include "services/host_channel_provider.h"
+#include "services/outbox/outbox_provider.h"
 
 #include <kinu/version.h>
 #include <kinu_json/json_read.h>
@@ -64,6 +65,8 @@ QCoro::Task<boost::json::value> MethodChannelService::_receiveFromHost(MethodCal
             ModuleKeys::Patch update = parseConfiguration(configurationText(call));
             const QList<ConfigurationWarning> warnings = configurationWarnings(update);
             m_ref.read(moduleKeysManagerProvider.notifier()).updateModuleKeys(std::move(update));
+            // The module opens: answers saved in an earlier run or while offline go out.
+            m_ref.read(outboxProvider)->deliverAfterOpening();
             co_return warningsReply(warnings);
         } catch (const PlatformException &) {
             // A platform error while applying the message is answered with success.

@@ -6,6 +6,7 @@
 #include "features/assessment_series/provider/assessment_series_provider.h"
 #include "features/assessments/provider/assessments_provider.h"
 #include "persistence/module_keys_manager.h"
+#include "persistence/offline/offline_store_provider.h"
 #include "persistence/usage_data_manager.h"
 #include "services/network_provider.h"
 
@@ -14,6 +15,8 @@
 #include <await_task.h>
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
 
 using namespace kinu;
 using kinu::testing::TestServer;
@@ -40,7 +43,8 @@ AssessmentInfo series(qint64 id, QList<Assessment> members) {
 class AssessmentState : public ::testing::Test {
 protected:
     AssessmentState()
-        : container({state::overrideWithValue(networkAccessManagerProvider, &manager)}) {
+        : container({state::overrideWithValue(networkAccessManagerProvider, &manager),
+                     state::overrideWithValue(offlineStoreFolderProvider, offlineDir.path())}) {
         server.answer("/api/v1/assessment_values", {200, R"({"result":[]})"});
         container.read(moduleKeysManagerProvider.notifier())
             .updateModuleKeys({.apiKey = "k",
@@ -67,12 +71,16 @@ protected:
     void holdList(QList<AssessmentCategory> list) {
         containerWithList = std::make_unique<state::Container>(std::vector<state::Override>{
             state::overrideWithValue(assessmentsProvider, list),
-            state::overrideWithValue(networkAccessManagerProvider, &manager)});
+            state::overrideWithValue(networkAccessManagerProvider, &manager),
+            state::overrideWithValue(offlineStoreFolderProvider, listOfflineDir.path())});
         held = containerWithList->listen(assessmentsProvider, [](auto, auto &) {});
     }
 
     TestServer server;
     QNetworkAccessManager manager;
+    // Each container's offline database is its own: one outbox per folder.
+    QTemporaryDir offlineDir;
+    QTemporaryDir listOfflineDir;
     state::Container container;
     std::unique_ptr<state::Container> containerWithList;
     state::Subscription held;
@@ -129,7 +137,7 @@ TEST_F(AssessmentState, MapValues) {
     EXPECT_EQ(AssessmentInputStateX::mapValues(s), bj::object{});
 }
 
-TEST_F(AssessmentState, BilateralSubmissionAndARetryAfterFailure) {
+TEST_F(AssessmentState, BilateralSubmissionAndARetryAfterARefusal) {
     const Assessment a = assessment(5, true);
     state::Subscription page = container.listen(assessmentInputProvider(a), [](auto, auto &) {});
     input(a).addAnswer("2");
@@ -138,7 +146,7 @@ TEST_F(AssessmentState, BilateralSubmissionAndARetryAfterFailure) {
     EXPECT_FALSE(AssessmentInputStateX::isValid(stateOf(a)));
     input(a).addAnswer("4");
 
-    server.answer("/api/v1/assessment_values", {500, "down"});
+    server.answer("/api/v1/assessment_values", {422, "refused"});
     input(a).confirmAnswer();
     EXPECT_EQ(stateOf(a).status, FormSubmissionStatus::inProgress);
     ASSERT_TRUE(kinu::testing::waitUntil(

@@ -6,6 +6,7 @@
 #include <module/kinu_module.h>
 #include <module/module_startup.h>
 #include <module/process_end.h>
+#include <persistence/offline/offline_store_provider.h>
 #include <services/in_process_host_channel.h>
 #include <services/platform.h>
 
@@ -143,23 +144,27 @@ QObject *make(QQmlEngine *engine, const QUrl &url, QQuickItem *parent) {
     return object;
 }
 
-// The file cache's folder, when the host gives one.
-std::vector<state::Override> cacheIn(const QString &folder) {
-    if (folder.isEmpty()) {
-        return {};
+// The file cache's and the offline database's folders, those the host gives.
+std::vector<state::Override> foldersIn(const QString &cacheFolder, const QString &dataFolder) {
+    std::vector<state::Override> overrides;
+    if (!cacheFolder.isEmpty()) {
+        media::FileCacheSettings settings;
+        settings.folder = cacheFolder;
+        overrides.push_back(state::overrideWithValue(fileCacheSettingsProvider, settings));
     }
-    media::FileCacheSettings settings;
-    settings.folder = folder;
-    return {state::overrideWithValue(fileCacheSettingsProvider, settings)};
+    if (!dataFolder.isEmpty()) {
+        overrides.push_back(state::overrideWithValue(offlineStoreFolderProvider, dataFolder));
+    }
+    return overrides;
 }
 
 } // namespace
 
 struct EmbeddedModule::Parts {
-    Parts(EmbeddedModule *owner, const QString &cacheFolder)
+    Parts(EmbeddedModule *owner, const QString &cacheFolder, const QString &dataFolder)
         : channel(QStringLiteral(KINU_CHANNEL_NAME))
         , platform(owner)
-        , module(&channel, &platform, cacheIn(cacheFolder)) {}
+        , module(&channel, &platform, foldersIn(cacheFolder, dataFolder)) {}
 
     InProcessHostChannel channel;
     HostPlatform platform;
@@ -179,8 +184,12 @@ EmbeddedModule::EmbeddedModule(QObject *parent)
     : EmbeddedModule(QString(), parent) {}
 
 EmbeddedModule::EmbeddedModule(const QString &cacheFolder, QObject *parent)
+    : EmbeddedModule(cacheFolder, QString(), parent) {}
+
+EmbeddedModule::EmbeddedModule(const QString &cacheFolder, const QString &dataFolder,
+                               QObject *parent)
     : QObject(parent)
-    , m_parts(std::make_unique<Parts>(this, cacheFolder)) {
+    , m_parts(std::make_unique<Parts>(this, cacheFolder, dataFolder)) {
     m_parts->channel.setHostHandler([self = QPointer<EmbeddedModule>(this)](MethodCall call) {
         return hear(self, std::move(call));
     });

@@ -308,11 +308,11 @@ TEST_F(Answering, InformationSheetOpensOncePerPage) {
     EXPECT_TRUE(ui().waitForGone(QStringLiteral("assessmentInfoSheetContent")));
 }
 
-// A failed submission keeps the answers and brings the button back, and
-// counts nothing; confirming again sends the same values.
+// A submission the backend refuses for good keeps the answers and brings the
+// button back, and counts nothing; confirming again sends the same values.
 TEST_F(Answering, FailedSubmissionKeepsTheAnswersForAnotherTry) {
     ASSERT_TRUE(openFromList("Seated Thoracic Rotation", "unlucky"));
-    backend->setFault("/api/v1/assessment_values", {.status = 500});
+    backend->setFault("/api/v1/assessment_values", {.status = 422});
     ASSERT_TRUE(ui().tap(QStringLiteral("choice:2")));
     ASSERT_TRUE(waitForButton("Confirm Side", true));
     ASSERT_TRUE(ui().tap(QStringLiteral("assessmentConfirm")));
@@ -388,7 +388,7 @@ TEST_F(Answering, AsTheStartPageThereIsNoNextAndBackLeavesTheModule) {
 
 // With a confirm action (the relief flow's way), the button hands over the
 // chosen value as it is: no side switching, no submission, nothing counted.
-TEST_F(Answering, ConfirmActionTakesTheValuesInsteadOfSubmitting) {
+TEST_F(Answering, APageThatTakesTheAnswersGetsTheValuesInsteadOfASubmission) {
     ASSERT_TRUE(open("assessments", "relief-user"));
     QQuickItem *host = mount(h(), R"(
         import QtQuick
@@ -402,8 +402,9 @@ TEST_F(Answering, ConfirmActionTakesTheValuesInsteadOfSubmitting) {
                 anchors.fill: parent
                 visible: fetched.ready
                 assessment: fetched.assessment
-                confirmAction: function (values) {
-                    host.received = values
+                takesAnswers: true
+                onAnswersTaken: answers => {
+                    host.received = answers
                     host.calls += 1
                 }
             }
@@ -415,7 +416,10 @@ TEST_F(Answering, ConfirmActionTakesTheValuesInsteadOfSubmitting) {
     ASSERT_TRUE(ui().tap(QStringLiteral("assessmentConfirm")));
 
     ASSERT_TRUE(waitUntil([&] { return host->property("calls").toInt() == 1; }));
-    const QVariantMap received = host->property("received").value<QJSValue>().toVariant().toMap();
+    const QVariant kept = host->property("received");
+    const QVariantMap received = kept.metaType() == QMetaType::fromType<QJSValue>()
+                                     ? kept.value<QJSValue>().toVariant().toMap()
+                                     : kept.toMap();
     EXPECT_EQ(received, (QVariantMap{{"110", "1"}}));
     EXPECT_TRUE(header().contains(QLatin1String("Left")));
     EXPECT_TRUE(waitForButton("Confirm Side", true));

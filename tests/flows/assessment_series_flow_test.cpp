@@ -97,8 +97,8 @@ TEST_F(Series, ThreeQuestionsAnsweredBackAndForthAreSubmittedOnce) {
     ASSERT_TRUE(ui().tap(QStringLiteral("Mild discomfort")));
     ASSERT_TRUE(waitForButton("Complete", true));
 
-    // A failed submission stays on the last question with the answers.
-    backend->setFault("/api/v1/assessment_values", {.status = 500});
+    // A submission the backend refuses stays on the last question with the answers.
+    backend->setFault("/api/v1/assessment_values", {.status = 422});
     ASSERT_TRUE(ui().tap(QStringLiteral("assessmentConfirm")));
     ASSERT_TRUE(ui().waitFor([&] { return postsTried() == 1; }, 15s));
     ASSERT_TRUE(waitForButton("Complete", true));
@@ -129,6 +129,39 @@ TEST_F(Series, ThreeQuestionsAnsweredBackAndForthAreSubmittedOnce) {
             return textOn(QStringLiteral("assessmentCounter")) == QLatin1String("1/7 complete");
         },
         15s));
+}
+
+// A series answered with the backend out of reach: the dialog says the
+// answers are saved, and they arrive once, counted once, when it is back.
+TEST_F(Series, ASeriesAnsweredOfflineIsSavedAndSentOnceTheBackendIsBack) {
+    start({.apiKey = kDemoKey}, {fakeClock()});
+    ASSERT_TRUE(openSeries("Shoulder Health", "offline-series-user"));
+    backend->goOffline();
+    ASSERT_TRUE(showsQuestion("QUESTION 1/3", "Shoulder Flexion"));
+    ASSERT_TRUE(slideTo(QStringLiteral("videoSlider"), 0.5).has_value());
+    ASSERT_TRUE(waitForButton("Continue", true));
+    ASSERT_TRUE(ui().tap(QStringLiteral("assessmentConfirm")));
+    ASSERT_TRUE(showsQuestion("QUESTION 2/3", "Apley Scratch Test"));
+    ASSERT_TRUE(slideTo(QStringLiteral("discreteSlider"), 1.0).has_value());
+    ASSERT_TRUE(waitForButton("Continue", true));
+    ASSERT_TRUE(ui().tap(QStringLiteral("assessmentConfirm")));
+    ASSERT_TRUE(showsQuestion("QUESTION 3/3", "Overhead Reach Comfort"));
+    ASSERT_TRUE(ui().tap(QStringLiteral("Mild discomfort")));
+    ASSERT_TRUE(waitForButton("Complete", true));
+    ASSERT_TRUE(ui().tap(QStringLiteral("assessmentConfirm")));
+
+    ASSERT_TRUE(ui().waitForItem(QStringLiteral("seriesCompleteContent"), 15s));
+    EXPECT_TRUE(ui().waitFor([&] { return onScreen(QStringLiteral("completeSavedNote")); }));
+    EXPECT_EQ(textOn(QStringLiteral("completeStatus")), QStringLiteral("Saved"));
+    EXPECT_EQ(usage().assessmentsSubmitted, 0);
+    EXPECT_EQ(postsTried(), 0);
+
+    backend->comeBack();
+    clock->advance(1s, 100ms);
+    ASSERT_TRUE(ui().waitFor([&] { return usage().assessmentsSubmitted == 1; }, 15s));
+    const std::vector<boost::json::value> bodies = posted();
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0].at(0).at("assessment_values").as_object().size(), 3u);
 }
 
 // Series 10: 101 (video slider), 102 (discrete slider), 103 (multiple

@@ -275,7 +275,7 @@ Rectangle {
         InstructionsList { x: 16; width: 300; instructions: ["One", "Two"] }
         ExpandedTile { width: parent.width; title: Text { text: "Tile" } }
         KinuExpansionPanelList {
-            KinuExpansionPanelRadio { value: 1; elevation: 3; headerBuilder: Component { Text { text: "Panel" } } }
+            KinuExpansionPanelRadio { value: "1"; elevation: 3; headerBuilder: Component { Text { text: "Panel" } } }
         }
     }
 }
@@ -470,17 +470,17 @@ Item {
                 root.selected = panelIndex
         }
         KinuExpansionPanelRadio {
-            value: 10; accessibleName: "Value A"; canTapOnHeader: root.selected !== 0
+            value: "10"; accessibleName: "Value A"; canTapOnHeader: root.selected !== 0
             headerBuilder: Component { Text { text: "A"; height: 40 } }
             body: Component { Rectangle { height: 60; color: "gold" } }
         }
         KinuExpansionPanelRadio {
-            value: 20; accessibleName: "Value B"; canTapOnHeader: root.selected !== 1
+            value: "20"; accessibleName: "Value B"; canTapOnHeader: root.selected !== 1
             headerBuilder: Component { Text { text: "B"; height: 40 } }
             body: Component { Rectangle { height: 60; color: "gold" } }
         }
         KinuExpansionPanelRadio {
-            value: 30; accessibleName: "Value C"; canTapOnHeader: root.selected !== 2
+            value: "30"; accessibleName: "Value C"; canTapOnHeader: root.selected !== 2
             headerBuilder: Component { Text { text: "C"; height: 40 } }
             body: Component { Rectangle { height: 60; color: "gold" } }
         }
@@ -508,7 +508,7 @@ TEST(CommonWidgetsFlow, PanelListOpensOneAtATimeAndAnOpenPanelThatCannotBeTapped
         return item != nullptr ? item->mapToScene(QPointF(0, item->height())).y() : -1.0;
     };
     const qreal listTop = panels->mapToScene(QPointF(0, 0)).y();
-    ASSERT_EQ(state->values(), (QVariantList{10, 20, 30}));
+    ASSERT_EQ(state->values(), (QStringList{"10", "20", "30"}));
 
     ASSERT_TRUE(h.ui().tap("Value A"));
     EXPECT_EQ(calls(), QStringList{"0:true"});

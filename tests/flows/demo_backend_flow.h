@@ -11,6 +11,7 @@
 #include <kinu_media/fake_clock.h>
 #include <kinu_media/file_cache_provider.h>
 #include <kinu_media/media_providers.h>
+#include <persistence/offline/offline_store_provider.h>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,8 @@ protected:
         media::FileCacheSettings cache;
         cache.folder = cacheDir.path();
         overrides.push_back(state::overrideWithValue(fileCacheSettingsProvider, cache));
+        overrides.push_back(
+            state::overrideWithValue(offlineStoreFolderProvider, offlineDir.path()));
         harness = std::make_unique<ModuleHarness>(std::move(overrides));
     }
 
@@ -91,6 +94,8 @@ protected:
     UiDriver &ui() { return harness->ui(); }
 
     QTemporaryDir cacheDir;
+    // The module's offline database, kept for the whole test as the cache is.
+    QTemporaryDir offlineDir;
     std::shared_ptr<media::FakeClock> clock = std::make_shared<media::FakeClock>();
     std::unique_ptr<demo::DemoBackend> backend;
     std::unique_ptr<ModuleHarness> harness;

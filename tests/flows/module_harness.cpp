@@ -3,18 +3,22 @@
 #include <await_task.h>
 #include <kinu_media/file_cache_provider.h>
 #include <module/module_startup.h>
+#include <persistence/offline/offline_store_provider.h>
 
 #include <QtCore/QDir>
 #include <QtQuick/QQuickItem>
 
 namespace kinu::testing {
 
-// Every module under test caches its media in a folder of its own.
+// Every module under test caches its media, and keeps its offline database, in a folder of
+// its own.
 static std::vector<state::Override> withOwnCache(std::vector<state::Override> overrides,
                                                  const QString &folder) {
     media::FileCacheSettings settings;
     settings.folder = folder;
     overrides.push_back(state::overrideWithValue(fileCacheSettingsProvider, settings));
+    overrides.push_back(
+        state::overrideWithValue(offlineStoreFolderProvider, folder + QStringLiteral("/offline")));
     return overrides;
 }
 

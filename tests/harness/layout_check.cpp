@@ -1,194 +1,284 @@
 #include "layout_check.h"
 
-#include "ui_driver.h"
-
-#include <QtCore/QRegularExpression>
-#include <QtGui/QFont>
-#include <QtGui/QFontMetricsF>
+#include <QtCore/QMetaObject>
+#include <QtCore/QPair>
+#include <QtCore/QRectF>
+#include <QtCore/QSet>
+#include <QtCore/QVariant>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
-#include <algorithm>
-#include <functional>
 #include <optional>
+#include <vector>
 
 namespace kinu::testing {
 
 namespace {
 
-// A text's glyph box in scene coordinates, from its content size and alignment.
-QRectF glyphBox(const QQuickItem *text) {
-    const double w = text->property("contentWidth").toDouble();
-    const double h = text->property("contentHeight").toDouble();
-    const int hAlign = text->property("effectiveHorizontalAlignment").toInt();
-    const int vAlign = text->property("verticalAlignment").toInt();
-    double x = 0;
-    if (hAlign & Qt::AlignHCenter) {
-        x = (text->width() - w) / 2;
-    } else if (hAlign & Qt::AlignRight) {
-        x = text->width() - w;
-    }
-    double y = 0;
-    if (vAlign & Qt::AlignVCenter) {
-        y = (text->height() - h) / 2;
-    } else if (vAlign & Qt::AlignBottom) {
-        y = text->height() - h;
-    }
-    return text->mapRectToScene(QRectF(x, y, w, h));
+// A pixel of slack: text metrics and layouts round to whole pixels.
+constexpr qreal kSlack = 1.0;
+
+bool inherits(const QObject *object, const char *className) {
+    return object->inherits(className);
 }
 
-// The part of `rect` (scene coordinates) that the clipping items around
-// `item` and the window let through.
-std::optional<QRectF> visiblePart(const QQuickItem *item, QRectF rect, const QQuickWindow *window) {
-    rect &= QRectF(0, 0, window->width(), window->height());
-    for (const QQuickItem *i = item->parentItem(); i != nullptr; i = i->parentItem()) {
-        if (i->clip()) {
-            rect &= i->mapRectToScene(i->boundingRect());
-        }
-    }
-    if (rect.width() < 1 || rect.height() < 1) {
-        return std::nullopt;
-    }
-    return rect;
+bool isTextItem(const QQuickItem *item) {
+    return inherits(item, "QQuickText") || inherits(item, "QQuickTextInput") ||
+           inherits(item, "QQuickTextEdit");
 }
 
-bool elides(const QQuickItem *text) {
-    return text->property("elide").toInt() != Qt::ElideNone;
-}
-
-// The widest word of a text that wraps at word boundaries only: a word wider
-// than the box runs out of it.
-double widestWord(const QQuickItem *text) {
-    if (text->property("wrapMode").toInt() != 1) { // Text.WordWrap
-        return 0;
-    }
-    const QFontMetricsF metrics(text->property("font").value<QFont>());
-    double widest = 0;
-    QString shown = UiDriver::textOf(text);
-    if (text->property("textFormat").toInt() != Qt::PlainText) {
-        shown.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    }
-    const QStringList words =
-        shown.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    for (const QString &word : words) {
-        widest = std::max(widest, metrics.horizontalAdvance(word));
-    }
-    return widest;
-}
-
-// Whether a view around `item` scrolls sideways: its texts may run past the
-// window's edge, to be scrolled in.
-bool inSidewaysView(const QQuickItem *item) {
-    for (const QQuickItem *i = item->parentItem(); i != nullptr; i = i->parentItem()) {
-        if (i->inherits("QQuickFlickable") &&
-            i->property("contentWidth").toDouble() > i->width() + 1.0) {
+bool isControl(const QQuickItem *item) {
+    static const char *const kControls[] = {
+        "QQuickAbstractButton", "QQuickSlider",   "QQuickRangeSlider", "QQuickComboBox",
+        "QQuickTextField",      "QQuickTextArea", "QQuickSpinBox",     "QQuickDial",
+    };
+    for (const char *name : kControls) {
+        if (inherits(item, name)) {
             return true;
         }
     }
     return false;
 }
 
-// The nearest view around `item` that can scroll vertically, or null.
-const QQuickItem *scrollingView(const QQuickItem *item) {
-    for (const QQuickItem *i = item->parentItem(); i != nullptr; i = i->parentItem()) {
-        if (i->inherits("QQuickFlickable") &&
-            i->property("contentHeight").toDouble() > i->height() + 1.0) {
-            return i;
+qreal effectiveOpacity(const QQuickItem *item) {
+    qreal opacity = 1.0;
+    for (const QQuickItem *at = item; at != nullptr; at = at->parentItem()) {
+        opacity *= at->opacity();
+    }
+    return opacity;
+}
+
+qreal number(const QQuickItem *item, const char *property) {
+    return item->property(property).toReal();
+}
+
+// The part of the window the item may draw in: the window cut by every
+// clipping ancestor.
+QRectF drawableArea(const QQuickItem *item) {
+    const QQuickWindow *window = item->window();
+    QRectF area(QPointF(0, 0), window != nullptr ? QSizeF(window->size()) : QSizeF(1e6, 1e6));
+    for (const QQuickItem *at = item->parentItem(); at != nullptr; at = at->parentItem()) {
+        if (at->clip()) {
+            area &= at->mapRectToScene(at->boundingRect());
+        }
+    }
+    return area;
+}
+
+bool scrollsSideways(const QQuickItem *item) {
+    for (const QQuickItem *at = item->parentItem(); at != nullptr; at = at->parentItem()) {
+        if (inherits(at, "QQuickFlickable") && number(at, "contentWidth") > at->width() + kSlack) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The rectangle the text's glyphs cover, in the item's own coordinates: its
+// content size placed by its alignment inside its box.
+QRectF paintedTextRect(const QQuickItem *item) {
+    const qreal width = number(item, "contentWidth");
+    const qreal height = number(item, "contentHeight");
+    const int horizontal = item->property("effectiveHorizontalAlignment").toInt();
+    const int vertical = item->property("verticalAlignment").toInt();
+    qreal x = 0;
+    if (horizontal & Qt::AlignRight) {
+        x = item->width() - width;
+    } else if (horizontal & Qt::AlignHCenter) {
+        x = (item->width() - width) / 2;
+    }
+    qreal y = 0;
+    if (vertical & Qt::AlignBottom) {
+        y = item->height() - height;
+    } else if (vertical & Qt::AlignVCenter) {
+        y = (item->height() - height) / 2;
+    }
+    return QRectF(x, y, width, height);
+}
+
+QString describe(const QQuickItem *item) {
+    QString name = item->objectName();
+    const QString text = item->property("text").toString();
+    QString what = QString::fromLatin1(item->metaObject()->className());
+    what = what.section(QLatin1Char('_'), 0, 0);
+    if (!name.isEmpty()) {
+        what += QStringLiteral(" \"%1\"").arg(name);
+    }
+    if (!text.isEmpty()) {
+        what += QStringLiteral(" '%1'").arg(text.left(60));
+    }
+    if (name.isEmpty() && text.isEmpty()) {
+        for (const QQuickItem *at = item->parentItem(); at != nullptr; at = at->parentItem()) {
+            if (!at->objectName().isEmpty()) {
+                what += QStringLiteral(" in \"%1\"").arg(at->objectName());
+                break;
+            }
+        }
+    }
+    return what;
+}
+
+QString rectText(const QRectF &rect) {
+    return QStringLiteral("(%1,%2 %3x%4)")
+        .arg(rect.x(), 0, 'f', 0)
+        .arg(rect.y(), 0, 'f', 0)
+        .arg(rect.width(), 0, 'f', 0)
+        .arg(rect.height(), 0, 'f', 0);
+}
+
+struct Box {
+    const QQuickItem *item;
+    QRectF rect; // in the scene, cut to what is drawn
+};
+
+// The control a text or control belongs to: the nearest control around it,
+// or the item itself. A label and its button are one thing to overlap with.
+const QQuickItem *ownerOf(const QQuickItem *item) {
+    for (const QQuickItem *at = item; at != nullptr; at = at->parentItem()) {
+        if (isControl(at)) {
+            return at;
+        }
+    }
+    return item;
+}
+
+bool isAncestor(const QQuickItem *ancestor, const QQuickItem *item) {
+    for (const QQuickItem *at = item->parentItem(); at != nullptr; at = at->parentItem()) {
+        if (at == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void checkText(const QQuickItem *item, QStringList &problems, std::vector<Box> &boxes) {
+    if (item->property("text").toString().trimmed().isEmpty()) {
+        return;
+    }
+    const QRectF area = drawableArea(item);
+    const QRectF box = item->mapRectToScene(item->boundingRect());
+    if (!box.intersects(area)) {
+        return;
+    }
+    const bool elides =
+        item->property("elide").toInt() != Qt::ElideNone || item->property("truncated").toBool();
+    const QRectF painted = paintedTextRect(item);
+    if (!elides) {
+        if (painted.width() > item->width() + kSlack) {
+            problems << QStringLiteral("clipped: %1 is %2 wide in a box %3 wide")
+                            .arg(describe(item))
+                            .arg(painted.width(), 0, 'f', 0)
+                            .arg(item->width(), 0, 'f', 0);
+        }
+        if (painted.height() > item->height() + kSlack) {
+            problems << QStringLiteral("clipped: %1 is %2 high in a box %3 high")
+                            .arg(describe(item))
+                            .arg(painted.height(), 0, 'f', 0)
+                            .arg(item->height(), 0, 'f', 0);
+        }
+    }
+    const QRectF inScene = item->mapRectToScene(painted);
+    if (!scrollsSideways(item) &&
+        (inScene.left() < area.left() - kSlack || inScene.right() > area.right() + kSlack)) {
+        problems << QStringLiteral("cut off: %1 %2 runs past %3")
+                        .arg(describe(item), rectText(inScene), rectText(area));
+    }
+    const QRectF drawn = item->mapRectToScene(painted) & area;
+    if (!drawn.isEmpty()) {
+        boxes.push_back({item, drawn});
+    }
+}
+
+void collect(const QQuickItem *item, QStringList &problems, std::vector<Box> &boxes) {
+    if (!item->isVisible() || effectiveOpacity(item) <= 0.0) {
+        return;
+    }
+    if (isTextItem(item)) {
+        checkText(item, problems, boxes);
+    } else if (isControl(item)) {
+        const QRectF drawn = item->mapRectToScene(item->boundingRect()) & drawableArea(item);
+        if (!drawn.isEmpty()) {
+            boxes.push_back({item, drawn});
+        }
+    }
+    for (const QQuickItem *child : item->childItems()) {
+        collect(child, problems, boxes);
+    }
+}
+
+QQuickItem *findOverlay(QQuickItem *item, int depth) {
+    if (inherits(item, "QQuickOverlay")) {
+        return item;
+    }
+    if (depth == 0) {
+        return nullptr;
+    }
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findOverlay(child, depth - 1)) {
+            return found;
         }
     }
     return nullptr;
 }
 
-bool isAncestor(const QQuickItem *a, const QQuickItem *b) {
-    for (const QQuickItem *i = b->parentItem(); i != nullptr; i = i->parentItem()) {
-        if (i == a) {
-            return true;
+// The popup layer when a popup is open, else none.
+QQuickItem *openPopupLayer(QQuickWindow *window) {
+    QQuickItem *overlay = findOverlay(window->contentItem(), 3);
+    if (overlay == nullptr) {
+        return nullptr;
+    }
+    for (QQuickItem *child : overlay->childItems()) {
+        if (child->isVisible() && inherits(child, "QQuickPopupItem")) {
+            return overlay;
         }
     }
-    return false;
+    return nullptr;
 }
 
 } // namespace
 
-QList<LayoutFault> layoutFaults(const UiDriver &ui, QQuickItem *root) {
-    QList<LayoutFault> faults;
-    QQuickWindow *window = ui.window();
-    if (window == nullptr) {
-        return faults;
-    }
+QStringList layoutProblems(QQuickItem *root) {
+    QStringList problems;
+    std::vector<Box> boxes;
     if (root == nullptr) {
-        root = window->contentItem();
+        return problems;
     }
-    struct Shown {
-        QQuickItem *item;
-        QString text;
-        QRectF box;
-    };
-    QList<Shown> shown;
-    std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
-        if (!item->isVisible() || item->opacity() <= 0.0) {
-            return;
-        }
-        if (item->inherits("QQuickText") && ui.isOnScreen(item)) {
-            const QString text = UiDriver::textOf(item);
-            const QRectF glyphs = glyphBox(item);
-            const std::optional<QRectF> seen = visiblePart(item, glyphs, window);
-            if (!text.trimmed().isEmpty() && seen) {
-                // A text's bounding rectangle is its glyphs'; its box is its size.
-                const QRectF box =
-                    item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-                const bool pastWindow =
-                    !inSidewaysView(item) &&
-                    (glyphs.left() < -1.0 || glyphs.right() > window->width() + 1.0);
-                const bool wider = glyphs.width() > box.width() + 1.0 ||
-                                   widestWord(item) > box.width() + 1.0 || pastWindow;
-                const bool taller = glyphs.height() > box.height() + 1.0;
-                if (!elides(item) && (wider || taller)) {
-                    faults.push_back({QStringLiteral("clipped"), text, {}, glyphs});
-                }
-                shown.push_back({item, text, *seen});
-            }
-        }
-        for (QQuickItem *child : item->childItems()) {
-            visit(child);
-        }
-    };
-    visit(root);
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        for (qsizetype j = i + 1; j < shown.size(); ++j) {
-            const Shown &a = shown[i];
-            const Shown &b = shown[j];
-            if (isAncestor(a.item, b.item) || isAncestor(b.item, a.item)) {
+    collect(root, problems, boxes);
+    // Each two owners are reported once, by the first of their items that meet.
+    QSet<QPair<const QQuickItem *, const QQuickItem *>> reported;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const Box &a = boxes[i];
+            const Box &b = boxes[j];
+            const QQuickItem *ownerA = ownerOf(a.item);
+            const QQuickItem *ownerB = ownerOf(b.item);
+            if (ownerA == ownerB || isAncestor(ownerA, ownerB) || isAncestor(ownerB, ownerA) ||
+                reported.contains(qMakePair(ownerA, ownerB))) {
                 continue;
             }
-            // What scrolls under a control that stays (a floating button) can
-            // be scrolled out from under it.
-            if (scrollingView(a.item) != scrollingView(b.item)) {
-                continue;
-            }
-            // A pixel of touching is not a crossing.
-            const QRectF crossing = a.box.adjusted(1, 1, -1, -1) & b.box.adjusted(1, 1, -1, -1);
-            if (crossing.width() > 0 && crossing.height() > 0) {
-                faults.push_back({QStringLiteral("overlaps"), a.text, b.text, crossing});
+            // One drawn wholly inside the other sits on it, as a title on its tile's
+            // header does; overlapping means reaching over an edge.
+            const QRectF common = a.rect & b.rect;
+            const bool inside = common == a.rect || common == b.rect;
+            if (!inside && common.width() > kSlack && common.height() > kSlack) {
+                reported.insert(qMakePair(ownerA, ownerB));
+                problems << QStringLiteral("overlap: %1 %2 and %3 %4")
+                                .arg(describe(a.item), rectText(a.rect), describe(b.item),
+                                     rectText(b.rect));
             }
         }
     }
-    return faults;
+    return problems;
 }
 
-QString describe(const QList<LayoutFault> &faults) {
-    QString out;
-    for (const LayoutFault &f : faults) {
-        out += QStringLiteral("%1 \"%2\"%3 at %4,%5 %6x%7\n")
-                   .arg(f.what, f.text.left(40),
-                        f.other.isEmpty() ? QString()
-                                          : QStringLiteral(" and \"%1\"").arg(f.other.left(40)))
-                   .arg(f.box.x())
-                   .arg(f.box.y())
-                   .arg(f.box.width())
-                   .arg(f.box.height());
+QStringList layoutProblems(QQuickWindow *window) {
+    if (window == nullptr) {
+        return {};
     }
-    return out;
+    if (QQuickItem *popups = openPopupLayer(window)) {
+        return layoutProblems(popups);
+    }
+    return layoutProblems(window->contentItem());
 }
 
 } // namespace kinu::testing

@@ -1,3 +1,5 @@
+#include "test_home.h"
+
 #include <module/loaded_libraries.h>
 #include <module/process_end.h>
 
@@ -7,6 +9,7 @@
 #include <gtest/gtest.h>
 
 static int run(int argc, char **argv) {
+    const kinu::testing::TestHome home;
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) {
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     }

@@ -47,6 +47,13 @@ public:
     // go first. Idle keep-alive connections are closed within about a second.
     void stop();
     bool isRunning() const { return server_ != nullptr; }
+    // Puts the backend out of reach and back, as a dropped network does:
+    // offline, its port refuses connections (the server stops, as stop());
+    // back, it listens on the same port again with everything it held (the
+    // stored answers, the idempotency keys, the faults), so that a module on
+    // it goes on without a restart.
+    void goOffline() { stop(); }
+    void comeBack() { start(port_); }
     int port() const { return port_; }
     // "http://127.0.0.1:<port>", the text that replaces "{{base}}" in fixtures.
     std::string baseUrl() const;

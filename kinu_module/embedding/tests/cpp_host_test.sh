@@ -19,6 +19,7 @@ cmake --build "$work/build" -j 2 >"$work/build.log" || { cat "$work/build.log"; 
 
 private_display
 export XDG_CACHE_HOME="$work/cache"
+export XDG_DATA_HOME="$work/data"
 out="$work/host.out"
 "$work/build/cpp_host" >"$out" 2>"$work/host.err" &
 app_pid=$!

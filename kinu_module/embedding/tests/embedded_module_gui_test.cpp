@@ -10,7 +10,9 @@
 #include <message_log.h>
 #include <ui_driver.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QPointer>
+#include <QtCore/QTemporaryDir>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
@@ -269,4 +271,17 @@ TEST(EmbeddedModule, OpensInAWindowOfItsOwnOnTheDefaultPage) {
     UiDriver ui(window.get());
     EXPECT_TRUE(ui.waitForItem(QStringLiteral("page:directory")));
     EXPECT_TRUE(EmbeddedModule::channelName().endsWith(QLatin1String("test_kinu_module/result")));
+}
+
+// The host chooses where the module keeps its files: the media cache and its own data (the
+// offline database, which the module opens once it has opened).
+TEST(EmbeddedModule, KeepsItsDataInTheFolderTheHostGives) {
+    QTemporaryDir cache;
+    QTemporaryDir data;
+    EmbeddedModule module(cache.path(), data.path());
+    EXPECT_EQ(configure(module, QStringLiteral(R"({"startingPage":"movement-health-dashboard"})")),
+              QString());
+    EXPECT_TRUE(
+        waitUntil([&] { return QFile::exists(data.filePath(QStringLiteral("offline.sqlite"))); },
+                  std::chrono::seconds(10)));
 }

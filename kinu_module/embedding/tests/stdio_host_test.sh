@@ -15,6 +15,7 @@ rm -rf "$work"
 mkdir -p "$work"
 private_display
 export XDG_CACHE_HOME="$work/cache"
+export XDG_DATA_HOME="$work/data"
 
 for leave in user close eof; do
   out="$work/host-$leave.out"

@@ -20,21 +20,25 @@ AssessmentContentModel::~AssessmentContentModel() {
     disconnect(m_frameConnection);
 }
 
-void AssessmentContentModel::setAssessment(const QVariant &assessment) {
+void AssessmentContentModel::setAssessment(const FetchedAssessment &assessment) {
     if (assessment == m_assessmentValue) {
         return;
     }
     m_assessmentValue = assessment;
-    m_assessment = assessmentFromVariant(assessment);
-    m_fields = m_assessment ? assessmentViewData(*m_assessment) : QVariantMap();
+    m_assessment = assessment.assessment();
+    m_fields = m_assessment ? AssessmentFields::of(*m_assessment) : AssessmentFields();
+    m_values.setValues(m_assessment ? m_assessment->availableAssessmentValues
+                                    : QList<AvailableAssessmentValue>());
     m_subtitle = m_assessment ? assessmentSubtitle(*m_assessment) : QString();
     emit assessmentChanged();
     subscribe();
 }
 
-void AssessmentContentModel::setConfirmAction(const QJSValue &action) {
-    m_confirmAction = action;
-    emit confirmActionChanged();
+void AssessmentContentModel::setTakesAnswers(bool takes) {
+    if (takes != m_takesAnswers) {
+        m_takesAnswers = takes;
+        emit takesAnswersChanged();
+    }
 }
 
 void AssessmentContentModel::setView(QQuickItem *view) {
@@ -105,7 +109,9 @@ void AssessmentContentModel::show(const AssessmentInputState &s) {
     m_status = s.status;
     updateHeader();
     emit stateChanged();
-    if (m_status == FormSubmissionStatus::success && previous != FormSubmissionStatus::success) {
+    const bool done =
+        m_status == FormSubmissionStatus::success || m_status == FormSubmissionStatus::saved;
+    if (done && previous != m_status) {
         emit succeeded();
     }
 }
@@ -130,15 +136,10 @@ void AssessmentContentModel::confirm() {
     if (m_container == nullptr || !m_assessment || !m_state) {
         return;
     }
-    if (m_confirmAction.isCallable()) {
+    if (m_takesAnswers) {
         // The relief flow takes the answers as they are: no side switching,
         // no submission.
-        QJSEngine *engine = qmlEngine(this);
-        if (engine == nullptr) {
-            return;
-        }
-        const QVariantMap values = valuesToVariant(AssessmentInputStateX::mapValues(*m_state));
-        m_confirmAction.call({engine->toScriptValue(values)});
+        emit answersTaken(valuesToVariant(AssessmentInputStateX::mapValues(*m_state)));
         return;
     }
     m_container->read(assessmentInputProvider(*m_assessment).notifier()).confirmAnswer();

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "companion/module_companion.h"
+#include "features/assessment/provider/assessment_fields.h"
 #include "features/assessment/provider/assessment_input_state.h"
+#include "features/assessment/provider/assessment_value_rows.h"
+#include "features/assessment/provider/fetched_assessment.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
 #include <kinu_state/kinu_state.h>
@@ -10,9 +13,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
-#include <QtCore/QVariant>
 #include <QtGui/QColor>
-#include <QtQml/QJSValue>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
 
@@ -21,29 +22,30 @@
 namespace kinu {
 
 // The companion of AssessmentContent: watches assessmentInputProvider for
-// `assessment` (an opaque value from AssessmentPageModel or the relief flow)
-// and gives the screen what the state says: the side being answered, the
-// header, the button's label and whether it can be pressed, the key of the
-// answer input (a new key makes a fresh input), and whether a submission
-// runs.
+// `assessment` (as AssessmentPageModel fetched it) and gives the screen what
+// the state says: the side being answered, the header, the button's label
+// and whether it can be pressed, the key of the answer input (a new key makes
+// a fresh input), and whether a submission runs.
 //
-// `confirmAction`: when a function is set (the relief flow), the button hands
-// it the values object of the answers chosen so far and does nothing else;
-// otherwise the button confirms the side or submits.
+// `takesAnswers`: set by a page that takes the answers itself (the relief
+// flow); the button then hands the values object of the answers chosen so far
+// to `answersTaken` and does nothing else. Otherwise the button confirms the
+// side or submits.
 //
 // `view` is the screen's item: 700 ms after its first frame,
 // `infoSheetRequested` asks for the information sheet, once per screen.
 class AssessmentContentModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariant assessment READ assessment WRITE setAssessment NOTIFY assessmentChanged)
-    Q_PROPERTY(QJSValue confirmAction READ confirmAction WRITE setConfirmAction NOTIFY
-                   confirmActionChanged)
+    Q_PROPERTY(kinu::FetchedAssessment assessment READ assessment WRITE setAssessment NOTIFY
+                   assessmentChanged)
+    Q_PROPERTY(bool takesAnswers READ takesAnswers WRITE setTakesAnswers NOTIFY takesAnswersChanged)
     Q_PROPERTY(QQuickItem *view READ view WRITE setView NOTIFY viewChanged)
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY textColorChanged)
     Q_PROPERTY(QColor sideColor READ sideColor WRITE setSideColor NOTIFY sideColorChanged)
-    // What assessmentViewData gives; empty without an assessment.
-    Q_PROPERTY(QVariantMap fields READ fields NOTIFY assessmentChanged)
+    // Empty without an assessment.
+    Q_PROPERTY(kinu::AssessmentFields fields READ fields NOTIFY assessmentChanged)
+    Q_PROPERTY(kinu::AssessmentValueRows *values READ values CONSTANT)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY assessmentChanged)
     Q_PROPERTY(QString headerText READ headerText NOTIFY stateChanged)
     Q_PROPERTY(QString side READ side NOTIFY stateChanged)
@@ -51,16 +53,18 @@ class AssessmentContentModel : public kinu::ModuleCompanion {
     Q_PROPERTY(bool buttonEnabled READ buttonEnabled NOTIFY stateChanged)
     Q_PROPERTY(QString inputKey READ inputKey NOTIFY stateChanged)
     Q_PROPERTY(bool submitting READ submitting NOTIFY stateChanged)
+    // The answers wait on the device for the network (the dialog says so).
+    Q_PROPERTY(bool saved READ saved NOTIFY stateChanged)
     Q_PROPERTY(bool infoSheetShown READ infoSheetShown NOTIFY infoSheetRequested)
 
 public:
     using ModuleCompanion::ModuleCompanion;
     ~AssessmentContentModel() override;
 
-    QVariant assessment() const { return m_assessmentValue; }
-    void setAssessment(const QVariant &assessment);
-    QJSValue confirmAction() const { return m_confirmAction; }
-    void setConfirmAction(const QJSValue &action);
+    FetchedAssessment assessment() const { return m_assessmentValue; }
+    void setAssessment(const FetchedAssessment &assessment);
+    bool takesAnswers() const { return m_takesAnswers; }
+    void setTakesAnswers(bool takes);
     QQuickItem *view() const { return m_view; }
     void setView(QQuickItem *view);
     QColor textColor() const { return m_textColor; }
@@ -68,7 +72,8 @@ public:
     QColor sideColor() const { return m_sideColor; }
     void setSideColor(const QColor &color);
 
-    QVariantMap fields() const { return m_fields; }
+    AssessmentFields fields() const { return m_fields; }
+    AssessmentValueRows *values() { return &m_values; }
     QString subtitle() const { return m_subtitle; }
     QString headerText() const { return m_headerText; }
     QString side() const { return m_inputView.side; }
@@ -76,6 +81,7 @@ public:
     bool buttonEnabled() const { return m_inputView.buttonEnabled; }
     QString inputKey() const { return m_inputView.inputKey; }
     bool submitting() const { return m_status == FormSubmissionStatus::inProgress; }
+    bool saved() const { return m_status == FormSubmissionStatus::saved; }
     bool infoSheetShown() const { return m_infoSheetShown; }
 
     // A value chosen in the answer input.
@@ -87,12 +93,15 @@ public:
 
 signals:
     void assessmentChanged();
-    void confirmActionChanged();
+    void takesAnswersChanged();
+    // The confirm button with `takesAnswers`: the values object of the
+    // answers ({"<id>": "v"} or {"<id>": {"left_value", "right_value"}}).
+    void answersTaken(const QVariantMap &values);
     void viewChanged();
     void textColorChanged();
     void sideColorChanged();
     void stateChanged();
-    // The submission succeeded: the completion dialog opens.
+    // The submission succeeded, or was saved for later: the completion dialog opens.
     void succeeded();
     void infoSheetRequested();
 
@@ -105,10 +114,10 @@ private:
 
     state::Container *m_container = nullptr;
     state::Subscription m_subscription;
-    QVariant m_assessmentValue;
+    FetchedAssessment m_assessmentValue;
     std::optional<Assessment> m_assessment;
     std::optional<AssessmentInputState> m_state;
-    QJSValue m_confirmAction;
+    bool m_takesAnswers = false;
     QPointer<QQuickItem> m_view;
     QMetaObject::Connection m_windowConnection;
     QMetaObject::Connection m_frameConnection;
@@ -116,7 +125,8 @@ private:
     bool m_infoSheetShown = false;
     QColor m_textColor = QColor(0x17, 0x29, 0x57);
     QColor m_sideColor = QColor(0x17, 0x29, 0x57);
-    QVariantMap m_fields;
+    AssessmentFields m_fields;
+    AssessmentValueRows m_values{this};
     QString m_subtitle;
     QString m_headerText;
     AssessmentInputView m_inputView;

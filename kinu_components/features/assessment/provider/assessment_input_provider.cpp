@@ -1,9 +1,10 @@
 #include "features/assessment/provider/assessment_input_provider.h"
 
-#include "features/assessments/provider/assessments_provider.h"
+#include "features/assessment/provider/delivered_answers.h"
 #include "persistence/module_keys_manager.h"
-#include "persistence/usage_data_manager.h"
-#include "services/assessments_repository.h"
+#include "services/outbox/outbox_provider.h"
+
+#include <kinu_api/resources/assessments_resource.h>
 
 namespace kinu {
 
@@ -48,30 +49,29 @@ QCoro::Task<> submitAssessmentValues(state::Ref ref, boost::json::object values,
     // One key for this submission: every sending of it carries the same, so
     // that the backend stores it once however often it arrives.
     http::IdempotencyKey key = http::IdempotencyKey::create();
-    // What follows an accepted submission does not depend on the page: the
-    // container is held apart from this state, which goes with the page.
-    const state::ContainerHandle container = ref.container();
+    Outbox::Result result;
     try {
         const QString userId = ref.read(moduleKeysManagerProvider).userId;
-        const std::shared_ptr<AssessmentsRepository> repository =
-            ref.read(assessmentsRepositoryProvider);
-        co_await repository->submitAssessmentValue(userId, std::move(values), std::move(key));
+        // The outbox keeps the answers until the backend has them; what an
+        // accepted answer changes (the list, the count) follows from the
+        // outbox, even when the page was left meanwhile or the answer is
+        // delivered in a later run.
+        ref.read(deliveredAnswersProvider);
+        const std::shared_ptr<Outbox> outbox = ref.read(outboxProvider);
+        QString body = AssessmentsResource::submissionBody(values, userId);
+        result = co_await outbox->submit(userId, AssessmentsResource::submissionPath(),
+                                         std::move(body), std::move(key));
     } catch (...) {
-        // A failed submission keeps the answers; the user may confirm again.
+        // Not even saved: the answers stay on the page; the user may confirm again.
         if (ref.mounted()) {
             setStatus(FormSubmissionStatus::failure);
         }
         co_return;
     }
-    // The backend has the answers: the list is out of date and the host is
-    // owed the count, even when the page was left while they were sent. Only
-    // the page's own status goes with the page.
     if (ref.mounted()) {
-        setStatus(FormSubmissionStatus::success);
-    }
-    if (container.alive()) {
-        container.invalidate(assessmentsProvider);
-        container.read(usageDataManagerProvider.notifier()).incrementAssessmentsSubmitted();
+        setStatus(result.outcome == Outbox::Outcome::Accepted ? FormSubmissionStatus::success
+                  : result.outcome == Outbox::Outcome::Saved  ? FormSubmissionStatus::saved
+                                                              : FormSubmissionStatus::failure);
     }
 }
 

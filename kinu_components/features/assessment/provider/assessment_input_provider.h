@@ -28,10 +28,11 @@ public:
 inline const state::NotifierProviderFamily<AssessmentInput, Assessment> assessmentInputProvider{
     "assessmentInputProvider", state::Lifetime::AutoDispose};
 
-// The submission a single assessment and a series share: posts `values` for
-// the current user and, once the backend accepted them, marks the list for
-// reloading and counts one submission. `setStatus` is told every step; it is
-// not called once `ref` is no longer mounted.
+// The submission a single assessment and a series share: puts `values` for
+// the current user into the outbox, which posts them. `setStatus` is told
+// every step (success once the backend accepted them, saved when they wait on
+// the device for the network); it is not called once `ref` is no longer
+// mounted.
 QCoro::Task<> submitAssessmentValues(state::Ref ref, boost::json::object values,
                                      std::function<void(FormSubmissionStatus)> setStatus);
 

@@ -2,7 +2,6 @@
 
 #include "companion/module_handle.h"
 #include "features/assessment/provider/assessment_provider.h"
-#include "features/assessment/provider/assessment_view_data.h"
 #include "services/error_report.h"
 
 namespace kinu {
@@ -14,7 +13,8 @@ state::Subscription AssessmentPageModel::subscribe(state::Container &container,
         [this, shownIn = &container](const state::AsyncValue<Assessment> *,
                                      const state::AsyncValue<Assessment> &value) {
             const bool failed = value.hasError();
-            const QVariant assessment = value.hasValue() ? toVariant(value.value()) : QVariant();
+            const FetchedAssessment assessment =
+                value.hasValue() ? FetchedAssessment(value.value()) : FetchedAssessment();
             if (failed && !m_failed) {
                 reportShownError(*shownIn, value.error());
             }

@@ -13,8 +13,7 @@ import Kinu.Components
 Popup {
     id: root
 
-    // assessmentViewData of the assessment.
-    property var fields: ({})
+    property assessmentFields fields
     readonly property real screenHeight: parent ? parent.height : 844
     readonly property bool tall: screenHeight >= 670
     // How far the sheet is dragged down.
@@ -119,7 +118,7 @@ Popup {
                         objectName: "assessmentInfoVideo"
                         width: root.tall ? 300 : 200
                         height: width
-                        url: root.fields.video ?? ""
+                        url: root.fields.video
                     }
                 }
             }
@@ -139,7 +138,7 @@ Popup {
 
                     objectName: "assessmentCues"
                     width: parent.width
-                    instructions: root.fields.cues ?? []
+                    instructions: root.fields.cues
                     color: Theme.colors.assessments
                 }
             }
@@ -170,7 +169,7 @@ Popup {
             anchors.rightMargin: 32
             y: -16
             visible: Theme.colors.showAssessmentPreviewCloseIcon
-            text: "Close"
+            text: qsTr("Close")
             source: "assets/icon_close.svg"
             foregroundColor: Theme.colors.iconsColor
             hideDropShadow: Theme.colors.hideDropShadow

@@ -11,8 +11,9 @@ import Kinu.Components
 Popup {
     id: root
 
-    // assessmentViewData of the assessment.
-    property var fields: ({})
+    property assessmentFields fields
+    // Saved on the device for later rather than accepted.
+    property bool saved: false
 
     function show() {
         open()
@@ -40,10 +41,11 @@ Popup {
         objectName: "assessmentCompleteContent"
         implicitWidth: root.width
         implicitHeight: root.height
-        title: root.fields.labelUpper ?? ""
+        title: root.fields.labelUpper
+        saved: root.saved
         nextButton: NextAssessmentButton {
             x: (parent.width - width) / 2
-            assessmentId: root.fields.id ?? ""
+            assessmentId: root.fields.id
             onLeaving: root.close()
         }
         onSeeAll: complete.seeAllAssessments()
@@ -56,7 +58,7 @@ Popup {
                 objectName: "completeVideo"
                 width: 285
                 height: 273
-                url: root.fields.video ?? ""
+                url: root.fields.video
             }
         }
     }

@@ -11,6 +11,9 @@ Item {
     id: root
 
     property string title
+    // The answers wait on the device: "Saved" with a line saying they go
+    // out once the network is back, in place of "Complete".
+    property bool saved: false
     default property alias media: frameContent.data
     property alias nextButton: nextSlot.data
     readonly property color surface: Qt.tint(Theme.colors.surface, Theme.colors.assessmentsLight)
@@ -53,11 +56,23 @@ Item {
             }
 
             Text {
+                objectName: "completeStatus"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: "Complete"
+                text: root.saved ? qsTr("Saved") : qsTr("Complete")
                 font: Theme.text.headlineMedium
                 color: Theme.colors.assessments
+            }
+
+            Text {
+                objectName: "completeSavedNote"
+                visible: root.saved
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: qsTr("Saved. It will be sent when you are back online.")
+                font: Theme.text.bodyMedium
+                color: Theme.colors.kinuBlack
             }
         }
     }
@@ -142,7 +157,7 @@ Item {
         TextButton {
             objectName: "seeAllAssessments"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "See All Assessments"
+            text: qsTr("See All Assessments")
             onClicked: root.seeAll()
         }
     }

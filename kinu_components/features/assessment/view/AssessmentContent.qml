@@ -9,16 +9,18 @@ import Kinu.Components
 // itself 700 ms after the first frame; a successful submission opens the
 // completion dialog.
 //
-// `confirmAction` (a function taking the values object): set by a page that
-// takes the answers itself (the relief flow); the button then hands it the
-// values and neither switches sides nor submits.
+// `takesAnswers`: set by a page that takes the answers itself (the relief
+// flow); the button then hands the values object to `answersTaken` and
+// neither switches sides nor submits.
 Item {
     id: root
 
     // The assessment, as AssessmentPageModel gives it.
-    property var assessment
-    property var confirmAction: null
-    readonly property var fields: model.fields
+    property fetchedAssessment assessment
+    property bool takesAnswers: false
+    readonly property assessmentFields fields: model.fields
+
+    signal answersTaken(var values)
 
     implicitWidth: 390
     implicitHeight: 844
@@ -34,6 +36,7 @@ Item {
         AssessmentInputContent {
             anchors.fill: parent
             fields: model.fields
+            values: model.values
             headerText: model.headerText
             subtitle: model.subtitle
             buttonLabel: model.buttonLabel
@@ -74,7 +77,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
-                text: root.fields.labelUpper ?? ""
+                text: root.fields.labelUpper
                 textFormat: Text.PlainText
                 font: Theme.text.labelSmall
                 color: Theme.colors.assessments
@@ -85,7 +88,7 @@ Item {
             objectName: "assessmentInfoButton"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            text: "Information"
+            text: qsTr("Information")
             source: "assets/icon_info.svg"
             foregroundColor: Theme.colors.iconsColor
             hideDropShadow: Theme.colors.hideDropShadow
@@ -97,10 +100,11 @@ Item {
         id: model
 
         assessment: root.assessment
-        confirmAction: root.confirmAction
+        takesAnswers: root.takesAnswers
         view: root
         textColor: Theme.colors.kinuNavy
         sideColor: Theme.colors.assessments
+        onAnswersTaken: answers => root.answersTaken(answers)
         onInfoSheetRequested: root.showInfoSheet()
         onSucceeded: completeDialog.active = true
     }
@@ -136,6 +140,7 @@ Item {
         delegate: AssessmentCompleteDialog {
             parent: root
             fields: model.fields
+            saved: model.saved
         }
 
         onObjectAdded: (index, object) => (object as AssessmentCompleteDialog).show()

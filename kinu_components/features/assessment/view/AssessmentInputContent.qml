@@ -12,14 +12,15 @@ import Kinu.Components
 Item {
     id: root
 
-    // assessmentViewData of the assessment answered.
-    property var fields: ({})
+    // The assessment answered and its available values.
+    property assessmentFields fields
+    property AssessmentValueRows values: null
     // Styled text (the side word in its own colour, backend text escaped),
     // or plain text with `headerFormat` Text.PlainText.
     property string headerText
     property int headerFormat: Text.StyledText
     property string subtitle
-    property string buttonLabel: "Confirm"
+    property string buttonLabel: qsTr("Confirm")
     property bool buttonEnabled: false
     property bool submitting: false
     property string inputKey
@@ -98,7 +99,7 @@ Item {
                     objectName: "answerInput:" + modelData
                     x: 16
                     width: column.width - 32
-                    values: root.fields.values ?? []
+                    values: root.values
                     onAnswered: value => root.answered(value)
                 }
             }
@@ -112,7 +113,7 @@ Item {
                     objectName: "answerInput:" + modelData
                     x: 16
                     width: column.width - 32
-                    url: root.fields.video ?? ""
+                    url: root.fields.video
                     onAnswered: value => root.answered(value)
                 }
             }
@@ -126,8 +127,8 @@ Item {
                     objectName: "answerInput:" + modelData
                     x: 16
                     width: column.width - 32
-                    video: root.fields.video ?? ""
-                    values: root.fields.values ?? []
+                    video: root.fields.video
+                    values: root.values
                     preselected: root.preselected
                     onAnswered: value => root.answered(value)
                 }
@@ -142,7 +143,7 @@ Item {
                     objectName: "answerInput:" + modelData
                     x: 16
                     width: column.width - 32
-                    values: root.fields.values ?? []
+                    values: root.values
                     onAnswered: value => root.answered(value)
                 }
             }

@@ -8,8 +8,7 @@ import Kinu.Components
 Column {
     id: root
 
-    // { id, description, value, image } in order.
-    property var values: []
+    property AssessmentValueRows values: null
     property real position: 1
 
     signal answered(string value)
@@ -21,7 +20,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 325
         height: 305
-        url: AnswerValues.discreteSliderImage(root.values, root.position)
+        url: root.values && root.values.count > 0 ? root.values.discreteSliderImage(root.position) : ""
     }
 
     Item {
@@ -33,13 +32,13 @@ Column {
         objectName: "discreteSlider"
         width: root.width
         min: 1
-        max: Math.max(1, root.values.length)
+        max: Math.max(1, root.values ? root.values.count : 0)
         step: 1
         values: [root.position]
-        accessibleName: "Answer"
+        accessibleName: qsTr("Answer")
         onDragging: (handleIndex, lowerValue) => {
             root.position = lowerValue
-            root.answered(AnswerValues.discreteSliderValue(root.values, lowerValue))
+            root.answered(root.values ? root.values.discreteSliderValue(lowerValue) : "")
         }
     }
 }

@@ -14,8 +14,7 @@ import Kinu.Components
 Item {
     id: root
 
-    // { id, description, value, image } in order.
-    property var values: []
+    property AssessmentValueRows values: null
 
     signal answered(string value)
 
@@ -29,7 +28,7 @@ Item {
         width: root.width
         onExpansionCallback: (panelIndex, isExpanded) => {
             if (isExpanded)
-                root.answered(root.values[panelIndex].value)
+                root.answered(root.values.answerAt(panelIndex))
         }
     }
 
@@ -39,13 +38,15 @@ Item {
         delegate: KinuExpansionPanelRadio {
             id: panel
 
-            required property var modelData
+            required property string valueId
+            required property string description
+            required property string image
 
-            value: modelData.id
+            value: valueId
             canTapOnHeader: true
             backgroundColor: Theme.colors.assessmentsLight
             elevation: Theme.colors.hideDropShadow ? 0 : 3
-            accessibleName: modelData.description
+            accessibleName: description
             headerBuilder: Component {
                 Text {
                     leftPadding: 16
@@ -53,7 +54,7 @@ Item {
                     topPadding: 24
                     bottomPadding: 24
                     wrapMode: Text.WordWrap
-                    text: panel.modelData.description // qmllint disable unqualified
+                    text: panel.description // qmllint disable unqualified
                     textFormat: Text.PlainText
                     font: Theme.text.bodyLarge
                     color: Theme.colors.kinuBlack
@@ -80,8 +81,8 @@ Item {
                         anchors.centerIn: parent
                         width: 160
                         height: 55
-                        url: panel.modelData.image // qmllint disable unqualified
-                        description: panel.modelData.description // qmllint disable unqualified
+                        url: panel.image // qmllint disable unqualified
+                        description: panel.description // qmllint disable unqualified
                     }
                 }
             }

@@ -12,8 +12,7 @@ Column {
     id: root
 
     property string video
-    // { id, description, value, image } in order.
-    property var values: []
+    property AssessmentValueRows values: null
     property string preselected
     // The value chosen now (one at a time).
     property string selected: preselected
@@ -54,13 +53,14 @@ Column {
             delegate: AbstractButton {
                 id: choice
 
-                required property var modelData
-                readonly property bool chosen: root.selected !== "" && root.selected === modelData.value
+                required property string value
+                required property string description
+                readonly property bool chosen: root.selected !== "" && root.selected === value
 
-                objectName: "choice:" + modelData.value
+                objectName: "choice:" + value
                 width: (grid.width - (grid.columns - 1) * grid.columnSpacing) / grid.columns
                 height: 80
-                text: modelData.description
+                text: description
                 checkable: false
                 focusPolicy: Qt.TabFocus
                 Accessible.role: Accessible.Button
@@ -104,8 +104,8 @@ Column {
                 }
 
                 onClicked: {
-                    root.selected = modelData.value
-                    root.answered(modelData.value)
+                    root.selected = choice.value
+                    root.answered(choice.value)
                 }
             }
         }

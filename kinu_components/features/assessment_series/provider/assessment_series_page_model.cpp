@@ -2,11 +2,12 @@
 
 #include "common_widgets/kinu_dialog.h"
 #include "companion/module_handle.h"
-#include "features/assessment/provider/assessment_view_data.h"
 #include "features/assessment_series/provider/assessment_series_provider.h"
 #include "navigation/navigator.h"
 
 #include <kinu_state/fire_and_forget.h>
+
+#include <QtCore/QCoreApplication>
 
 namespace kinu {
 
@@ -34,10 +35,14 @@ void AssessmentSeriesPageModel::subscribe() {
 }
 
 void AssessmentSeriesPageModel::show(const AssessmentSeriesState &s) {
-    const bool succeededNow = s.status == FormSubmissionStatus::success &&
-                              (!m_state || m_state->status != FormSubmissionStatus::success);
+    const bool done =
+        s.status == FormSubmissionStatus::success || s.status == FormSubmissionStatus::saved;
+    const bool succeededNow = done && (!m_state || m_state->status != s.status);
     if (!m_state || m_state->currentAssessment != s.currentAssessment) {
-        m_fields = s.hasQuestions() ? assessmentViewData(s.currentAssessment) : QVariantMap();
+        m_fields =
+            s.hasQuestions() ? AssessmentFields::of(s.currentAssessment) : AssessmentFields();
+        m_values.setValues(s.hasQuestions() ? s.currentAssessment.availableAssessmentValues
+                                            : QList<AvailableAssessmentValue>());
     }
     m_state = s;
     emit stateChanged();
@@ -50,8 +55,9 @@ QString AssessmentSeriesPageModel::questionText() const {
     if (!hasQuestions()) {
         return {};
     }
-    return QStringLiteral("QUESTION ") + QString::number(m_state->currentNumberQuestion) + u'/' +
-           QString::number(m_state->totalQuestions);
+    return QCoreApplication::translate("AssessmentSeries", "QUESTION %L1/%L2")
+        .arg(m_state->currentNumberQuestion)
+        .arg(m_state->totalQuestions);
 }
 
 QString AssessmentSeriesPageModel::headerText() const {
@@ -68,13 +74,19 @@ QString AssessmentSeriesPageModel::preselected() const {
 
 QString AssessmentSeriesPageModel::buttonLabel() const {
     const bool last = m_state && m_state->currentNumberQuestion == m_state->totalQuestions;
-    return last ? QStringLiteral("Complete") : QStringLiteral("Continue");
+    return last ? QCoreApplication::translate("AssessmentSeries", "Complete")
+                : QCoreApplication::translate("AssessmentSeries", "Continue");
 }
 
 bool AssessmentSeriesPageModel::buttonEnabled() const {
     // Accepted answers are not offered for sending again.
     return hasQuestions() && !m_state->currentAnswerQuestion.isEmpty() &&
-           m_state->status != FormSubmissionStatus::success;
+           m_state->status != FormSubmissionStatus::success &&
+           m_state->status != FormSubmissionStatus::saved;
+}
+
+bool AssessmentSeriesPageModel::saved() const {
+    return m_state && m_state->status == FormSubmissionStatus::saved;
 }
 
 bool AssessmentSeriesPageModel::submitting() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "companion/module_companion.h"
+#include "features/assessment/provider/assessment_fields.h"
+#include "features/assessment/provider/assessment_value_rows.h"
 #include "features/assessment_series/provider/assessment_series_state.h"
 #include "utils/extensions/id_text.h"
 
@@ -9,7 +11,6 @@
 #endif
 
 #include <QtCore/QObject>
-#include <QtCore/QVariantMap>
 #include <QtQml/QQmlEngine>
 
 #include <optional>
@@ -19,8 +20,8 @@ namespace kinu {
 // The companion of AssessmentSeriesPage: watches assessmentSeriesProvider for
 // `seriesId` while the page exists. `hasQuestions` is false for a series
 // missing from the list or without members (the page shows its error then).
-// For the current question: `questionText` ("QUESTION 2/5"), `fields`
-// (assessmentViewData), `headerText`, `inputKey` (the member's id, so each
+// For the current question: `questionText` ("QUESTION 2/5"), `fields` and
+// `values` (its available values), `headerText`, `inputKey` (the member's id, so each
 // question gets a fresh input), `preselected` (its answer so far),
 // `buttonLabel` ("Continue", or "Complete" on the last), `buttonEnabled`,
 // `submitting`. `succeeded` when the submission went through.
@@ -31,13 +32,16 @@ class AssessmentSeriesPageModel : public kinu::ModuleCompanion {
     Q_PROPERTY(QString seriesId READ seriesIdText WRITE setSeriesIdText NOTIFY seriesIdChanged)
     Q_PROPERTY(bool hasQuestions READ hasQuestions NOTIFY stateChanged)
     Q_PROPERTY(QString questionText READ questionText NOTIFY stateChanged)
-    Q_PROPERTY(QVariantMap fields READ fields NOTIFY stateChanged)
+    Q_PROPERTY(kinu::AssessmentFields fields READ fields NOTIFY stateChanged)
+    Q_PROPERTY(kinu::AssessmentValueRows *values READ values CONSTANT)
     Q_PROPERTY(QString headerText READ headerText NOTIFY stateChanged)
     Q_PROPERTY(QString inputKey READ inputKey NOTIFY stateChanged)
     Q_PROPERTY(QString preselected READ preselected NOTIFY stateChanged)
     Q_PROPERTY(QString buttonLabel READ buttonLabel NOTIFY stateChanged)
     Q_PROPERTY(bool buttonEnabled READ buttonEnabled NOTIFY stateChanged)
     Q_PROPERTY(bool submitting READ submitting NOTIFY stateChanged)
+    // The answers wait on the device for the network (the dialog says so).
+    Q_PROPERTY(bool saved READ saved NOTIFY stateChanged)
     Q_PROPERTY(QString seriesName READ seriesName NOTIFY stateChanged)
     Q_PROPERTY(QString seriesNameUpper READ seriesNameUpper NOTIFY stateChanged)
     Q_PROPERTY(QString seriesThumbnail READ seriesThumbnail NOTIFY stateChanged)
@@ -51,13 +55,15 @@ public:
     void setSeriesIdText(const QString &id) { setSeriesId(idFromText(id).value_or(0)); }
     bool hasQuestions() const { return m_state && m_state->hasQuestions(); }
     QString questionText() const;
-    QVariantMap fields() const { return m_fields; }
+    AssessmentFields fields() const { return m_fields; }
+    AssessmentValueRows *values() { return &m_values; }
     QString headerText() const;
     QString inputKey() const;
     QString preselected() const;
     QString buttonLabel() const;
     bool buttonEnabled() const;
     bool submitting() const;
+    bool saved() const;
     QString seriesName() const;
     QString seriesNameUpper() const { return seriesName().toUpper(); }
     QString seriesThumbnail() const;
@@ -89,7 +95,8 @@ private:
     state::Subscription m_subscription;
     qint64 m_seriesId = 0;
     std::optional<AssessmentSeriesState> m_state;
-    QVariantMap m_fields;
+    AssessmentFields m_fields;
+    AssessmentValueRows m_values{this};
 };
 
 } // namespace kinu

@@ -14,6 +14,8 @@ Popup {
     // The series name in capitals and its picture.
     property string name
     property string thumbnail
+    // Saved on the device for later rather than accepted.
+    property bool saved: false
 
     function show() {
         open()
@@ -42,6 +44,7 @@ Popup {
         implicitWidth: root.width
         implicitHeight: root.height
         title: root.name
+        saved: root.saved
         onSeeAll: complete.closeSeries()
 
         CachedImage {

@@ -53,6 +53,7 @@ KinuPage {
                 AssessmentInputContent {
                     anchors.fill: parent
                     fields: series.fields
+                    values: series.values
                     // The label as the backend gives it: plain text.
                     headerText: series.headerText
                     headerFormat: Text.PlainText
@@ -76,7 +77,7 @@ KinuPage {
                     objectName: "seriesBack"
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Back"
+                    text: qsTr("Back")
                     source: "assets/icon_arrow_back.svg"
                     foregroundColor: Theme.colors.iconsColor
                     hideDropShadow: Theme.colors.hideDropShadow
@@ -110,7 +111,7 @@ KinuPage {
                     objectName: "seriesClose"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Close"
+                    text: qsTr("Close")
                     source: "assets/icon_close.svg"
                     foregroundColor: Theme.colors.iconsColor
                     hideDropShadow: Theme.colors.hideDropShadow
@@ -125,7 +126,7 @@ KinuPage {
 
         AlertDialogView {
             objectName: "seriesLeaveDialog"
-            message: "If you leave now, your responses won't be saved."
+            message: qsTr("If you leave now, your responses won't be saved.")
             buttonColor: Theme.colors.assessments
             buttonTextColor: Theme.colors.onAccent
             onStay: series.stayAndFinish()
@@ -138,5 +139,6 @@ KinuPage {
 
         name: series.seriesNameUpper
         thumbnail: series.seriesThumbnail
+        saved: series.saved
     }
 }

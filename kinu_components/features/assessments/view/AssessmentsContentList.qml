@@ -9,9 +9,8 @@ import Kinu.Components
 Item {
     id: root
 
-    // The rows of AssessmentsPageModel (heading, isEntry, name, description,
-    // thumbnail, isCompleted).
-    property var rows: null
+    // The rows of AssessmentsPageModel.
+    property AssessmentListRows rows: null
 
     signal entryTapped(int row)
 
@@ -56,7 +55,7 @@ Item {
                     objectName: "assessmentsTitle"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: "Assessments"
+                    text: qsTr("Assessments")
                     font: Theme.text.headlineLarge
                     color: Theme.colors.assessments
                     style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised

@@ -1,5 +1,7 @@
 #include "features/dashboard/provider/dashboard_tile_rows.h"
 
+#include <QtCore/QCoreApplication>
+
 namespace kinu {
 
 void DashboardTileRows::setTiles(const QList<DashboardTile> &tiles) {
@@ -26,9 +28,9 @@ QVariant DashboardTileRows::data(const QModelIndex &index, int role) const {
     case IconRole:
         return QUrl(QStringLiteral("qrc:/") + tile.icon);
     case TitleRole:
-        return tile.title;
+        return QCoreApplication::translate("DashboardTiles", tile.title.toUtf8().constData());
     case SubtitleRole:
-        return tile.subtitle;
+        return QCoreApplication::translate("DashboardTiles", tile.subtitle.toUtf8().constData());
     case RouteRole:
         return QVariant::fromValue(tile.route);
     default:

@@ -70,7 +70,7 @@ StackScaffold {
                     Text {
                         objectName: "healthScoreTitle"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: "Health Score"
+                        text: qsTr("Health Score")
                         font: Theme.text.headlineLarge
                         color: root.navy
                         style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
@@ -156,7 +156,7 @@ StackScaffold {
                     width: (seeAll.visible ? seeAll.x - 8 : parent.width - 24) - x
                     wrapMode: Text.Wrap
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Body Segments"
+                    text: qsTr("Body Segments")
                     font: Theme.text.headlineSmall
                     color: root.navy
                 }
@@ -174,7 +174,7 @@ StackScaffold {
                     rightPadding: 4
                     visible: root.canExpand
                     color: root.navy
-                    text: root.expanded ? "SEE LESS" : "SEE ALL"
+                    text: root.expanded ? qsTr("SEE LESS") : qsTr("SEE ALL")
                     onClicked: {
                         root.expanded = !root.expanded;
                         root.setListRequested(root.expanded);

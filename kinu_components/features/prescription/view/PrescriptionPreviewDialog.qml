@@ -54,7 +54,7 @@ Popup {
                 RoundedSvgButton {
                     objectName: "previewBack"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Back"
+                    text: qsTr("Back")
                     source: "assets/icon_arrow_back.svg"
                     foregroundColor: Theme.colors.iconsColor
                     hideDropShadow: Theme.colors.hideDropShadow
@@ -69,7 +69,7 @@ Popup {
                     Text {
                         width: 100
                         horizontalAlignment: Text.AlignHCenter
-                        text: "get ready"
+                        text: qsTr("get ready")
                         font.family: Theme.text.labelMedium.family
                         font.pixelSize: Theme.text.labelMedium.pixelSize
                         font.weight: Theme.text.labelMedium.weight
@@ -93,7 +93,7 @@ Popup {
                 RoundedSvgButton {
                     objectName: "previewNext"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Next"
+                    text: qsTr("Next")
                     source: "assets/icon_arrow_next.svg"
                     foregroundColor: Theme.colors.iconsColor
                     hideDropShadow: Theme.colors.hideDropShadow
@@ -108,7 +108,7 @@ Popup {
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "next prescription"
+                text: qsTr("next prescription")
                 font.family: Theme.text.labelSmall.family
                 font.pixelSize: Theme.text.labelSmall.pixelSize
                 font.weight: Theme.text.labelSmall.weight

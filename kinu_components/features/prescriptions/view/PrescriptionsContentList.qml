@@ -30,7 +30,7 @@ StackScaffold {
             Text {
                 objectName: "prescriptionsTitle"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Prescriptions"
+                text: qsTr("Prescriptions")
                 font: Theme.text.headlineLarge
                 color: Theme.colors.prescriptions
                 style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
@@ -42,7 +42,7 @@ StackScaffold {
                 width: parent.width - 48
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                text: "Assessment-driven exercises curated for you. Try each one for a minute, or more!"
+                text: qsTr("Assessment-driven exercises curated for you. Try each one for a minute, or more!")
                 font: Theme.text.bodyMedium
                 color: Theme.text.bodyColor
             }

@@ -30,9 +30,8 @@ Item {
             width: root.width
             height: root.height
             assessment: assessment.assessment
-            confirmAction: function (values) {
-                flow.fetchNextPage(values);
-            }
+            takesAnswers: true
+            onAnswersTaken: answers => flow.fetchNextPage(answers)
         }
     }
 

@@ -59,12 +59,17 @@ public:
     /// with the reason it refused it (the message is then not applied).
     using Reply = std::function<void(const QString &refusal)>;
 
-    /// The module keeps its downloaded files (its only files: the video and
-    /// picture cache) in "kinu-module/media" under the application's cache
-    /// location (QStandardPaths::CacheLocation), or in `cacheFolder` when the
-    /// host gives one; one module at a time per folder.
+    /// The module keeps its downloaded files (the video and picture cache) in
+    /// "kinu-module/media" under the application's cache location
+    /// (QStandardPaths::CacheLocation), or in `cacheFolder` when the host
+    /// gives one, and its own data (the answers not yet delivered) in
+    /// "kinu-module/offline" under the application's data location
+    /// (QStandardPaths::AppDataLocation), or in `dataFolder`; one module at a
+    /// time per folder.
     explicit EmbeddedModule(QObject *parent = nullptr);
     explicit EmbeddedModule(const QString &cacheFolder, QObject *parent = nullptr);
+    EmbeddedModule(const QString &cacheFolder, const QString &dataFolder,
+                   QObject *parent = nullptr);
     ~EmbeddedModule() override;
 
     /// The version of the library the host runs with, "major.minor.patch";

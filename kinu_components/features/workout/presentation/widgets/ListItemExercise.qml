@@ -62,7 +62,7 @@ RoundedContainer {
         anchors.verticalCenter: parent.verticalCenter
         width: 48
         height: 48
-        text: "Information about " + root.name
+        text: qsTr("Information about %1").arg(root.name)
         focusPolicy: Qt.TabFocus
         Accessible.role: Accessible.Button
         Accessible.name: text

@@ -39,7 +39,7 @@ Rectangle {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: "NEXT EXERCISE"
+            text: qsTr("NEXT EXERCISE")
             textFormat: Text.PlainText
             font: Theme.text.labelSmall
             color: Theme.colors.kinuNavy

@@ -51,7 +51,7 @@ Rectangle {
             RoundedSvgButton {
                 objectName: "sessionCompleteClose"
                 anchors.right: parent.right
-                text: "Close"
+                text: qsTr("Close")
                 source: "assets/icon_close.svg"
                 foregroundColor: Theme.colors.iconsColor
                 hideDropShadow: Theme.colors.hideDropShadow
@@ -91,7 +91,7 @@ Rectangle {
                     Text {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        text: "Complete"
+                        text: qsTr("Complete")
                         textFormat: Text.PlainText
                         font: Theme.text.headlineLarge
                         color: Theme.colors.kinuNavy

@@ -57,7 +57,7 @@ KinuScaffold {
 
         AlertDialogView {
             objectName: "sessionLeaveDialog"
-            message: "If you leave now, this session won't be saved."
+            message: qsTr("If you leave now, this session won't be saved.")
             buttonColor: Theme.colors.session
             buttonTextColor: Theme.colors.onAccent
             onStay: player.stayAndFinish()
@@ -78,7 +78,7 @@ KinuScaffold {
             objectName: "sessionExerciseBack"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            text: "Leave the session"
+            text: qsTr("Leave the session")
             source: "assets/icon_arrow_back.svg"
             foregroundColor: Theme.colors.iconsColor
             hideDropShadow: Theme.colors.hideDropShadow

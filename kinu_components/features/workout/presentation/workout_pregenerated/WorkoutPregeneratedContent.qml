@@ -33,7 +33,7 @@ StackScaffold {
             Text {
                 objectName: "sessionsTitle"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Your Sessions"
+                text: qsTr("Your Sessions")
                 font: Theme.text.headlineLarge
                 color: Theme.colors.session
                 style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised

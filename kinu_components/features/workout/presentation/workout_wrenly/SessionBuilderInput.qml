@@ -35,7 +35,7 @@ Item {
             // Large text shrinks the one-line title to the width (the sheet is fixed below it).
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Theme.text.headlineSmall.pixelSize
-            text: "Session Builder"
+            text: qsTr("Session Builder")
             textFormat: Text.PlainText
             font: Theme.text.headlineLarge
             color: Theme.colors.session
@@ -91,7 +91,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 8
-        text: "BUILD SESSION"
+        text: qsTr("BUILD SESSION")
         color: Theme.colors.session
         textColor: Theme.colors.onAccent
         enabled: root.builder?.valid ?? false

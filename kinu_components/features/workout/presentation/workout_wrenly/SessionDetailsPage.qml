@@ -233,7 +233,7 @@ KinuPage {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 8
-        text: "Get Started"
+        text: qsTr("Get Started")
         onClicked: overview.getStarted()
     }
 }
