@@ -145,6 +145,9 @@ protected:
             waitUntil([] { return false; }, 500ms);
         }
         settle(h());
+        // Rows that grow with new text sizes animate to their height in 200 ms.
+        waitUntil([] { return false; }, 300ms);
+        settle(h());
         return true;
     }
 };
@@ -207,9 +210,8 @@ TEST_F(Appearance, LargeTextFitsEveryPage) {
             h().screenshot(QStringLiteral("text_%1x_").arg(QString::fromLatin1(scale)) +
                            QString::fromLatin1(page.name));
             ASSERT_TRUE(opened);
-            const QList<LayoutFault> faults =
-                layoutFaults(ui(), page.modal ? overlay(h()) : nullptr);
-            EXPECT_TRUE(faults.isEmpty()) << describe(faults).toStdString();
+            const QStringList problems = layoutProblems(h().window());
+            EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
         }
     }
 }

@@ -142,6 +142,17 @@ const QQuickItem *ownerOf(const QQuickItem *item) {
     return item;
 }
 
+// The nearest view around `item` that scrolls up and down, or null.
+const QQuickItem *scrollingView(const QQuickItem *item) {
+    for (const QQuickItem *at = item->parentItem(); at != nullptr; at = at->parentItem()) {
+        if (at->inherits("QQuickFlickable") &&
+            at->property("contentHeight").toDouble() > at->height() + kSlack) {
+            return at;
+        }
+    }
+    return nullptr;
+}
+
 bool isAncestor(const QQuickItem *ancestor, const QQuickItem *item) {
     for (const QQuickItem *at = item->parentItem(); at != nullptr; at = at->parentItem()) {
         if (at == ancestor) {
@@ -260,7 +271,10 @@ QStringList layoutProblems(QQuickItem *root) {
             // header does; overlapping means reaching over an edge.
             const QRectF common = a.rect & b.rect;
             const bool inside = common == a.rect || common == b.rect;
-            if (!inside && common.width() > kSlack && common.height() > kSlack) {
+            // What scrolls under a control that stays (a floating button) can be
+            // scrolled out from under it.
+            const bool scrollsApart = scrollingView(a.item) != scrollingView(b.item);
+            if (!inside && !scrollsApart && common.width() > kSlack && common.height() > kSlack) {
                 reported.insert(qMakePair(ownerA, ownerB));
                 problems << QStringLiteral("overlap: %1 %2 and %3 %4")
                                 .arg(describe(a.item), rectText(a.rect), describe(b.item),

@@ -53,8 +53,12 @@ Item {
                     id: title
 
                     objectName: "assessmentsTitle"
-                    width: parent.width
+                    // Clear of the back button; large text shrinks the one line to fit.
+                    x: 64
+                    width: parent.width - 128
                     horizontalAlignment: Text.AlignHCenter
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 16
                     text: qsTr("Assessments")
                     font: Theme.text.headlineLarge
                     color: Theme.colors.assessments

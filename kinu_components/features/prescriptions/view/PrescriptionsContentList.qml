@@ -30,6 +30,11 @@ StackScaffold {
             Text {
                 objectName: "prescriptionsTitle"
                 anchors.horizontalCenter: parent.horizontalCenter
+                // Clear of the back button; large text shrinks the one line to fit.
+                width: Math.min(implicitWidth, parent.width - 128)
+                horizontalAlignment: Text.AlignHCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 16
                 text: qsTr("Prescriptions")
                 font: Theme.text.headlineLarge
                 color: Theme.colors.prescriptions

@@ -29,12 +29,13 @@ Item {
             id: title
 
             objectName: "sessionBuilderTitle"
-            x: 16
-            width: parent.width - 32
+            x: 64
+            width: parent.width - 128
             horizontalAlignment: Text.AlignHCenter
-            // Large text shrinks the one-line title to the width (the sheet is fixed below it).
+            // Clear of the back button; large text shrinks the one line to the width (the
+            // sheet is fixed below it).
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Theme.text.headlineSmall.pixelSize
+            minimumPixelSize: 16
             text: qsTr("Session Builder")
             textFormat: Text.PlainText
             font: Theme.text.headlineLarge
