@@ -8,7 +8,8 @@ Column {
 
     property string message
     property color buttonColor: Theme.app.primary
-    property color titleColor: "#172957"
+    property color buttonTextColor: Theme.app.onPrimary
+    property color titleColor: Theme.colors.kinuNavy
 
     signal stay
     signal leave
@@ -24,7 +25,7 @@ Column {
         rightPadding: 40
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: "Leave without finishing?"
+        text: qsTr("Leave without finishing?")
         Accessible.role: Accessible.Heading
         Accessible.name: text
         font: Theme.text.headlineMedium
@@ -54,14 +55,15 @@ Column {
 
     FilledButton {
         anchors.horizontalCenter: parent.horizontalCenter
-        text: "Stay and Finish"
+        text: qsTr("Stay and Finish")
         color: root.buttonColor
+        textColor: root.buttonTextColor
         onClicked: root.stay()
     }
 
     TextButton {
         anchors.horizontalCenter: parent.horizontalCenter
-        text: "Leave Anyway"
+        text: qsTr("Leave Anyway")
         color: root.buttonColor
         onClicked: root.leave()
     }

@@ -73,7 +73,7 @@ Item {
                 width: 25
                 height: 25
                 radius: width / 2
-                color: "#14000000"
+                color: Theme.colors.softShadow
                 offsetX: 0
                 offsetY: 3
                 blur: 6
@@ -84,7 +84,7 @@ Item {
                 width: 25
                 height: 25
                 radius: width / 2
-                color: "white"
+                color: Theme.colors.surface
             }
 
             // The checkbox, 1.4 times its usual 18.
@@ -94,7 +94,7 @@ Item {
                 width: 18 * 1.4
                 height: width
                 radius: width / 2
-                color: root.value ? "#DAAC57" : "transparent"
+                color: root.value ? Theme.colors.highlight : "transparent"
                 border.width: 2
                 border.color: root.color
 
@@ -104,7 +104,7 @@ Item {
                     height: 18
                     visible: root.value
                     glyph: "check"
-                    color: "white"
+                    color: Theme.colors.onAccent
                 }
             }
 

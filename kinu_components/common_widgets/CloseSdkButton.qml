@@ -7,7 +7,7 @@ import Kinu.Components
 AbstractButton {
     id: root
 
-    text: "Close"
+    text: qsTr("Close")
     implicitWidth: 20 + rightPadding
     implicitHeight: 20
     padding: 0
@@ -20,7 +20,7 @@ AbstractButton {
 
     contentItem: TintedIcon {
         asset: "assets/icon_close.svg"
-        color: "white"
+        color: Theme.app.onPrimary
         width: 20
         height: 20
     }

@@ -10,7 +10,7 @@ Item {
     id: root
 
     property real radius: 10
-    property color color: "white"
+    property color color: Theme.colors.surface
 
     readonly property url cornerSource: KinuImages.corner(root.color)
     readonly property int cornerPixels: Math.ceil(root.radius * Screen.devicePixelRatio)

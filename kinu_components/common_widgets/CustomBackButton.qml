@@ -3,7 +3,7 @@ import Kinu.Components
 
 // The round back button: one page back, or out of the module on the first page.
 RoundedSvgButton {
-    text: "Back"
+    text: qsTr("Back")
     source: "assets/icon_arrow_back.svg"
     foregroundColor: Theme.colors.iconsColor
     hideDropShadow: Theme.colors.hideDropShadow

@@ -3,7 +3,7 @@ import Kinu.Components
 
 // The round close button: leaves the module.
 RoundedSvgButton {
-    text: "Close"
+    text: qsTr("Close")
     source: "assets/icon_close.svg"
     foregroundColor: Theme.colors.iconsColor
     hideDropShadow: Theme.colors.hideDropShadow

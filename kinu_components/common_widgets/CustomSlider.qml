@@ -14,15 +14,15 @@ Slider {
     property alias min: root.from
     property alias max: root.to
     property real step: 1
-    property string accessibleName: "Slider"
+    property string accessibleName: qsTr("Slider")
     // Qt 6.4's accessibility reads a slider's range from these two names.
     readonly property real minimumValue: from
     readonly property real maximumValue: to
 
     // What the track and handle are drawn in.
-    readonly property color trackColor: enabled ? Theme.colors.sliderInputBackgroundColor : "#E5E5E5"
-    readonly property color activeStartColor: enabled ? Theme.colors.sliderInputBackgroundColor : "#B5B5B5"
-    readonly property color activeEndColor: enabled ? Theme.colors.sliderInputColor : "#B5B5B5"
+    readonly property color trackColor: enabled ? Theme.colors.sliderInputBackgroundColor : Theme.colors.disabledTrack
+    readonly property color activeStartColor: enabled ? Theme.colors.sliderInputBackgroundColor : Theme.colors.disabledFill
+    readonly property color activeEndColor: enabled ? Theme.colors.sliderInputColor : Theme.colors.disabledFill
     readonly property color handleColor: Theme.colors.sliderInputIconColor
 
     signal dragging(int handleIndex, real lowerValue, real upperValue)
@@ -64,7 +64,7 @@ Slider {
         KinuShadow {
             anchors.fill: parent
             radius: height / 2
-            color: "#29000000"
+            color: Theme.colors.shadow
             offsetX: 0
             offsetY: 3
             blur: 6
@@ -106,7 +106,7 @@ Slider {
         KinuShadow {
             anchors.fill: parent
             radius: width / 2
-            color: "#29000000"
+            color: Theme.colors.shadow
             offsetX: 0
             offsetY: 3
             blur: 6
@@ -126,7 +126,7 @@ Slider {
                 width: 16.8
                 height: 16.8
                 glyph: "arrowLeft"
-                color: "white"
+                color: Theme.colors.onAccent
                 transform: Translate {
                     x: 8
                 }
@@ -136,7 +136,7 @@ Slider {
                 width: 16.8
                 height: 16.8
                 glyph: "arrowRight"
-                color: "white"
+                color: Theme.colors.onAccent
                 transform: Translate {
                     x: -4
                 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kinu.Components
 
 // The shadow of a surface raised by `elevation` (buttons, app bars, panels),
 // drawn with the one shadow implementation.
@@ -9,5 +10,5 @@ KinuShadow {
     blur: elevation * 2
     offsetX: 0
     offsetY: elevation / 2
-    color: "#29000000"
+    color: Theme.colors.shadow
 }

@@ -12,7 +12,7 @@ Rectangle {
     color: Theme.colors.kinuBeige
     radius: Theme.smallRadius
     Accessible.role: Accessible.Graphic
-    Accessible.name: "No image found"
+    Accessible.name: qsTr("No image found")
 
     Image {
         anchors.fill: parent
@@ -29,7 +29,7 @@ Rectangle {
         width: Math.max(0, root.width - 16)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: "No image found"
+        text: qsTr("No image found")
         textFormat: Text.PlainText
         font: Theme.text.titleSmall
         color: Theme.colors.kinuBlack

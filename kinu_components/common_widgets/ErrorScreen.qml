@@ -5,7 +5,7 @@ import Kinu.Components
 // "GO BACK" (one page back, or out of the module on the first page). The
 // failure itself is never shown.
 KinuScaffold {
-    backgroundColor: "#1AF05449"
+    backgroundColor: Theme.colors.errorBackground
     sheetTop: 200
     bodyTopPadding: 72
 
@@ -34,7 +34,7 @@ KinuScaffold {
                     rightPadding: 16
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
-                    text: "Something went wrong."
+                    text: qsTr("Something went wrong.")
                     font.family: Theme.text.headlineSmall.family
                     font.pixelSize: Theme.text.headlineSmall.pixelSize
                     font.weight: 800
@@ -49,7 +49,7 @@ KinuScaffold {
                 FilledButton {
                     objectName: "errorGoBack"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "GO BACK"
+                    text: qsTr("GO BACK")
                     onClicked: Navigator.back()
                 }
             }

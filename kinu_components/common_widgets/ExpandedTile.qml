@@ -18,7 +18,7 @@ Item {
     property ExpandedTileController controller: ownController
     property int index: 0
     property ExpandedTileListState listState: null
-    property string accessibleName: "Tile"
+    property string accessibleName: qsTr("Tile")
     readonly property bool isExpanded: controller ? controller.isExpanded : false
 
     signal tap
@@ -55,9 +55,9 @@ Item {
         id: shadow
 
         anchors.fill: card
-        surfaceColor: "white"
+        surfaceColor: Theme.colors.surface
         radius: Theme.mediumRadius
-        color: "#29000000"
+        color: Theme.colors.shadow
         offsetX: root.isExpanded ? 4 : 2
         offsetY: root.isExpanded ? 6 : 3
         blur: root.isExpanded ? 12 : 6
@@ -71,7 +71,7 @@ Item {
         width: root.width - 32
         height: header.height + body.height
         radius: Theme.mediumRadius
-        color: shadow.drawn ? "transparent" : "white"
+        color: shadow.drawn ? "transparent" : Theme.colors.surface
 
         Item {
             id: header
@@ -95,7 +95,7 @@ Item {
                     anchor: headerButton
                     pressed: headerButton.pressed
                     active: headerButton.down
-                    color: "#EEEEEE"
+                    color: Theme.colors.divider
                 }
                 onClicked: {
                     if (root.controller)

@@ -1,4 +1,5 @@
 import QtQuick
+import Kinu.Components
 
 // The few vector marks the assets do not carry, drawn on a 24 grid: "check",
 // "arrowLeft", "arrowRight" (small solid triangles) and "error" (a disc with
@@ -7,7 +8,7 @@ Canvas {
     id: root
 
     property string glyph: "check"
-    property color color: "white"
+    property color color: Theme.colors.onAccent
 
     implicitWidth: 24
     implicitHeight: 24

@@ -11,15 +11,15 @@ Item {
     implicitWidth: size
     implicitHeight: size
     Accessible.role: Accessible.Graphic
-    Accessible.name: "Done"
+    Accessible.name: qsTr("Done")
 
     KinuShadow {
         id: shadow
 
         anchors.fill: circle
-        surfaceColor: "#DAAC57"
+        surfaceColor: Theme.colors.highlight
         radius: width / 2
-        color: "#29000000"
+        color: Theme.colors.shadow
         offsetX: 0
         offsetY: 3
         blur: 6
@@ -30,7 +30,7 @@ Item {
 
         anchors.fill: parent
         radius: width / 2
-        color: shadow.drawn ? "transparent" : "#DAAC57"
+        color: shadow.drawn ? "transparent" : Theme.colors.highlight
     }
 
     GlyphIcon {
@@ -38,6 +38,6 @@ Item {
         width: root.size - 8
         height: root.size - 8
         glyph: "check"
-        color: "white"
+        color: Theme.colors.onAccent
     }
 }

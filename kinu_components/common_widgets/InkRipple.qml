@@ -1,4 +1,5 @@
 import QtQuick
+import Kinu.Components
 import QtQuick.Controls.Material.impl as MaterialImpl
 
 // The touch ripple of the module's controls: a wave from the press point and
@@ -6,5 +7,5 @@ import QtQuick.Controls.Material.impl as MaterialImpl
 // button so the wave starts where it was pressed.
 MaterialImpl.Ripple {
     clip: true
-    color: "#66C8C8C8"
+    color: Theme.colors.ripple
 }

@@ -47,7 +47,7 @@ Column {
             KinuShadow {
                 anchors.fill: dot
                 radius: width / 2
-                color: "#29000000"
+                color: Theme.colors.shadow
                 offsetX: 0
                 offsetY: 2
                 blur: 4
@@ -60,7 +60,7 @@ Column {
                 width: 16
                 height: 16
                 radius: 8
-                color: "white"
+                color: Theme.colors.surface
                 border.width: 1
                 border.color: root.color
             }

@@ -57,7 +57,7 @@ Popup {
             width: parent.width
             height: holder.height + 64
             radius: Theme.mediumRadius
-            color: "white"
+            color: Theme.colors.surface
 
             Flickable {
                 id: holder
@@ -81,7 +81,7 @@ Popup {
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.rightMargin: 24
-            text: "Close"
+            text: qsTr("Close")
             source: "assets/icon_close.svg"
             foregroundColor: Theme.colors.iconsColor
             hideDropShadow: Theme.colors.hideDropShadow

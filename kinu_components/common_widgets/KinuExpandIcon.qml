@@ -18,7 +18,7 @@ Item {
         height: 35
         visible: root.isExpanded
         glyph: "check"
-        color: "#DAAC57"
+        color: Theme.colors.highlight
     }
 
     TintedIcon {

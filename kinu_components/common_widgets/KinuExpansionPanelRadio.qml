@@ -1,4 +1,5 @@
 import QtQuick
+import Kinu.Components
 
 // One panel of a KinuExpansionPanelList, identified by its text `value` (a
 // record's id as its decimal text, as ids do not pass through QML as
@@ -10,7 +11,7 @@ QtObject {
     property Component headerBuilder
     property Component body
     property bool canTapOnHeader: false
-    property color backgroundColor: "white"
+    property color backgroundColor: Theme.colors.surface
     property real elevation: 2
-    property string accessibleName: "Panel"
+    property string accessibleName: qsTr("Panel")
 }

@@ -12,7 +12,7 @@ Item {
     id: root
 
     property color backgroundColor: Theme.colors.kinuBeige
-    property color sheetColor: "white"
+    property color sheetColor: Theme.colors.surface
     default property alias body: bodyArea.data
     property real sheetTop: 200
     property Component topBar

@@ -19,7 +19,7 @@ Item {
     property real blur: 6
     property real offsetX: 0
     property real offsetY: 3
-    property color color: "#29000000"
+    property color color: Theme.colors.shadow
     property color surfaceColor: "transparent"
     // The owner's own switch (RoundedButton.hideDropShadow, elevation 0, ...).
     property bool shown: true

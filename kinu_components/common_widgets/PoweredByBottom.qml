@@ -6,7 +6,7 @@ import Kinu.Components
 Rectangle {
     id: root
 
-    property color backgroundColor: "white"
+    property color backgroundColor: Theme.colors.surface
 
     implicitWidth: parent ? parent.width : 390
     implicitHeight: 60
@@ -20,7 +20,7 @@ Rectangle {
 
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: "Powered by"
+            text: qsTr("Powered by")
             font: Theme.text.bodyMedium
             color: Theme.text.bodyColor
         }
@@ -29,7 +29,8 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             height: 16
             width: implicitHeight > 0 ? implicitWidth * height / implicitHeight : 0
-            source: "image://picture/assets/kinu_logo_small.png"
+            // The logo's picture is navy; the dark palette draws its outline form in the titles' colour.
+            source: Theme.colors.dark ? KinuImages.tinted("assets/kinu_logo_white.svg", Theme.colors.kinuNavy) : "image://picture/assets/kinu_logo_small.png"
             fillMode: Image.PreserveAspectFit
             smooth: true
             Accessible.role: Accessible.Graphic

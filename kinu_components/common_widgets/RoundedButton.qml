@@ -40,8 +40,8 @@ AbstractButton {
         z: -2
         anchors.fill: parent
         radius: width / 2
-        color: "#14000000"
-        surfaceColor: "white"
+        color: Theme.colors.softShadow
+        surfaceColor: Theme.colors.surface
         offsetX: 0
         offsetY: 3
         blur: 6
@@ -52,7 +52,7 @@ AbstractButton {
         Rectangle {
             anchors.fill: parent
             radius: width / 2
-            color: shadow.drawn ? "transparent" : "white"
+            color: shadow.drawn ? "transparent" : Theme.colors.surface
         }
 
         InkRipple {

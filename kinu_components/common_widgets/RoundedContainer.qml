@@ -12,9 +12,9 @@ Item {
 
     default property alias content: card.data
     property real borderRadius: Theme.mediumRadius
-    property color color: "white"
+    property color color: Theme.colors.surface
     property bool dropShadow: true
-    property color shadowColor: "#29000000"
+    property color shadowColor: Theme.colors.shadow
     property real shadowOffsetX: 2
     property real shadowOffsetY: 3
     property real shadowBlur: 6

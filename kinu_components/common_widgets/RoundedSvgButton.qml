@@ -7,10 +7,12 @@ RoundedButton {
     id: root
 
     property string source
-    property color foregroundColor: "#172957"
+    property color foregroundColor: Theme.colors.iconsColor
 
     contentItem: TintedIcon {
         asset: root.source
         color: root.foregroundColor
+        // The back and next arrows point along the reading direction.
+        mirror: root.mirrored && /icon_arrow_(back|next)\.svg$/.test(root.source)
     }
 }

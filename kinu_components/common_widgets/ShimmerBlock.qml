@@ -21,7 +21,7 @@ Rectangle {
         return width > 0 ? (bandStart + fraction * sceneWidth) / width : fraction;
     }
 
-    color: "white"
+    color: Theme.colors.surface
     gradient: shimmering ? band : null
 
     NumberAnimation on phase {

@@ -21,6 +21,13 @@ QUrl KinuImages::tinted(const QString &asset, const QColor &color) const {
     return QUrl(colourAddress(TintedSvgImageProvider::kId, color) + QLatin1Char('/') + asset);
 }
 
+QUrl KinuImages::tintedResource(const QUrl &resource, const QColor &color) const {
+    if (resource.scheme() != QLatin1String("qrc")) {
+        return resource;
+    }
+    return tinted(resource.path().mid(1), color);
+}
+
 QUrl KinuImages::corner(const QColor &color) const {
     return QUrl(colourAddress(CornerImageProvider::kId, color));
 }

@@ -23,6 +23,8 @@ public:
 
     // image://tinted/<aarrggbb>/<asset> for an asset name ("assets/icon_close.svg").
     Q_INVOKABLE QUrl tinted(const QString &asset, const QColor &color) const;
+    // The same for an asset given by its resource address ("qrc:/assets/icon_close.svg").
+    Q_INVOKABLE QUrl tintedResource(const QUrl &resource, const QColor &color) const;
 
     // image://corner/<aarrggbb>: the outside of a rounded corner in `color` (CornerMask).
     Q_INVOKABLE QUrl corner(const QColor &color) const;

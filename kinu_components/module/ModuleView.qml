@@ -12,6 +12,9 @@ Rectangle {
     readonly property string title: shell.title
 
     color: Theme.app.pageBackground
+    // A right-to-left language mirrors every page's layout.
+    LayoutMirroring.enabled: language.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     // Escape and the platform's back key do what the back control does: one
     // page back, or out of the module on the first page. A page or dialog

@@ -5,6 +5,7 @@
 #include "features/assessment/provider/delivered_answers.h"
 #include "kinu_media/cached_network_access_manager_factory.h"
 #include "kinu_media/file_cache_provider.h"
+#include "module/module_language.h"
 #include "navigation/navigator.h"
 #include "navigation/start_page.h"
 #include "persistence/module_keys_manager.h"
@@ -47,6 +48,12 @@ KinuModule::KinuModule(HostChannel *channel, Platform *platform,
         [](const std::shared_ptr<MethodChannelService> *,
            const std::shared_ptr<MethodChannelService> &) {},
         false);
+    // The language is settled first on every configuration, so that the pages the
+    // configuration opens read their texts in it.
+    m_language = m_container->listen(
+        moduleKeysManagerProvider.select(&ModuleKeys::locale),
+        [](const QString *, const QString &key) { installModuleLanguage(key); }, false);
+    installModuleLanguage(m_container->read(moduleKeysManagerProvider).locale);
     // Answers the backend accepts count from the start, those of an earlier run among them.
     m_container->read(deliveredAnswersProvider);
 }
@@ -62,6 +69,7 @@ KinuModule::~KinuModule() {
     // waiting for its video among them) and its file cache closes; what waited for them
     // unwinds, and what was let go is deleted, before the module returns.
     m_bridge.cancel();
+    m_language.cancel();
     m_container.reset();
     state::finishDeferredWork();
 }

@@ -71,6 +71,8 @@ private:
     Navigator *m_navigator = nullptr;
     // Keeps the host bridge (and so its channel handler) for the whole run.
     state::Subscription m_bridge;
+    // The catalogue and formats of the `locale` key, installed before any page reads a text.
+    state::Subscription m_language;
 };
 
 } // namespace kinu

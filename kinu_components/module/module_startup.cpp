@@ -37,7 +37,10 @@ void nameApplication() {
     if (QCoreApplication::organizationName().isEmpty()) {
         QCoreApplication::setOrganizationName(QStringLiteral("KINU"));
     }
-    if (QLocale() == QLocale::system()) {
+    // On a system in another language the module speaks and formats in that one.
+    const QLocale::Language system = QLocale::system().language();
+    if (QLocale() == QLocale::system() &&
+        (system == QLocale::English || system == QLocale::C || system == QLocale::AnyLanguage)) {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 }

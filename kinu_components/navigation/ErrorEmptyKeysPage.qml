@@ -4,7 +4,7 @@ import Kinu.Components
 // Shown first when the starting page needs an id the host did not send.
 KinuPage {
     background: Rectangle {
-        color: "white"
+        color: Theme.app.pageBackground
     }
 
     Text {
@@ -13,7 +13,7 @@ KinuPage {
         width: parent.width - 32
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: "apiKey & userId params are required"
+        text: qsTr("apiKey & userId params are required")
         // The module's default text style: body medium in the body colour.
         font: Theme.text.bodyMedium
         color: Theme.text.bodyColor

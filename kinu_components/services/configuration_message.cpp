@@ -10,7 +10,8 @@ using namespace kinu::json;
 namespace {
 
 // The keys that style the module: the theme object's text styles and colours,
-// the primary colour, the app bar's transparency and the font family.
+// the primary colour, the app bar's transparency, the font family, the colour
+// scheme and the text scale.
 void readThemeKeys(const bj::object &o, ModuleKeys::Patch &p) {
     const QString at; // keys are named from the top level
     if (const bj::value *theme = member(o, "theme")) {
@@ -21,6 +22,12 @@ void readThemeKeys(const bj::object &o, ModuleKeys::Patch &p) {
     p.primaryColor = optionalString(o, "primaryColor", at);
     p.isAppBarTransparent = optionalBool(o, "isAppBarTransparent", at);
     p.fontFamily = optionalString(o, "fontFamily", at);
+    if (std::optional<QString> scheme = optionalString(o, "colorScheme", at)) {
+        p.colorScheme = std::move(scheme);
+    }
+    if (const std::optional<double> scale = optionalNumber(o, "textScale", at)) {
+        p.textScale = scale;
+    }
 }
 
 } // namespace
@@ -34,6 +41,8 @@ ModuleKeys::Patch parseConfiguration(std::string_view text) {
         ModuleKeys::Patch p;
         p.textStyles = bj::object{};
         p.colors = bj::object{};
+        p.colorScheme = ModuleKeys{}.colorScheme;
+        p.textScale = std::optional<double>{};
         readThemeKeys(o, p);
 
         p.apiKey = stringOr(o, "apiKey", at);
@@ -43,6 +52,7 @@ ModuleKeys::Patch parseConfiguration(std::string_view text) {
         p.apiBaseUrl = optionalString(o, "apiBaseUrl", at);
         p.workoutCategories = optionalArray(o, "workout_categories", at).value_or(bj::array{});
         p.reliefId = optionalInt(o, "reliefId", at);
+        p.locale = optionalString(o, "locale", at);
         if (const bj::value *items = member(o, "dashboard_items")) {
             p.dashboardItems = asStringList(*items, QStringLiteral("dashboard_items"));
         }

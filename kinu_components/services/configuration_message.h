@@ -15,14 +15,15 @@ public:
 };
 
 // Reads the host's configuration JSON into the update of the keys: "apiKey",
-// "userId", "workout_categories" and the theme maps are always replaced (their
-// absence resets them); every other absent key is left out of the update.
+// "userId", "workout_categories", the theme maps, "colorScheme" and
+// "textScale" are always replaced (their absence resets them); every other
+// absent key is left out of the update.
 ModuleKeys::Patch parseConfiguration(std::string_view json);
 
 // Reads a restyling message ("updateTheme"): the configuration's theme keys
-// alone ("primaryColor", "isAppBarTransparent", "fontFamily" and "theme" with
-// "text_styles" and "colors"), with the same types. Nothing else is part of
-// the update, and a theme map that is absent keeps its value.
+// alone ("primaryColor", "isAppBarTransparent", "fontFamily", "colorScheme",
+// "textScale" and "theme" with "text_styles" and "colors"), with the same types. Nothing else is
+// part of the update, and a theme map that is absent keeps its value.
 ModuleKeys::Patch parseThemeUpdate(std::string_view json);
 
 } // namespace kinu

@@ -1,6 +1,7 @@
 #include "services/configuration_warnings.h"
 
 #include "theme/application_theme.h"
+#include "theme/platform_appearance.h"
 #include "theme/text_theme.h"
 #include "utils/extensions/hex_color.h"
 
@@ -22,7 +23,7 @@ namespace bj = boost::json;
 namespace {
 
 // The host keys of the colour theme: its colours and its two flags.
-constexpr std::array<std::string_view, 13> kColourKeys{"kinu_beige",
+constexpr std::array<std::string_view, 26> kColourKeys{"kinu_beige",
                                                        "kinu_navy",
                                                        "kinu_black",
                                                        "prescriptions",
@@ -34,7 +35,20 @@ constexpr std::array<std::string_view, 13> kColourKeys{"kinu_beige",
                                                        "icons_color",
                                                        "slider_input_color",
                                                        "slider_input_background_color",
-                                                       "slider_input_icon_color"};
+                                                       "slider_input_icon_color",
+                                                       "surface",
+                                                       "on_accent",
+                                                       "divider",
+                                                       "highlight",
+                                                       "shadow",
+                                                       "soft_shadow",
+                                                       "error_background",
+                                                       "muted_track",
+                                                       "muted_icon",
+                                                       "disabled_track",
+                                                       "disabled_fill",
+                                                       "ripple",
+                                                       "app_bar_start"};
 constexpr std::array<std::string_view, 2> kFlagKeys{"hide_drop_shadow",
                                                     "show_assessment_preview_close_icon"};
 
@@ -143,6 +157,18 @@ QList<ConfigurationWarning> configurationWarnings(const ModuleKeys::Patch &patch
                               QStringLiteral("; the pages that need the backend show their "
                                              "error screen"));
         }
+    }
+    if (patch.colorScheme && *patch.colorScheme != QLatin1String("light") &&
+        *patch.colorScheme != QLatin1String("dark") &&
+        *patch.colorScheme != QLatin1String("system")) {
+        collector.add(QStringLiteral("colorScheme"),
+                      QStringLiteral("not \"light\", \"dark\" or \"system\"; the light "
+                                     "scheme is used"));
+    }
+    if (patch.textScale && *patch.textScale &&
+        !(**patch.textScale >= kMinTextScale && **patch.textScale <= kMaxTextScale)) {
+        collector.add(QStringLiteral("textScale"),
+                      QStringLiteral("not a number from 1.0 to 2.0; the nearer end is used"));
     }
     if (patch.colors) {
         collector.colours(*patch.colors);

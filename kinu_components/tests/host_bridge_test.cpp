@@ -255,6 +255,50 @@ TEST_F(HostBridge, UpdateThemeKeepsTheCountersAndTheOtherKeys) {
     }
 }
 
+// "colorScheme" and "textScale": a configuration without them draws as
+// before any was sent, a restyling without them keeps them, a value of the
+// wrong type is refused, one out of its range is applied with a warning.
+TEST_F(HostBridge, AppearanceKeysAreResetByAConfigurationAndKeptByARestyling) {
+    ASSERT_TRUE(configure(R"({"colorScheme":"dark","textScale":1.5})"));
+    EXPECT_EQ(keys().colorScheme, "dark");
+    EXPECT_EQ(keys().textScale, 1.5);
+
+    kinu::testing::await(channel.callModule(QStringLiteral("updateTheme"),
+                                            bj::value(R"({"primaryColor":"#112233"})")));
+    EXPECT_EQ(keys().colorScheme, "dark");
+    EXPECT_EQ(keys().textScale, 1.5);
+    kinu::testing::await(channel.callModule(
+        QStringLiteral("updateTheme"), bj::value(R"({"colorScheme":"system","textScale":2})")));
+    EXPECT_EQ(keys().colorScheme, "system");
+    EXPECT_EQ(keys().textScale, 2.0);
+
+    ASSERT_TRUE(configure("{}"));
+    EXPECT_EQ(keys().colorScheme, "light");
+    EXPECT_FALSE(keys().textScale.has_value());
+
+    for (const char *refused : {R"({"colorScheme":true})", R"({"textScale":"2"})"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_TRUE(refusal(refused).has_value());
+    }
+    struct Warned {
+        const char *message;
+        const char *key;
+    } warned[] = {{R"({"colorScheme":"night"})", "colorScheme"},
+                  {R"({"textScale":0.5})", "textScale"},
+                  {R"({"textScale":3})", "textScale"}};
+    for (const Warned &w : warned) {
+        SCOPED_TRACE(w.message);
+        const bj::value reply = kinu::testing::await(
+            channel.callModule(QStringLiteral("getResult"), bj::value(w.message)));
+        ASSERT_TRUE(reply.is_object());
+        EXPECT_EQ(reply.at("warnings").at(0).at("key").as_string(), w.key);
+    }
+    EXPECT_EQ(
+        kinu::testing::await(channel.callModule(
+            QStringLiteral("getResult"), bj::value(R"({"colorScheme":"system","textScale":1})"))),
+        bj::value());
+}
+
 // The host's "close" leaves as the close control does: the counters, then
 // the dismiss.
 TEST_F(HostBridge, CloseSendsTheCountersThenDismisses) {

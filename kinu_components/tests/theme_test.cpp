@@ -5,11 +5,14 @@
 #include "persistence/models/usage_data.h"
 #include "theme/application_theme.h"
 #include "theme/color_theme.h"
+#include "theme/platform_appearance.h"
 #include "theme/text_theme.h"
 #include "utils/extensions/hex_color.h"
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <tuple>
+#include <vector>
 
 #include <kinu_json/json_read.h>
 
@@ -48,6 +51,51 @@ TEST(ColorTheme, DefaultsWithoutHostColours) {
     EXPECT_EQ(t.assessmentsLight, 0x1A3E66B9u);
     EXPECT_EQ(t.sessionLight, 0x1AF58E65u);
     EXPECT_FALSE(t.sliderInputColor.has_value());
+}
+
+// The dark palette replaces the built-in colours; what the host sends still
+// wins, and a light form follows its base whichever palette gave it.
+TEST(ColorTheme, TheDarkPaletteYieldsToTheHostsColours) {
+    const ColorTheme dark = ColorTheme::fromHost({}, ColorScheme::Dark);
+    EXPECT_EQ(dark, ColorTheme::builtIn(ColorScheme::Dark));
+    EXPECT_NE(dark.surface, ColorTheme{}.surface);
+    EXPECT_NE(dark.kinuBlack, ColorTheme{}.kinuBlack);
+    EXPECT_EQ(dark.assessmentsLight, ColorTheme::light(dark.assessments));
+
+    const ColorTheme hosted = ColorTheme::fromHost(
+        objectOf(R"({"kinu_navy":"#010203","surface":"#FFFFFF","assessments":"#FF0000"})"),
+        ColorScheme::Dark);
+    EXPECT_EQ(hosted.kinuNavy, 0xFF010203u);
+    EXPECT_EQ(hosted.surface, 0xFFFFFFFFu);
+    EXPECT_EQ(hosted.assessmentsLight, 0x1AFF0000u);
+    EXPECT_EQ(hosted.kinuBeige, dark.kinuBeige);
+}
+
+TEST(TextScale, TheHostsScaleElseThePlatformsWithinOneToTwo) {
+    struct Row {
+        std::optional<double> host;
+        double platform;
+        double factor;
+        double ofInherited;
+    } rows[] = {
+        {std::nullopt, 1.0, 1.0, 1.0}, {std::nullopt, 1.5, 1.5, 1.0}, {std::nullopt, 0.8, 1.0, 1.0},
+        {std::nullopt, 3.0, 2.0, 1.0}, {2.0, 1.0, 2.0, 2.0},          {1.5, 1.5, 1.5, 1.0},
+        {2.0, 1.25, 2.0, 1.6},         {0.5, 1.0, 1.0, 1.0},          {4.0, 1.0, 2.0, 2.0},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.host.value_or(-1) << " over " << row.platform);
+        const TextScale scale = textScaleFor(row.host, row.platform);
+        EXPECT_DOUBLE_EQ(scale.factor, row.factor);
+        EXPECT_DOUBLE_EQ(scale.ofInherited, row.ofInherited);
+    }
+    for (const auto &[key, platformDark, dark] :
+         std::vector<std::tuple<const char *, bool, bool>>{{"light", true, false},
+                                                           {"dark", false, true},
+                                                           {"system", true, true},
+                                                           {"system", false, false},
+                                                           {"Dark", true, false}}) {
+        EXPECT_EQ(darkSchemeFor(QString::fromLatin1(key), platformDark), dark) << key;
+    }
 }
 
 TEST(ColorTheme, LightFormsFollowTheirBaseColour) {

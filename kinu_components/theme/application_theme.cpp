@@ -14,8 +14,15 @@ const QStringList &moduleFontFamilies() {
 
 ApplicationTheme ApplicationTheme::build(const QString &primaryColor, bool isAppBarTransparent,
                                          const QString &fontFamily, const ColorTheme &colors,
-                                         const TextTheme &text) {
+                                         const TextTheme &text, ColorScheme scheme) {
     ApplicationTheme t;
+    if (scheme == ColorScheme::Dark) {
+        t.background = 0xFF14171C;
+        t.onBackground = 0xFFFFFFFF;
+        t.surface = 0xFF1C2028;
+        t.onSurface = 0xFFFFFFFF;
+        t.pageBackground = 0xFF14171C;
+    }
     // An unreadable primary colour keeps the built-in one.
     t.primary = HexColor::fromHex(primaryColor).value_or(t.primary);
     t.appBarTransparent = isAppBarTransparent;
@@ -31,7 +38,7 @@ bool fontFamilyAvailable(const QString &family) {
     return moduleFontFamilies().contains(family) || QFontDatabase::hasFamily(family);
 }
 
-QFont fontFor(const TextStyle &style) {
+QFont fontFor(const TextStyle &style, const TextScale &scale) {
     QFont font = QGuiApplication::font();
     if (style.fontFamily) {
         QString family = *style.fontFamily;
@@ -47,7 +54,10 @@ QFont fontFor(const TextStyle &style) {
         }
     }
     if (style.size) {
-        font.setPixelSize(*style.size);
+        font.setPixelSize(scale.factor == 1.0 ? *style.size
+                                              : static_cast<int>(*style.size * scale.factor + 0.5));
+    } else if (scale.ofInherited != 1.0 && font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * scale.ofInherited);
     }
     font.setWeight(static_cast<QFont::Weight>(style.weight));
     return font;

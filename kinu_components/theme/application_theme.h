@@ -2,6 +2,7 @@
 
 #include "persistence/models/module_keys.h"
 #include "theme/color_theme.h"
+#include "theme/platform_appearance.h"
 #include "theme/text_theme.h"
 
 #include <QtGui/QFont>
@@ -35,17 +36,19 @@ struct ApplicationTheme {
     int buttonElevation = 6;
     int outlineWidth = 1;
 
+    // The dark scheme draws the pages, surfaces and their text dark side up.
     static ApplicationTheme build(const QString &primaryColor, bool isAppBarTransparent,
                                   const QString &fontFamily, const ColorTheme &colors,
-                                  const TextTheme &text);
+                                  const TextTheme &text, ColorScheme scheme = ColorScheme::Light);
 
     bool operator==(const ApplicationTheme &) const = default;
 };
 
 // The font a text style draws with: the family the style names when it is
 // one of the module's own or one the host registered (QFontDatabase, e.g.
-// QFontDatabase::addApplicationFont), otherwise the platform's default font.
-QFont fontFor(const TextStyle &style);
+// QFontDatabase::addApplicationFont), otherwise the platform's default font;
+// its size multiplied by the text scale.
+QFont fontFor(const TextStyle &style, const TextScale &scale = {});
 
 // Whether `family` can be drawn: one of the module's own families, or one
 // the font database knows. Needs a QGuiApplication.

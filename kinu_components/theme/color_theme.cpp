@@ -21,9 +21,42 @@ static bool hostFlag(const bj::object &colors, std::string_view key, bool fallba
     return (v != nullptr && v->is_bool()) ? v->get_bool() : fallback;
 }
 
-ColorTheme ColorTheme::fromHost(const bj::object &c) {
-    const ColorTheme d;
+ColorTheme ColorTheme::builtIn(ColorScheme scheme) {
     ColorTheme t;
+    if (scheme == ColorScheme::Light) {
+        return t;
+    }
+    // Light marks on dark surfaces; the accents lightened so that their
+    // texts keep their contrast, with dark marks on their fills.
+    t.kinuBeige = 0xFF252A33;
+    t.kinuNavy = 0xFFE4EAF7;
+    t.kinuBlack = 0xFFD9DCE1;
+    t.prescriptions = 0xFF4FD1B9;
+    t.prescriptionsLight = light(t.prescriptions);
+    t.assessments = 0xFF8CA8EE;
+    t.assessmentsLight = light(t.assessments);
+    t.session = 0xFFF7A27F;
+    t.sessionLight = light(t.session);
+    t.iconsColor = 0xFFE4EAF7;
+    t.surface = 0xFF1C2028;
+    t.onAccent = 0xFF11151C;
+    t.divider = 0xFF3A404B;
+    t.highlight = 0xFFE0B66A;
+    t.shadow = 0x66000000;
+    t.softShadow = 0x40000000;
+    t.errorBackground = 0x33F05449;
+    t.mutedTrack = 0xFF4A505C;
+    t.mutedIcon = 0xFF8A909C;
+    t.disabledTrack = 0xFF3A404B;
+    t.disabledFill = 0xFF5A606B;
+    t.ripple = 0x66505868;
+    t.appBarStart = 0xFF172957; // the light palette's navy: the bar stays dark
+    return t;
+}
+
+ColorTheme ColorTheme::fromHost(const bj::object &c, ColorScheme scheme) {
+    const ColorTheme d = builtIn(scheme);
+    ColorTheme t = d;
     t.kinuBeige = hostColor(c, "kinu_beige").value_or(d.kinuBeige);
     t.kinuNavy = hostColor(c, "kinu_navy").value_or(d.kinuNavy);
     t.kinuBlack = hostColor(c, "kinu_black").value_or(d.kinuBlack);
@@ -40,6 +73,25 @@ ColorTheme ColorTheme::fromHost(const bj::object &c) {
     t.sliderInputColor = hostColor(c, "slider_input_color");
     t.sliderInputBackgroundColor = hostColor(c, "slider_input_background_color");
     t.sliderInputIconColor = hostColor(c, "slider_input_icon_color");
+    t.surface = hostColor(c, "surface").value_or(d.surface);
+    t.onAccent = hostColor(c, "on_accent").value_or(d.onAccent);
+    t.divider = hostColor(c, "divider").value_or(d.divider);
+    t.highlight = hostColor(c, "highlight").value_or(d.highlight);
+    t.shadow = hostColor(c, "shadow").value_or(d.shadow);
+    t.softShadow = hostColor(c, "soft_shadow").value_or(d.softShadow);
+    t.errorBackground = hostColor(c, "error_background").value_or(d.errorBackground);
+    t.mutedTrack = hostColor(c, "muted_track").value_or(d.mutedTrack);
+    t.mutedIcon = hostColor(c, "muted_icon").value_or(d.mutedIcon);
+    t.disabledTrack = hostColor(c, "disabled_track").value_or(d.disabledTrack);
+    t.disabledFill = hostColor(c, "disabled_fill").value_or(d.disabledFill);
+    t.ripple = hostColor(c, "ripple").value_or(d.ripple);
+    if (const std::optional<QRgb> start = hostColor(c, "app_bar_start")) {
+        t.appBarStart = start;
+    } else if (d.appBarStart && !hostColor(c, "kinu_navy")) {
+        t.appBarStart = d.appBarStart;
+    } else {
+        t.appBarStart.reset();
+    }
     return t;
 }
 

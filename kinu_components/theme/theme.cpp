@@ -19,11 +19,12 @@ QColor ThemeColors::sliderInputIconColor() const {
     return QColor::fromRgba(m_theme.sliderInputIconColor.value_or(m_theme.assessments));
 }
 
-void ThemeColors::setTheme(const ColorTheme &theme) {
-    if (theme == m_theme) {
+void ThemeColors::setTheme(const ColorTheme &theme, bool dark) {
+    if (theme == m_theme && dark == m_dark) {
         return;
     }
     m_theme = theme;
+    m_dark = dark;
     emit changed();
 }
 
@@ -42,23 +43,26 @@ QFont ThemeText::font(const QString &slotName) const {
     return m_fonts[TextTheme::BodyMedium];
 }
 
-void ThemeText::setTheme(const TextTheme &theme, QRgb bodyColor) {
+void ThemeText::setTheme(const TextTheme &theme, QRgb bodyColor, const TextScale &scale) {
     for (int s = 0; s < TextTheme::SlotCount; ++s) {
-        m_fonts[s] = fontFor(theme.styles[s]);
+        m_fonts[s] = fontFor(theme.styles[s], scale);
     }
     m_bodyColor = QColor::fromRgba(bodyColor);
     emit changed();
 }
 
-void ThemeApp::setTheme(const ApplicationTheme &theme, const QFont &buttonFont) {
+void ThemeApp::setTheme(const ApplicationTheme &theme, const QFont &buttonFont,
+                        const QFont &appBarTitleFont) {
     m_theme = theme;
     m_buttonFont = buttonFont;
+    m_appBarTitleFont = appBarTitleFont;
     emit changed();
 }
 
 Theme::Theme(state::Container &container, QObject *parent)
     : QObject(parent)
-    , m_container(container) {
+    , m_container(container)
+    , m_platformWatcher(container) {
     auto onChange = [this](const auto *, const auto &) {
         refresh();
     };
@@ -70,6 +74,8 @@ Theme::Theme(state::Container &container, QObject *parent)
         moduleKeysManagerProvider.select(&ModuleKeys::isAppBarTransparent), onChange, false));
     m_subscriptions.push_back(m_container.listen(
         moduleKeysManagerProvider.select(&ModuleKeys::fontFamily), onChange, false));
+    m_subscriptions.push_back(m_container.listen(colorSchemeProvider, onChange, false));
+    m_subscriptions.push_back(m_container.listen(textScaleProvider, onChange, false));
     refresh();
 }
 
@@ -85,11 +91,14 @@ void Theme::refresh() {
     const ColorTheme colors = m_container.read(colorThemeNotifierProvider);
     const TextTheme text = m_container.read(textThemeNotifierProvider);
     const ModuleKeys keys = m_container.read(moduleKeysManagerProvider);
-    m_colors.setTheme(colors);
-    m_text.setTheme(text, colors.kinuBlack);
-    m_app.setTheme(ApplicationTheme::build(keys.primaryColor, keys.isAppBarTransparent,
-                                           keys.fontFamily, colors, text),
-                   fontFor(text[TextTheme::LabelLarge]));
+    const ColorScheme scheme = m_container.read(colorSchemeProvider);
+    const TextScale scale = m_container.read(textScaleProvider);
+    m_colors.setTheme(colors, scheme == ColorScheme::Dark);
+    m_text.setTheme(text, colors.kinuBlack, scale);
+    const ApplicationTheme app = ApplicationTheme::build(
+        keys.primaryColor, keys.isAppBarTransparent, keys.fontFamily, colors, text, scheme);
+    m_app.setTheme(app, fontFor(text[TextTheme::LabelLarge], scale),
+                   fontFor(app.appBarTitleStyle, scale));
 }
 
 int Theme::smallRadius() const {

@@ -2,6 +2,7 @@
 
 #include "theme/application_theme.h"
 #include "theme/color_theme.h"
+#include "theme/platform_appearance_watcher.h"
 #include "theme/text_theme.h"
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 headers behind these
@@ -37,6 +38,18 @@ private:
     KINU_COLOR(session)
     KINU_COLOR(sessionLight)
     KINU_COLOR(iconsColor)
+    KINU_COLOR(surface)
+    KINU_COLOR(onAccent)
+    KINU_COLOR(divider)
+    KINU_COLOR(highlight)
+    KINU_COLOR(shadow)
+    KINU_COLOR(softShadow)
+    KINU_COLOR(errorBackground)
+    KINU_COLOR(mutedTrack)
+    KINU_COLOR(mutedIcon)
+    KINU_COLOR(disabledTrack)
+    KINU_COLOR(disabledFill)
+    KINU_COLOR(ripple)
 #undef KINU_COLOR
     Q_PROPERTY(bool hideDropShadow READ hideDropShadow NOTIFY changed)
     Q_PROPERTY(
@@ -45,8 +58,14 @@ private:
     Q_PROPERTY(QColor sliderInputColor READ sliderInputColor NOTIFY changed)
     Q_PROPERTY(QColor sliderInputBackgroundColor READ sliderInputBackgroundColor NOTIFY changed)
     Q_PROPERTY(QColor sliderInputIconColor READ sliderInputIconColor NOTIFY changed)
+    Q_PROPERTY(QColor appBarStart READ appBarStart NOTIFY changed)
+    // Whether the dark palette is drawn.
+    Q_PROPERTY(bool dark READ dark NOTIFY changed)
 
 public:
+    bool dark() const {
+        return m_dark;
+    }
     explicit ThemeColors(QObject *parent = nullptr)
         : QObject(parent) {}
     bool hideDropShadow() const {
@@ -58,17 +77,21 @@ public:
     QColor sliderInputColor() const;
     QColor sliderInputBackgroundColor() const;
     QColor sliderInputIconColor() const;
+    QColor appBarStart() const {
+        return QColor::fromRgba(m_theme.appBarStart.value_or(m_theme.kinuNavy));
+    }
 
     const ColorTheme &theme() const {
         return m_theme;
     }
-    void setTheme(const ColorTheme &theme);
+    void setTheme(const ColorTheme &theme, bool dark = false);
 
 signals:
     void changed();
 
 private:
     ColorTheme m_theme;
+    bool m_dark = false;
 };
 
 // Theme.text: the fifteen text styles as fonts, and the colour of body and display text.
@@ -108,7 +131,7 @@ public:
     QColor bodyColor() const {
         return m_bodyColor;
     }
-    void setTheme(const TextTheme &theme, QRgb bodyColor);
+    void setTheme(const TextTheme &theme, QRgb bodyColor, const TextScale &scale = {});
 
 signals:
     void changed();
@@ -160,7 +183,7 @@ public:
         return m_theme.appBarTransparent;
     }
     QFont appBarTitleFont() const {
-        return fontFor(m_theme.appBarTitleStyle);
+        return m_appBarTitleFont;
     }
     QFont buttonFont() const {
         return m_buttonFont;
@@ -180,7 +203,8 @@ public:
     int outlineWidth() const {
         return m_theme.outlineWidth;
     }
-    void setTheme(const ApplicationTheme &theme, const QFont &buttonFont);
+    void setTheme(const ApplicationTheme &theme, const QFont &buttonFont,
+                  const QFont &appBarTitleFont);
 
 signals:
     void changed();
@@ -188,6 +212,7 @@ signals:
 private:
     ApplicationTheme m_theme;
     QFont m_buttonFont;
+    QFont m_appBarTitleFont;
 };
 
 // The `Theme` singleton every component reads: colours, text styles, the
@@ -221,6 +246,7 @@ private:
     ThemeColors m_colors;
     ThemeText m_text;
     ThemeApp m_app;
+    PlatformAppearanceWatcher m_platformWatcher;
     std::vector<state::Subscription> m_subscriptions;
 };
 

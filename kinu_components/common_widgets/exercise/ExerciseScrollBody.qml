@@ -20,7 +20,7 @@ Item {
 
         anchors.bottom: parent.bottom
         width: parent.width
-        backgroundColor: "white"
+        backgroundColor: Theme.colors.surface
     }
 
     Flickable {

@@ -17,7 +17,7 @@ Column {
 
     RoundedSvgButton {
         objectName: root.soundObjectName
-        text: "Audio settings"
+        text: qsTr("Audio settings")
         source: "assets/icon_sound.svg"
         foregroundColor: Theme.colors.iconsColor
         hideDropShadow: Theme.colors.hideDropShadow
@@ -26,7 +26,7 @@ Column {
 
     RoundedSvgButton {
         objectName: root.infoObjectName
-        text: root.infoMode ? "Timer" : "Instructions"
+        text: root.infoMode ? qsTr("Timer") : qsTr("Instructions")
         source: root.infoMode ? "assets/clock_icon.svg" : "assets/icon_info.svg"
         foregroundColor: Theme.colors.iconsColor
         hideDropShadow: Theme.colors.hideDropShadow

@@ -31,6 +31,6 @@ Item {
         textFormat: Text.PlainText
         font: Theme.text.displayMedium
         style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-        styleColor: "#29000000"
+        styleColor: Theme.colors.shadow
     }
 }

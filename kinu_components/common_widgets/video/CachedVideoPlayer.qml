@@ -38,7 +38,7 @@ Item {
         objectName: "cachedVideoPlayerError"
         anchors.centerIn: parent
         visible: cache.failed
-        text: "Oops, something unexpected happened"
+        text: qsTr("Oops, something unexpected happened")
         font: Theme.text.bodyMedium
         color: Theme.colors.kinuBlack
     }

@@ -28,7 +28,7 @@ Item {
             width: Math.max(0, panel.width - 32)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: "No video found for this exercise"
+            text: qsTr("No video found for this exercise")
             textFormat: Text.PlainText
             font: Theme.text.titleSmall
             color: Theme.colors.kinuBlack

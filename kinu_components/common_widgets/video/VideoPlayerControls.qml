@@ -47,7 +47,7 @@ Item {
                 size: 48
                 padding: 12
                 source: "assets/previous_icon.svg"
-                text: "Previous"
+                text: qsTr("Previous")
                 acceptsDoubleTap: root.acceptsPreviousDoubleTap
                 onTap: root.previous()
                 onDoubleTap: root.previousDoubleTap()
@@ -61,7 +61,7 @@ Item {
                 size: 96
                 padding: 28
                 source: root.isPlaying ? "assets/pause_icon.svg" : "assets/play_icon.svg"
-                text: root.isPlaying ? "Pause" : "Play"
+                text: root.isPlaying ? qsTr("Pause") : qsTr("Play")
                 onTap: root.playPause()
             }
 
@@ -73,7 +73,7 @@ Item {
                 size: 48
                 padding: 12
                 source: "assets/next_icon.svg"
-                text: "Next"
+                text: qsTr("Next")
                 onTap: root.next()
             }
         }

@@ -35,6 +35,11 @@ ModuleKeys ModuleKeys::copyWith(const Patch &p) const {
     replaceIfGiven(k.workoutCategories, p.workoutCategories);
     replaceIfGiven(k.reliefId, p.reliefId);
     replaceIfGiven(k.dashboardItems, p.dashboardItems);
+    replaceIfGiven(k.locale, p.locale);
+    replaceIfGiven(k.colorScheme, p.colorScheme);
+    if (p.textScale) {
+        k.textScale = *p.textScale;
+    }
     return k;
 }
 

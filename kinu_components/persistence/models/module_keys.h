@@ -9,7 +9,7 @@
 
 namespace kinu {
 
-// The host's configuration: thirteen fields, each with the value the module
+// The host's configuration: sixteen fields, each with the value the module
 // uses before the host speaks.
 struct ModuleKeys {
     static QStringList defaultDashboardItems();
@@ -27,6 +27,12 @@ struct ModuleKeys {
     std::optional<boost::json::array> workoutCategories;
     std::optional<qint64> reliefId;
     QStringList dashboardItems = defaultDashboardItems();
+    // The language and formats the module uses ("de-DE"); empty follows the system's.
+    QString locale;
+    // "light", "dark" or "system" (the platform's scheme); another text draws light.
+    QString colorScheme = QStringLiteral("light");
+    // The host's text scale; none: the platform's.
+    std::optional<double> textScale;
 
     // One optional per field; a field that is not given keeps its value.
     struct Patch {
@@ -43,6 +49,9 @@ struct ModuleKeys {
         std::optional<boost::json::array> workoutCategories;
         std::optional<qint64> reliefId;
         std::optional<QStringList> dashboardItems;
+        std::optional<QString> locale;
+        std::optional<QString> colorScheme;
+        std::optional<std::optional<double>> textScale; // an empty inner value: the platform's
     };
 
     ModuleKeys copyWith(const Patch &patch) const;

@@ -2,6 +2,8 @@
 
 #include <kinu_json/json_read.h>
 
+#include <QtCore/QCoreApplication>
+
 namespace kinu {
 
 AssessmentInputState AssessmentInputState::copyWith(const Patch &p) const {
@@ -41,15 +43,15 @@ AssessmentInputView viewOf(const AssessmentInputState &state) {
                          state.status != FormSubmissionStatus::success &&
                          state.status != FormSubmissionStatus::saved;
     if (!state.assessment.isBilateral) {
-        view.buttonLabel = QStringLiteral("Confirm");
+        view.buttonLabel = QCoreApplication::translate("AssessmentInput", "Confirm");
         view.inputKey = QStringLiteral("assesment");
     } else if (state.answers.size() < 2) {
-        view.side = QStringLiteral("Left");
-        view.buttonLabel = QStringLiteral("Confirm Side");
+        view.side = QCoreApplication::translate("AssessmentInput", "Left");
+        view.buttonLabel = QCoreApplication::translate("AssessmentInput", "Confirm Side");
         view.inputKey = QStringLiteral("assesment-left");
     } else {
-        view.side = QStringLiteral("Right");
-        view.buttonLabel = QStringLiteral("Confirm Values");
+        view.side = QCoreApplication::translate("AssessmentInput", "Right");
+        view.buttonLabel = QCoreApplication::translate("AssessmentInput", "Confirm Values");
         view.inputKey = QStringLiteral("assesment-right");
     }
     return view;

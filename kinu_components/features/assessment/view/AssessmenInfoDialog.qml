@@ -92,7 +92,7 @@ Popup {
         Rectangle {
             anchors.fill: parent
             radius: Theme.mediumRadius
-            color: "white"
+            color: Theme.colors.surface
         }
 
         // Square lower corners.
@@ -100,7 +100,7 @@ Popup {
             anchors.bottom: parent.bottom
             width: parent.width
             height: Theme.mediumRadius
-            color: "white"
+            color: Theme.colors.surface
         }
 
         Column {
@@ -117,7 +117,7 @@ Popup {
                     width: 48
                     height: 4
                     radius: 2
-                    color: "#D9D9D9"
+                    color: Theme.colors.mutedTrack
                 }
             }
 
@@ -185,7 +185,7 @@ Popup {
             anchors.rightMargin: 32
             y: -16
             visible: Theme.colors.showAssessmentPreviewCloseIcon
-            text: "Close"
+            text: qsTr("Close")
             source: "assets/icon_close.svg"
             foregroundColor: Theme.colors.iconsColor
             hideDropShadow: Theme.colors.hideDropShadow

@@ -18,7 +18,7 @@ Item {
     property bool saved: false
     default property alias media: frameContent.data
     property alias nextButton: nextSlot.data
-    readonly property color surface: Qt.tint("white", Theme.colors.assessmentsLight)
+    readonly property color surface: Qt.tint(Theme.colors.surface, Theme.colors.assessmentsLight)
 
     signal seeAll
 
@@ -111,7 +111,7 @@ Item {
                 width: 25 + Theme.smallRadius
                 height: 265
                 radius: Theme.smallRadius
-                color: "white"
+                color: Theme.colors.surface
             }
 
             Item {
@@ -181,7 +181,7 @@ Item {
             TextButton {
                 objectName: "seeAllAssessments"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "See All Assessments"
+                text: qsTr("See All Assessments")
                 onClicked: root.seeAll()
             }
         }

@@ -66,7 +66,7 @@ Item {
             width: Math.min(label.implicitWidth, parent.width - 2 * (35 + 8))
             height: 35
             radius: Theme.smallRadius
-            color: "white"
+            color: Theme.colors.surface
 
             Text {
                 id: label
@@ -91,7 +91,7 @@ Item {
             objectName: "assessmentInfoButton"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            text: "Information"
+            text: qsTr("Information")
             source: "assets/icon_info.svg"
             foregroundColor: Theme.colors.iconsColor
             hideDropShadow: Theme.colors.hideDropShadow

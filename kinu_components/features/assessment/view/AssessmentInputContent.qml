@@ -22,7 +22,7 @@ Item {
     // The header as a screen reader reads it (plain text).
     property string spokenHeader: headerText
     property string subtitle
-    property string buttonLabel: "Confirm"
+    property string buttonLabel: qsTr("Confirm")
     property bool buttonEnabled: false
     property bool submitting: false
     property string inputKey

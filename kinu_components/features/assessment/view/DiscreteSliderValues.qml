@@ -35,7 +35,7 @@ Column {
         max: Math.max(1, root.values ? root.values.count : 0)
         step: 1
         values: [root.position]
-        accessibleName: "Answer"
+        accessibleName: qsTr("Answer")
         onDragging: (handleIndex, lowerValue) => {
             root.position = lowerValue
             root.answered(root.values ? root.values.discreteSliderValue(lowerValue) : "")

@@ -67,14 +67,14 @@ Item {
                     Rectangle {
                         anchors.fill: parent
                         radius: Theme.smallRadius
-                        color: "white"
+                        color: Theme.colors.surface
                     }
 
                     // Square upper corners.
                     Rectangle {
                         width: parent.width
                         height: Theme.smallRadius
-                        color: "white"
+                        color: Theme.colors.surface
                     }
 
                     CachedImage {

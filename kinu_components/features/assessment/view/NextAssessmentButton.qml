@@ -27,7 +27,7 @@ Item {
 
         objectName: "nextAssessment"
         anchors.fill: parent
-        text: "Continue"
+        text: qsTr("Continue")
         onClicked: next.continueToNext()
     }
 }

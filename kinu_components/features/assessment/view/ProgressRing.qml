@@ -1,4 +1,5 @@
 import QtQuick
+import Kinu.Components
 
 // An indeterminate circular progress indicator: a quarter-open arc of
 // `strokeWidth` in `color`, painted once and turned by the render thread.
@@ -6,12 +7,12 @@ Item {
     id: root
 
     property real strokeWidth: 4
-    property color color: "#172957"
+    property color color: Theme.colors.kinuNavy
 
     implicitWidth: 36
     implicitHeight: 36
     Accessible.role: Accessible.ProgressBar
-    Accessible.name: "Loading"
+    Accessible.name: qsTr("Loading")
 
     Canvas {
         id: arc

@@ -52,7 +52,7 @@ Column {
         max: Math.max(1, model.durationSeconds)
         step: 0
         values: [model.position]
-        accessibleName: "Answer"
+        accessibleName: qsTr("Answer")
         onDragging: (handleIndex, lowerValue) => model.drag(lowerValue)
     }
 }

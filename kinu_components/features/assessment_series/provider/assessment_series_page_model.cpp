@@ -7,6 +7,8 @@
 
 #include <kinu_state/fire_and_forget.h>
 
+#include <QtCore/QCoreApplication>
+
 namespace kinu {
 
 void AssessmentSeriesPageModel::setSeriesId(qint64 id) {
@@ -53,8 +55,9 @@ QString AssessmentSeriesPageModel::questionText() const {
     if (!hasQuestions()) {
         return {};
     }
-    return QStringLiteral("QUESTION ") + QString::number(m_state->currentNumberQuestion) + u'/' +
-           QString::number(m_state->totalQuestions);
+    return QCoreApplication::translate("AssessmentSeries", "QUESTION %L1/%L2")
+        .arg(m_state->currentNumberQuestion)
+        .arg(m_state->totalQuestions);
 }
 
 QString AssessmentSeriesPageModel::headerText() const {
@@ -71,7 +74,8 @@ QString AssessmentSeriesPageModel::preselected() const {
 
 QString AssessmentSeriesPageModel::buttonLabel() const {
     const bool last = m_state && m_state->currentNumberQuestion == m_state->totalQuestions;
-    return last ? QStringLiteral("Complete") : QStringLiteral("Continue");
+    return last ? QCoreApplication::translate("AssessmentSeries", "Complete")
+                : QCoreApplication::translate("AssessmentSeries", "Continue");
 }
 
 bool AssessmentSeriesPageModel::buttonEnabled() const {

@@ -80,7 +80,7 @@ KinuPage {
                     objectName: "seriesBack"
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Back"
+                    text: qsTr("Back")
                     source: "assets/icon_arrow_back.svg"
                     foregroundColor: Theme.colors.iconsColor
                     hideDropShadow: Theme.colors.hideDropShadow
@@ -92,7 +92,7 @@ KinuPage {
                     width: question.implicitWidth
                     height: 35
                     radius: Theme.smallRadius
-                    color: "white"
+                    color: Theme.colors.surface
 
                     Text {
                         id: question
@@ -116,7 +116,7 @@ KinuPage {
                     objectName: "seriesClose"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Close"
+                    text: qsTr("Close")
                     source: "assets/icon_close.svg"
                     foregroundColor: Theme.colors.iconsColor
                     hideDropShadow: Theme.colors.hideDropShadow
@@ -131,8 +131,9 @@ KinuPage {
 
         AlertDialogView {
             objectName: "seriesLeaveDialog"
-            message: "If you leave now, your responses won't be saved."
+            message: qsTr("If you leave now, your responses won't be saved.")
             buttonColor: Theme.colors.assessments
+            buttonTextColor: Theme.colors.onAccent
             onStay: series.stayAndFinish()
             onLeave: series.leaveAnyway()
         }

@@ -3,11 +3,14 @@
 #include "companion/module_handle.h"
 #include "features/assessments/provider/assessments_counter_provider.h"
 
+#include <QtCore/QCoreApplication>
+
 namespace kinu {
 
 QString AssessmentCounterModel::text() const {
-    return QString::number(m_completed) + u'/' + QString::number(m_total) +
-           QStringLiteral(" complete");
+    return QCoreApplication::translate("AssessmentCounter", "%L1/%L2 complete")
+        .arg(m_completed)
+        .arg(m_total);
 }
 
 void AssessmentCounterModel::attached(ModuleHandle &module) {

@@ -31,7 +31,7 @@ RoundedContainer {
             width: 82
             height: 82
             radius: Theme.smallRadius
-            color: "white"
+            color: Theme.colors.surface
 
             CachedImage {
                 anchors.fill: parent

@@ -64,13 +64,17 @@ Item {
                     objectName: "assessmentsTitle"
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
-                    width: parent.width
+                    // Clear of the back button; large text shrinks the one line to fit.
+                    x: 64
+                    width: parent.width - 128
                     horizontalAlignment: Text.AlignHCenter
-                    text: "Assessments"
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 16
+                    text: qsTr("Assessments")
                     font: Theme.text.headlineLarge
                     color: Theme.colors.assessments
                     style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-                    styleColor: "#29000000"
+                    styleColor: Theme.colors.shadow
                 }
 
                 AssessmentCounter {

@@ -2,6 +2,8 @@
 
 #include "utils/helpers/row_roles.h"
 
+#include <QtCore/QCoreApplication>
+
 namespace kinu {
 
 namespace {
@@ -17,11 +19,11 @@ const RowRoles<DashboardTile, 5> kRoles({{
      }},
     {DashboardTileRows::TitleRole, "title",
      [](const DashboardTile &tile) -> QVariant {
-         return tile.title;
+         return QCoreApplication::translate("DashboardTiles", tile.title.toUtf8().constData());
      }},
     {DashboardTileRows::SubtitleRole, "subtitle",
      [](const DashboardTile &tile) -> QVariant {
-         return tile.subtitle;
+         return QCoreApplication::translate("DashboardTiles", tile.subtitle.toUtf8().constData());
      }},
     {DashboardTileRows::RouteRole, "route",
      [](const DashboardTile &tile) -> QVariant {

@@ -2,29 +2,41 @@
 
 #include "navigation/routes.h"
 
+#include <QtCore/QtGlobal>
+
 namespace kinu {
 
+// Titles and subtitles are the English texts; the rows translate them as they
+// hand them out.
 const QList<DashboardTile> &dashboardTileTable() {
     static const QList<DashboardTile> table{
         {QStringLiteral("assessments"), QStringLiteral("assets/icon_assessments.svg"),
-         QStringLiteral("Assessments"),
-         QStringLiteral("Assess your movement health with a short series of functional tests."),
+         QStringLiteral(QT_TRANSLATE_NOOP("DashboardTiles", "Assessments")),
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "DashboardTiles",
+             "Assess your movement health with a short series of functional tests.")),
          Routes::assessmentsRoute()},
         {QStringLiteral("prescriptions"), QStringLiteral("assets/icon_prescriptions.svg"),
-         QStringLiteral("Prescriptions"),
-         QStringLiteral("See the best exercises for your body, based on your assessment results."),
+         QStringLiteral(QT_TRANSLATE_NOOP("DashboardTiles", "Prescriptions")),
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "DashboardTiles",
+             "See the best exercises for your body, based on your assessment results.")),
          Routes::prescriptionsRoute()},
         {QStringLiteral("workout"), QStringLiteral("assets/icon_wrenly.svg"),
-         QStringLiteral("Session Builder"),
-         QStringLiteral("Create a session custom-tailored to challenge you at the right level."),
+         QStringLiteral(QT_TRANSLATE_NOOP("DashboardTiles", "Session Builder")),
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "DashboardTiles",
+             "Create a session custom-tailored to challenge you at the right level.")),
          Routes::workoutRoute()},
         {QStringLiteral("minis"), QStringLiteral("assets/icon_minis.svg"),
-         QStringLiteral("Your Sessions"),
-         QStringLiteral("Choose a short pre-made session to improve how you feel, fast."),
+         QStringLiteral(QT_TRANSLATE_NOOP("DashboardTiles", "Your Sessions")),
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "DashboardTiles", "Choose a short pre-made session to improve how you feel, fast.")),
          Routes::minisRoute()},
         {QStringLiteral("health-score"), QStringLiteral("assets/icon-health-score.svg"),
-         QStringLiteral("kinu Health Score"),
-         QStringLiteral("Check in on your movement health to see where to focus next."),
+         QStringLiteral(QT_TRANSLATE_NOOP("DashboardTiles", "kinu Health Score")),
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "DashboardTiles", "Check in on your movement health to see where to focus next.")),
          Routes::healthScoreRoute()},
     };
     return table;

@@ -7,6 +7,7 @@
 #include <kinu_state/kinu_state.h>
 #endif
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QObject>
 #include <QtQml/QQmlEngine>
 
@@ -24,7 +25,9 @@ public:
     using ModuleCompanion::ModuleCompanion;
 
     DashboardTileRows *tiles() { return &m_tiles; }
-    QString title() const { return QStringLiteral("Movement\nHealth Dashboard"); }
+    QString title() const {
+        return QCoreApplication::translate("HealthDashboard", "Movement\nHealth Dashboard");
+    }
 
 private:
     void attached(ModuleHandle &module) override;

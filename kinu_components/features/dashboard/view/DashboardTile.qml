@@ -29,9 +29,9 @@ RoundedContainer {
             id: circleShadow
 
             anchors.fill: circle
-            surfaceColor: "white"
+            surfaceColor: Theme.colors.surface
             radius: width / 2
-            color: "#29000000"
+            color: Theme.colors.shadow
             offsetX: 0
             offsetY: 3
             blur: 6
@@ -44,13 +44,14 @@ RoundedContainer {
             width: 48
             height: 48
             radius: 24
-            color: circleShadow.drawn ? "transparent" : "white"
+            color: circleShadow.drawn ? "transparent" : Theme.colors.surface
 
             Image {
                 anchors.centerIn: parent
                 width: 24
                 height: 24
-                source: root.icon
+                // The icons are drawn black; the dark palette tints them.
+                source: Theme.colors.dark ? KinuImages.tintedResource(root.icon, Theme.colors.iconsColor) : root.icon
                 sourceSize.width: 24
                 sourceSize.height: 24
             }
@@ -66,7 +67,8 @@ RoundedContainer {
 
             Text {
                 width: parent.width
-                wrapMode: Text.WordWrap
+                // A word wider than the tile (large text) breaks inside.
+                wrapMode: Text.Wrap
                 text: root.title
                 textFormat: Text.PlainText
                 font: Theme.text.headlineSmall

@@ -28,7 +28,7 @@ KinuPage {
             gradient: Gradient {
                 GradientStop {
                     position: 0.0
-                    color: Theme.colors.kinuNavy
+                    color: Theme.colors.appBarStart
                 }
                 GradientStop {
                     position: 1.0
@@ -52,7 +52,7 @@ KinuPage {
     }
 
     footer: PoweredByBottom {
-        backgroundColor: "white"
+        backgroundColor: Theme.app.pageBackground
     }
 
     Flickable {
@@ -73,14 +73,14 @@ KinuPage {
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Test your moves"
+                text: qsTr("Test your moves")
                 font: Theme.text.bodyLarge
                 color: Theme.text.bodyColor
             }
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Assessments"
+                text: qsTr("Assessments")
                 font: Theme.text.headlineLarge
                 color: Theme.colors.assessments
             }
@@ -93,7 +93,7 @@ KinuPage {
             PictureTile {
                 objectName: "directoryAssessments"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Assessments"
+                text: qsTr("Assessments")
                 source: "image://picture/assets/assessments_thumbnail.png"
                 highlightColor: Theme.colors.assessments
                 onClicked: Navigator.push(Routes.assessments())
@@ -106,14 +106,14 @@ KinuPage {
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Improve your moves"
+                text: qsTr("Improve your moves")
                 font: Theme.text.bodyLarge
                 color: Theme.text.bodyColor
             }
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Prescriptions"
+                text: qsTr("Prescriptions")
                 font: Theme.text.headlineLarge
                 color: Theme.colors.prescriptions
             }
@@ -126,7 +126,7 @@ KinuPage {
             PictureTile {
                 objectName: "directoryPrescriptions"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Prescriptions"
+                text: qsTr("Prescriptions")
                 source: "image://picture/assets/prescriptions_thumbnail.png"
                 highlightColor: Theme.colors.prescriptions
                 onClicked: Navigator.push(Routes.prescriptions())

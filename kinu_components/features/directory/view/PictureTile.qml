@@ -35,8 +35,8 @@ AbstractButton {
         width: 260
         height: 220
         radius: Theme.smallRadius
-        color: "#29000000"
-        surfaceColor: "white"
+        color: Theme.colors.shadow
+        surfaceColor: Theme.colors.surface
         offsetX: 0
         offsetY: 3
         blur: 6
@@ -50,7 +50,7 @@ AbstractButton {
         width: 260
         height: 220
         radius: Theme.smallRadius
-        color: shadow.drawn ? "transparent" : "white"
+        color: shadow.drawn ? "transparent" : Theme.colors.surface
 
         Image {
             anchors.centerIn: parent
@@ -67,7 +67,7 @@ AbstractButton {
             CornerMask {
                 anchors.fill: parent
                 radius: Theme.smallRadius
-                color: "white"
+                color: Theme.colors.surface
             }
         }
     }

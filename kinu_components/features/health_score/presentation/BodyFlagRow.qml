@@ -8,7 +8,7 @@ RoundedContainer {
     id: root
 
     property string label
-    property color statusColor: "black"
+    property color statusColor: Theme.colors.kinuBlack
     property string spokenText
 
     Accessible.role: Accessible.StaticText
@@ -42,7 +42,7 @@ RoundedContainer {
         KinuShadow {
             anchors.fill: parent
             radius: 5
-            color: "white"
+            color: Theme.colors.surface
             offsetY: -4
             blur: 4
         }
@@ -50,7 +50,7 @@ RoundedContainer {
         KinuShadow {
             anchors.fill: parent
             radius: 5
-            color: "#FFBDBDBD"
+            color: Theme.colors.mutedIcon
             offsetY: 4
             blur: 4
         }

@@ -61,7 +61,8 @@ StackScaffold {
                         anchors.horizontalCenter: parent.horizontalCenter
                         height: 16
                         width: implicitHeight > 0 ? implicitWidth * height / implicitHeight : 0
-                        source: "qrc:/assets/kinu_logo_small.png"
+                        // The navy logo picture; the dark palette draws its outline form light.
+                        source: Theme.colors.dark ? KinuImages.tinted("assets/kinu_logo_white.svg", Theme.colors.kinuNavy) : "qrc:/assets/kinu_logo_small.png"
                         fillMode: Image.PreserveAspectFit
                         smooth: true
                         Accessible.role: Accessible.Graphic
@@ -71,13 +72,13 @@ StackScaffold {
                     Text {
                         objectName: "healthScoreTitle"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: "Health Score"
+                        text: qsTr("Health Score")
                         Accessible.role: Accessible.Heading
                         Accessible.name: text
                         font: Theme.text.headlineLarge
                         color: root.navy
                         style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-                        styleColor: "#29000000"
+                        styleColor: Theme.colors.shadow
                     }
                 }
             }
@@ -125,7 +126,7 @@ StackScaffold {
                         font: root.expanded ? Theme.text.displaySmall : Theme.text.displayLarge
                         color: root.navy
                         style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-                        styleColor: "#29000000"
+                        styleColor: Theme.colors.shadow
                     }
                 }
 
@@ -159,8 +160,11 @@ StackScaffold {
                     id: sectionTitle
 
                     x: 24
+                    // Large text wraps before the see-all button.
+                    width: (seeAll.visible ? seeAll.x - 8 : parent.width - 24) - x
+                    wrapMode: Text.Wrap
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Body Segments"
+                    text: qsTr("Body Segments")
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                     font: Theme.text.headlineSmall
@@ -180,7 +184,7 @@ StackScaffold {
                     rightPadding: 4
                     visible: root.canExpand
                     color: root.navy
-                    text: root.expanded ? "SEE LESS" : "SEE ALL"
+                    text: root.expanded ? qsTr("SEE LESS") : qsTr("SEE ALL")
                     onClicked: {
                         root.expanded = !root.expanded;
                         root.setListRequested(root.expanded);
@@ -226,7 +230,7 @@ StackScaffold {
 
                         objectName: "bodyFlag:" + index
                         width: parent ? parent.width : 0
-                        color: index % 2 === 0 ? Theme.colors.kinuBeige : "white"
+                        color: index % 2 === 0 ? Theme.colors.kinuBeige : Theme.colors.surface
                     }
                 }
             }

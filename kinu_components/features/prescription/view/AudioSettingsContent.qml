@@ -5,6 +5,6 @@ import Kinu.Components
 // confirm button closes it through the opener's close action.
 AudioSettingsPanel {
     holder: AudioSettingsContentModel.Workout
-    explanation: "Select the types of audio you’d like to hear during each exercise."
-    confirmText: "Confirm"
+    explanation: qsTr("Select the types of audio you’d like to hear during each exercise.")
+    confirmText: qsTr("Confirm")
 }

@@ -28,7 +28,7 @@ Column {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: "Audio Settings"
+        text: qsTr("Audio Settings")
         Accessible.role: Accessible.Heading
         Accessible.name: text
         font: Theme.text.headlineMedium
@@ -67,8 +67,8 @@ Column {
         CircleCheckboxListTile {
             objectName: "audioSettingsExerciseName"
             width: parent.width
-            title: "Exercise Name"
-            subtitle: "Exercise name at beginning of set"
+            title: qsTr("Exercise Name")
+            subtitle: qsTr("Exercise name at beginning of set")
             color: Theme.colors.kinuNavy
             value: settings.audioName
             onChanged: settings.setAudioName()
@@ -77,8 +77,8 @@ Column {
         CircleCheckboxListTile {
             objectName: "audioSettingsTimingCues"
             width: parent.width
-            title: "Timing Cues"
-            subtitle: "Countdowns and half-way notifications"
+            title: qsTr("Timing Cues")
+            subtitle: qsTr("Countdowns and half-way notifications")
             color: Theme.colors.kinuNavy
             value: settings.timingCues
             onChanged: settings.setTimingCues()
@@ -87,8 +87,8 @@ Column {
         CircleCheckboxListTile {
             objectName: "audioSettingsFormTips"
             width: parent.width
-            title: "Form Tips"
-            subtitle: "Guidance on setting up each exercise "
+            title: qsTr("Form Tips")
+            subtitle: qsTr("Guidance on setting up each exercise ")
             color: Theme.colors.kinuNavy
             value: settings.formTips
             onChanged: settings.setFormTips()

@@ -5,6 +5,6 @@ import Kinu.Components
 // gives the confirm action.
 AudioSettingsPanel {
     holder: AudioSettingsContentModel.Prescription
-    explanation: "Select the types of audio you'd like to hear during each exercise."
-    confirmText: "CONFIRM"
+    explanation: qsTr("Select the types of audio you'd like to hear during each exercise.")
+    confirmText: qsTr("CONFIRM")
 }

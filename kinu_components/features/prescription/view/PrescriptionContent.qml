@@ -94,7 +94,7 @@ KinuScaffold {
                 Text {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: "PRESCRIPTION"
+                    text: qsTr("PRESCRIPTION")
                     font: Theme.text.labelMedium
                     color: Theme.colors.prescriptions
                 }

@@ -69,7 +69,7 @@ Popup {
                 RoundedSvgButton {
                     objectName: "previewBack"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Back"
+                    text: qsTr("Back")
                     source: "assets/icon_arrow_back.svg"
                     foregroundColor: Theme.colors.iconsColor
                     hideDropShadow: Theme.colors.hideDropShadow
@@ -84,7 +84,7 @@ Popup {
                     Text {
                         width: 100
                         horizontalAlignment: Text.AlignHCenter
-                        text: "get ready"
+                        text: qsTr("get ready")
                         font.family: Theme.text.labelMedium.family
                         font.pixelSize: Theme.text.labelMedium.pixelSize
                         font.weight: Theme.text.labelMedium.weight
@@ -101,14 +101,14 @@ Popup {
                         font: Theme.text.displayMedium
                         color: Theme.colors.prescriptions
                         style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-                        styleColor: "#29000000"
+                        styleColor: Theme.colors.shadow
                     }
                 }
 
                 RoundedSvgButton {
                     objectName: "previewNext"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Next"
+                    text: qsTr("Next")
                     source: "assets/icon_arrow_next.svg"
                     foregroundColor: Theme.colors.iconsColor
                     hideDropShadow: Theme.colors.hideDropShadow
@@ -123,7 +123,7 @@ Popup {
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "next prescription"
+                text: qsTr("next prescription")
                 font.family: Theme.text.labelSmall.family
                 font.pixelSize: Theme.text.labelSmall.pixelSize
                 font.weight: Theme.text.labelSmall.weight

@@ -37,7 +37,8 @@ Column {
     Text {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
+        // A word wider than the tile (large text) breaks inside.
+        wrapMode: Text.Wrap
         text: root.name
         textFormat: Text.PlainText
         font: Theme.text.bodyMedium

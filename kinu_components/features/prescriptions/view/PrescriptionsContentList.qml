@@ -32,11 +32,16 @@ StackScaffold {
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Prescriptions"
+                // Clear of the back button; large text shrinks the one line to fit.
+                width: Math.min(implicitWidth, parent.width - 128)
+                horizontalAlignment: Text.AlignHCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 16
+                text: qsTr("Prescriptions")
                 font: Theme.text.headlineLarge
                 color: Theme.colors.prescriptions
                 style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-                styleColor: "#29000000"
+                styleColor: Theme.colors.shadow
             }
 
             Text {
@@ -44,7 +49,7 @@ StackScaffold {
                 width: parent.width - 48
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                text: "Assessment-driven exercises curated for you. Try each one for a minute, or more!"
+                text: qsTr("Assessment-driven exercises curated for you. Try each one for a minute, or more!")
                 font: Theme.text.bodyMedium
                 color: Theme.text.bodyColor
             }

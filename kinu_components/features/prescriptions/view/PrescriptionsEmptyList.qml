@@ -15,7 +15,7 @@ Column {
         width: parent.width - 96
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: "You won't have any prescriptions… yet!"
+        text: qsTr("You won't have any prescriptions… yet!")
         font: Theme.text.titleLarge
         color: Theme.colors.kinuNavy
     }
@@ -24,7 +24,7 @@ Column {
         width: parent.width - 96
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: "Complete your assessments to get exercises prescribed for you."
+        text: qsTr("Complete your assessments to get exercises prescribed for you.")
         font: Theme.text.bodyMedium
         color: Theme.colors.kinuNavy
     }

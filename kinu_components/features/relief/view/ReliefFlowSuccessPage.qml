@@ -6,8 +6,8 @@ import Kinu.Components
 // cannot ask for one, so "TRY ANOTHER MOVE" does nothing yet; "LEAVE FOR NOW"
 // leaves the module as the close button does.
 ReliefFrame {
-    title: "Confirmation message"
-    message: "Based on user responses and re-assessments, giving option to go through another circuit or leave for now."
+    title: qsTr("Confirmation message")
+    message: qsTr("Based on user responses and re-assessments, giving option to go through another circuit or leave for now.")
     // The back key leaves, as the close button does.
     Keys.onEscapePressed: ModuleExit.exitSDK()
     Keys.onBackPressed: ModuleExit.exitSDK()
@@ -15,13 +15,13 @@ ReliefFrame {
     FilledButton {
         objectName: "reliefTryAnotherMove"
         anchors.horizontalCenter: parent.horizontalCenter
-        text: "TRY ANOTHER MOVE"
+        text: qsTr("TRY ANOTHER MOVE")
     }
 
     TextButton {
         objectName: "reliefLeaveForNow"
         anchors.horizontalCenter: parent.horizontalCenter
-        text: "LEAVE FOR NOW"
+        text: qsTr("LEAVE FOR NOW")
         onClicked: ModuleExit.exitSDK()
     }
 }

@@ -32,7 +32,7 @@ Rectangle {
         objectName: "reliefInfographic"
         anchors.centerIn: parent
         textFormat: Text.PlainText
-        text: "Infographic"
+        text: qsTr("Infographic")
         font: Theme.text.headlineMedium
         color: Theme.colors.kinuNavy
     }

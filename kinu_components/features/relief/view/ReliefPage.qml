@@ -20,13 +20,13 @@ KinuPage {
 
     ReliefFrame {
         anchors.fill: parent
-        title: "Welcome message"
-        message: "A bit of context to let them know what they're in for."
+        title: qsTr("Welcome message")
+        message: qsTr("A bit of context to let them know what they're in for.")
 
         FilledButton {
             objectName: "reliefGetStarted"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "GET STARTED"
+            text: qsTr("GET STARTED")
             onClicked: welcome.getStarted()
         }
     }

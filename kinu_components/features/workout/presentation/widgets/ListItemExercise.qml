@@ -62,7 +62,7 @@ RoundedContainer {
         anchors.verticalCenter: parent.verticalCenter
         width: 48
         height: 48
-        text: "Information about " + root.name
+        text: qsTr("Information about %1").arg(root.name)
         focusPolicy: Qt.TabFocus
         FocusRing {}
         Accessible.role: Accessible.Button
@@ -82,7 +82,7 @@ RoundedContainer {
             anchor: infoButton
             pressed: infoButton.pressed
             active: infoButton.down
-            color: "#EEEEEE"
+            color: Theme.colors.divider
         }
         onClicked: root.info()
     }

@@ -17,7 +17,7 @@ Row {
     RoundedSvgButton {
         objectName: "sessionBack"
         anchors.verticalCenter: parent.verticalCenter
-        text: "Back"
+        text: qsTr("Back")
         source: "assets/icon_arrow_back.svg"
         foregroundColor: Theme.colors.iconsColor
         hideDropShadow: Theme.colors.hideDropShadow
@@ -46,14 +46,14 @@ Row {
             font: Theme.text.displayMedium
             color: Theme.colors.session
             style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-            styleColor: "#29000000"
+            styleColor: Theme.colors.shadow
         }
     }
 
     RoundedSvgButton {
         objectName: "sessionNext"
         anchors.verticalCenter: parent.verticalCenter
-        text: "Next"
+        text: qsTr("Next")
         source: "assets/icon_arrow_next.svg"
         foregroundColor: Theme.colors.iconsColor
         hideDropShadow: Theme.colors.hideDropShadow

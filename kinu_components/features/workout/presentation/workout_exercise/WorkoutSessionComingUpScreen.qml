@@ -42,12 +42,12 @@ Rectangle {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: "NEXT EXERCISE"
+            text: qsTr("NEXT EXERCISE")
             textFormat: Text.PlainText
             font: Theme.text.labelSmall
             color: Theme.colors.kinuNavy
             style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-            styleColor: "#29000000"
+            styleColor: Theme.colors.shadow
         }
 
         Item {

@@ -54,7 +54,7 @@ Rectangle {
             RoundedSvgButton {
                 objectName: "sessionCompleteClose"
                 anchors.right: parent.right
-                text: "Close"
+                text: qsTr("Close")
                 source: "assets/icon_close.svg"
                 foregroundColor: Theme.colors.iconsColor
                 hideDropShadow: Theme.colors.hideDropShadow
@@ -88,18 +88,18 @@ Rectangle {
                         font: Theme.text.labelSmall
                         color: Theme.colors.kinuNavy
                         style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-                        styleColor: "#29000000"
+                        styleColor: Theme.colors.shadow
                     }
 
                     Text {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        text: "Complete"
+                        text: qsTr("Complete")
                         textFormat: Text.PlainText
                         font: Theme.text.headlineLarge
                         color: Theme.colors.kinuNavy
                         style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-                        styleColor: "#29000000"
+                        styleColor: Theme.colors.shadow
                     }
                 }
             }

@@ -41,7 +41,7 @@ KinuScaffold {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
-                    text: "This session has no exercises."
+                    text: qsTr("This session has no exercises.")
                     textFormat: Text.PlainText
                     font: Theme.text.headlineSmall
                     color: Theme.colors.kinuNavy
@@ -51,7 +51,7 @@ KinuScaffold {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
-                    text: "There is nothing to play in this workout. Go back and choose another one."
+                    text: qsTr("There is nothing to play in this workout. Go back and choose another one.")
                     textFormat: Text.PlainText
                     font: Theme.text.bodyMedium
                     color: Theme.text.bodyColor
@@ -62,8 +62,9 @@ KinuScaffold {
         FilledButton {
             objectName: "sessionEmptyBack"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "GO BACK"
+            text: qsTr("GO BACK")
             color: Theme.colors.session
+            textColor: Theme.colors.onAccent
             onClicked: root.session?.leave()
         }
     }

@@ -12,7 +12,7 @@ Rectangle {
     property int generation: -1
 
     objectName: "workoutSessionExerciseLookup"
-    color: "white"
+    color: Theme.app.pageBackground
 
     CachedVideoPlayerModel {
         id: cache

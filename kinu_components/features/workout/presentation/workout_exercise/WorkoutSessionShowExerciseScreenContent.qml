@@ -20,7 +20,7 @@ KinuScaffold {
     // Escape and the back key do what the back arrow does.
     Keys.onEscapePressed: root.openLeaveDialog()
     Keys.onBackPressed: root.openLeaveDialog()
-    backgroundColor: "white"
+    backgroundColor: Theme.app.pageBackground
     sheetTop: 200
     // The header sits 16 from the top, the content 72 below it.
     bodyTopPadding: 0
@@ -60,8 +60,9 @@ KinuScaffold {
 
         AlertDialogView {
             objectName: "sessionLeaveDialog"
-            message: "If you leave now, this session won't be saved."
+            message: qsTr("If you leave now, this session won't be saved.")
             buttonColor: Theme.colors.session
+            buttonTextColor: Theme.colors.onAccent
             onStay: player.stayAndFinish()
             onLeave: player.leaveAnyway()
         }
@@ -80,7 +81,7 @@ KinuScaffold {
             objectName: "sessionExerciseBack"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            text: "Leave the session"
+            text: qsTr("Leave the session")
             source: "assets/icon_arrow_back.svg"
             foregroundColor: Theme.colors.iconsColor
             hideDropShadow: Theme.colors.hideDropShadow
@@ -145,7 +146,7 @@ KinuScaffold {
                 font: Theme.text.headlineMedium
                 color: Theme.colors.kinuNavy
                 style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-                styleColor: "#29000000"
+                styleColor: Theme.colors.shadow
             }
         }
 
@@ -156,7 +157,7 @@ KinuScaffold {
             folded: player.infoMode
             timerObjectName: "sessionExerciseTimer"
             text: player.timerText
-            color: "#DAAC57"
+            color: Theme.colors.highlight
         }
 
         Item {

@@ -44,8 +44,9 @@ Rectangle {
 
         AlertDialogView {
             objectName: "sessionLeaveDialog"
-            message: "If you leave now, this session won't be saved."
+            message: qsTr("If you leave now, this session won't be saved.")
             buttonColor: Theme.colors.session
+            buttonTextColor: Theme.colors.onAccent
             onStay: root.stay()
             onLeave: {
                 KinuDialog.close(true);
@@ -70,7 +71,7 @@ Rectangle {
     SessionCountdownRow {
         y: 60
         anchors.horizontalCenter: parent.horizontalCenter
-        label: "STARTING IN"
+        label: qsTr("STARTING IN")
         timerText: countdown.timerText
         onBack: root.session?.back(root.generation)
         onNext: root.session?.next(root.generation)

@@ -9,6 +9,8 @@
 #include <exception>
 #include <variant>
 
+#include <QtCore/QCoreApplication>
+
 namespace kinu {
 
 using namespace workout;
@@ -61,7 +63,9 @@ int SessionExercisesPageModel::seconds() const {
 
 QString SessionExercisesPageModel::phaseText() const {
     const auto *phase = m_state ? std::get_if<ShowPhase>(&*m_state) : nullptr;
-    return phase ? QStringLiteral("PHASE %1 / %2").arg(phase->currentBlock).arg(phase->totalBlocks)
+    return phase ? QCoreApplication::translate("WorkoutSession", "PHASE %L1 / %L2")
+                       .arg(phase->currentBlock)
+                       .arg(phase->totalBlocks)
                  : QString();
 }
 
@@ -75,8 +79,9 @@ QString SessionExercisesPageModel::comingUpLabel() const {
     if (!comingUp) {
         return {};
     }
-    return comingUp->currentNumberExercise == 1 ? QStringLiteral("GET READY")
-                                                : QStringLiteral("TAKE A REST");
+    return comingUp->currentNumberExercise == 1
+               ? QCoreApplication::translate("WorkoutSession", "GET READY")
+               : QCoreApplication::translate("WorkoutSession", "TAKE A REST");
 }
 
 QString SessionExercisesPageModel::exerciseName() const {

@@ -7,6 +7,8 @@
 #include "features/workout/presentation/workout_exercise/session_exercises_page_model.h"
 #include "kinu_media/stop_watch_timer.h"
 
+#include <QtCore/QCoreApplication>
+
 namespace kinu {
 
 using namespace workout;
@@ -39,11 +41,11 @@ void WorkoutSessionExerciseState::setCachedFile(const QString &path) {
 
 QString WorkoutSessionExerciseState::moveText() const {
     if (m_shown.movesToGo > 0) {
-        return QStringLiteral("Move %1 of %2")
+        return QCoreApplication::translate("WorkoutSession", "Move %L1 of %L2")
             .arg(m_shown.currentNumberExercise)
             .arg(m_shown.totalExercises);
     }
-    return QStringLiteral("Last move");
+    return QCoreApplication::translate("WorkoutSession", "Last move");
 }
 
 int WorkoutSessionExerciseState::presetSeconds() const {

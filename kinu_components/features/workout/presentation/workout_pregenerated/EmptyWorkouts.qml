@@ -14,7 +14,7 @@ Item {
         width: parent.width - 48
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: "You don’t have any sessions yet!"
+        text: qsTr("You don’t have any sessions yet!")
         font: Theme.text.titleLarge
         color: Theme.colors.kinuNavy
     }

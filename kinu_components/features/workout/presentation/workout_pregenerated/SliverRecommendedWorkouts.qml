@@ -16,7 +16,7 @@ Column {
 
     Text {
         x: 24
-        text: "Recommended for you"
+        text: qsTr("Recommended for you")
         font: Theme.text.titleLarge
         color: Theme.colors.kinuNavy
     }

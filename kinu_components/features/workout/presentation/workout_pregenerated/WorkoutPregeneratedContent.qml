@@ -35,11 +35,11 @@ StackScaffold {
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Your Sessions"
+                text: qsTr("Your Sessions")
                 font: Theme.text.headlineLarge
                 color: Theme.colors.session
                 style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-                styleColor: "#29000000"
+                styleColor: Theme.colors.shadow
             }
 
             Item {

@@ -44,9 +44,9 @@ AbstractButton {
 
         z: -2
         anchors.fill: parent
-        surfaceColor: "white"
+        surfaceColor: Theme.colors.surface
         radius: Theme.smallRadius
-        color: "#29000000"
+        color: Theme.colors.shadow
         offsetX: 0
         offsetY: 3
         blur: 6
@@ -56,9 +56,9 @@ AbstractButton {
         Rectangle {
             anchors.fill: parent
             radius: Theme.smallRadius
-            color: shadow.drawn ? "transparent" : "white"
+            color: shadow.drawn ? "transparent" : Theme.colors.surface
             border.width: 2
-            border.color: root.selected ? Theme.colors.session : "white"
+            border.color: root.selected ? Theme.colors.session : Theme.colors.surface
         }
 
         InkRipple {
@@ -67,7 +67,7 @@ AbstractButton {
             anchor: root
             pressed: root.pressed
             active: root.down
-            color: "#EEEEEE"
+            color: Theme.colors.divider
         }
     }
 

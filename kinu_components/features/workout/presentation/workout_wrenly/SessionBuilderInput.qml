@@ -47,12 +47,12 @@ Item {
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 16
             horizontalAlignment: Text.AlignHCenter
-            text: "Session Builder"
+            text: qsTr("Session Builder")
             textFormat: Text.PlainText
             font: Theme.text.headlineLarge
             color: Theme.colors.session
             style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-            styleColor: "#29000000"
+            styleColor: Theme.colors.shadow
         }
 
         ExpandedTileList {
@@ -98,8 +98,9 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 8
-        text: "BUILD SESSION"
+        text: qsTr("BUILD SESSION")
         color: Theme.colors.session
+        textColor: Theme.colors.onAccent
         enabled: root.builder?.valid ?? false
         onClicked: root.builder?.buildSession()
     }

@@ -58,7 +58,7 @@ KinuPage {
                     font.capitalization: Font.AllUppercase
                     color: Theme.colors.kinuNavy
                     style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-                    styleColor: "#29000000"
+                    styleColor: Theme.colors.shadow
                 }
 
                 Item {
@@ -77,7 +77,7 @@ KinuPage {
                     font: Theme.text.headlineMedium
                     color: Theme.colors.kinuNavy
                     style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-                    styleColor: "#29000000"
+                    styleColor: Theme.colors.shadow
                 }
 
                 Item {
@@ -233,7 +233,7 @@ KinuPage {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 8
-        text: "Get Started"
+        text: qsTr("Get Started")
         onClicked: overview.getStarted()
     }
 }

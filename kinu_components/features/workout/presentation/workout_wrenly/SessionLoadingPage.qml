@@ -9,7 +9,7 @@ KinuPage {
     id: page
 
     background: Rectangle {
-        color: "white"
+        color: Theme.app.pageBackground
     }
 
     SessionLoadingModel {
@@ -27,12 +27,12 @@ KinuPage {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: "building your session"
+            text: qsTr("building your session")
             textFormat: Text.PlainText
             font: Theme.text.displayLarge
             color: Theme.colors.kinuNavy
             style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
-            styleColor: "#29000000"
+            styleColor: Theme.colors.shadow
         }
 
         ProgressRing {
@@ -55,7 +55,7 @@ KinuPage {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: "Workout not found with attributes selected"
+            text: qsTr("Workout not found with attributes selected")
             textFormat: Text.PlainText
             font: Theme.text.bodyLarge
             color: Theme.text.bodyColor
@@ -64,7 +64,7 @@ KinuPage {
         FilledButton {
             objectName: "sessionLoadingGoBack"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "GO BACK"
+            text: qsTr("GO BACK")
             onClicked: Navigator.pop()
         }
     }
