@@ -32,6 +32,11 @@ Rectangle {
     // removes the view itself.
     ModuleViewSession {}
 
+    // The language of the module's own texts and of its formats.
+    ModuleLanguage {
+        id: language
+    }
+
     // Under the pages: the window's video pipeline built once its first
     // frame is drawn, before the first video opens.
     VideoWarmup {}
