@@ -16,7 +16,7 @@ Column {
 
     width: parent ? parent.width : 280
     // The dialog frame takes this name; the column is no node of its own.
-    Accessible.name: "Leave without finishing?"
+    Accessible.name: qsTr("Leave without finishing?")
     Accessible.ignored: true
 
     Text {

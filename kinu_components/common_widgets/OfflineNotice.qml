@@ -50,9 +50,9 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             implicitWidth: 120
             implicitHeight: 40
-            text: "TRY AGAIN"
+            text: qsTr("TRY AGAIN")
             color: "white"
-            Accessible.name: "Try again"
+            Accessible.name: qsTr("Try again")
             onClicked: noticeModel.tryAgain()
         }
     }

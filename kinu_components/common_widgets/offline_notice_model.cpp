@@ -3,6 +3,7 @@
 #include "companion/module_handle.h"
 #include "persistence/offline/last_known_content_provider.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
 
 namespace kinu {
@@ -18,7 +19,7 @@ bool OfflineNoticeModel::offline() const {
 }
 
 QString OfflineNoticeModel::noticeText(const QDateTime &shownSince) {
-    return QStringLiteral("Offline. Showing what you saw on %1.")
+    return QCoreApplication::translate("OfflineNotice", "Offline. Showing what you saw on %1.")
         .arg(QLocale().toString(shownSince.toLocalTime(), QLocale::ShortFormat));
 }
 

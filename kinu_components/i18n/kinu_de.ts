@@ -340,6 +340,33 @@ Bewegungsgesundheit</translation>
     </message>
 </context>
 <context>
+    <name>HealthScore</name>
+    <message>
+        <source>needs attention</source>
+        <translation>braucht Aufmerksamkeit</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>gut</translation>
+    </message>
+    <message>
+        <source>no status</source>
+        <translation>kein Status</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%L1 of 100</source>
+        <translation>%L1 von 100</translation>
+    </message>
+</context>
+<context>
     <name>HealthScoreScreenContent</name>
     <message>
         <source>Health Score</source>
@@ -391,6 +418,21 @@ Bewegungsgesundheit</translation>
     <message>
         <source>Continue</source>
         <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineNotice</name>
+    <message>
+        <source>TRY AGAIN</source>
+        <translation>ERNEUT VERSUCHEN</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Offline. Showing what you saw on %1.</source>
+        <translation>Offline. Du siehst den Stand vom %1.</translation>
     </message>
 </context>
 <context>

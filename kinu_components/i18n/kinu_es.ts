@@ -340,6 +340,33 @@ del movimiento</translation>
     </message>
 </context>
 <context>
+    <name>HealthScore</name>
+    <message>
+        <source>needs attention</source>
+        <translation>necesita atención</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>regular</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>bien</translation>
+    </message>
+    <message>
+        <source>no status</source>
+        <translation>sin estado</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%L1 of 100</source>
+        <translation>%L1 de 100</translation>
+    </message>
+</context>
+<context>
     <name>HealthScoreScreenContent</name>
     <message>
         <source>Health Score</source>
@@ -391,6 +418,21 @@ del movimiento</translation>
     <message>
         <source>Continue</source>
         <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineNotice</name>
+    <message>
+        <source>TRY AGAIN</source>
+        <translation>REINTENTAR</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Offline. Showing what you saw on %1.</source>
+        <translation>Sin conexión. Se muestra lo que viste el %1.</translation>
     </message>
 </context>
 <context>

@@ -78,7 +78,7 @@ Item {
                     Accessible.name: text
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: root.saved ? "Saved" : "Complete"
+                    text: root.saved ? qsTr("Saved") : qsTr("Complete")
                     font: Theme.text.headlineMedium
                     color: Theme.colors.assessments
                 }
@@ -91,7 +91,7 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
-                    text: "Saved. It will be sent when you are back online."
+                    text: qsTr("Saved. It will be sent when you are back online.")
                     font: Theme.text.bodyMedium
                     color: Theme.colors.kinuBlack
                 }

@@ -15,7 +15,7 @@ Column {
 
     width: parent ? parent.width : 310
     // The dialog frame takes this name; the column is no node of its own.
-    Accessible.name: "Audio Settings"
+    Accessible.name: qsTr("Audio Settings")
     Accessible.ignored: true
 
     AudioSettingsContentModel {

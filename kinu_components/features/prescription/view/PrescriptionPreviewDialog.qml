@@ -53,7 +53,7 @@ Popup {
         Keys.onEscapePressed: preview.close()
         Keys.onBackPressed: preview.close()
         Accessible.role: Accessible.Dialog
-        Accessible.name: "next prescription"
+        Accessible.name: qsTr("next prescription")
 
         Column {
             width: parent.width

@@ -76,7 +76,7 @@ Item {
                     sourceSize.height: height
                     fillMode: Image.PreserveAspectFit
                     Accessible.role: Accessible.Graphic
-                    Accessible.name: "Picture"
+                    Accessible.name: qsTr("Picture")
                 }
             }
 
