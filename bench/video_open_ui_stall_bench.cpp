@@ -8,6 +8,7 @@
 #include "kinu_media/cached_video_player_service.h"
 #include "kinu_media/file_cache.h"
 #include "median.h"
+#include "video_page.h"
 
 #include <await_task.h>
 #include <demo_backend/demo_backend.h>
@@ -58,20 +59,8 @@ static int run(int argc, char *argv[]) {
     if (window == nullptr) {
         return 1;
     }
-    // The page: a title and the video's place.
     QQmlComponent page(&engine);
-    page.setData(R"(
-        import QtQuick
-        import QtMultimedia
-        Item {
-            anchors.fill: parent
-            anchors.topMargin: 120
-            Text { text: "Exercise"; font.pixelSize: 24 }
-            VideoOutput { objectName: "video"; anchors.fill: parent; anchors.topMargin: 40 }
-        })",
-                 QUrl());
-    if (!page.isReady()) {
-        std::fprintf(stderr, "%s\n", qPrintable(page.errorString()));
+    if (!bench::loadVideoPage(page)) {
         return 1;
     }
     // Opens the page in the window; the caller deletes it.

@@ -11,6 +11,7 @@
 #include "kinu_media/cached_video_player_service.h"
 #include "kinu_media/file_cache.h"
 #include "median.h"
+#include "video_page.h"
 
 #include <await_task.h>
 #include <demo_backend/demo_backend.h>
@@ -91,20 +92,8 @@ static int runOneProcess(int argc, char *argv[]) {
     if (window == nullptr) {
         return 1;
     }
-    // The page: a title and the video's place (its QML compiled ahead, as the module's are).
     QQmlComponent page(&engine);
-    page.setData(R"(
-        import QtQuick
-        import QtMultimedia
-        Item {
-            anchors.fill: parent
-            anchors.topMargin: 120
-            Text { text: "Exercise"; font.pixelSize: 24 }
-            VideoOutput { objectName: "video"; anchors.fill: parent; anchors.topMargin: 40 }
-        })",
-                 QUrl());
-    if (!page.isReady()) {
-        std::fprintf(stderr, "%s\n", qPrintable(page.errorString()));
+    if (!bench::loadVideoPage(page)) {
         return 1;
     }
     FrameGaps gaps(window);
