@@ -5,6 +5,7 @@
 // the list).
 
 #include "median.h"
+#include "module_bench.h"
 #include <demo_backend/demo_backend.h>
 #include <module_harness.h>
 #include <navigation/navigator.h>
@@ -27,52 +28,15 @@ using namespace kinu;
 using namespace kinu::testing;
 
 using kinu::bench::median;
+using kinu::bench::tapToFrame;
 
 namespace {
 
 constexpr int kRuns = 21;
 
-// Milliseconds from tapping `target` to the first frame swapped once
-// `arrived` holds.
-template <class Arrived>
-double tapToFrame(ModuleHarness &h, const QString &target, Arrived arrived) {
-    bool swapped = false;
-    QElapsedTimer clock;
-    // Frames are reported from the render thread; the context object drops
-    // the reports still queued when it goes.
-    QObject context;
-    QObject::connect(h.window(), &QQuickWindow::frameSwapped, &context, [&] {
-        if (!swapped && arrived()) {
-            swapped = true;
-        }
-    });
-    // The wait for the target to come to rest, and the pointer's move onto
-    // it, come before the clock starts: only the tap is timed.
-    QQuickItem *item = h.ui().waitForTappable(target);
-    if (item != nullptr) {
-        QTest::mouseMove(
-            h.window(), item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    }
-    clock.start();
-    h.ui().tapNow(item);
-    h.window()->update();
-    waitUntil([&] { return swapped; }, std::chrono::seconds(10));
-    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
-}
-
 // Shows the QML document `qml` above the page.
 QQuickItem *mount(ModuleHarness &h, const QByteArray &qml) {
-    QQmlComponent component(qmlEngine(h.window()));
-    component.setData(qml, QUrl(QStringLiteral("qrc:/bench/Mounted.qml")));
-    auto *item = qobject_cast<QQuickItem *>(component.create());
-    if (item == nullptr) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        return nullptr;
-    }
-    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-    item->setParentItem(h.window()->contentItem());
-    item->setZ(1000);
-    return item;
+    return bench::mountAbovePages(h, qml, QUrl(QStringLiteral("qrc:/bench/Mounted.qml")));
 }
 
 // Back to the list, with the transition over.
@@ -113,8 +77,8 @@ int main(int argc, char *argv[]) {
     };
     std::vector<double> open;
     for (int i = 0; i < kRuns + 1; ++i) {
-        const double ms =
-            tapToFrame(h, QStringLiteral("assessmentEntry:Single Leg Balance"), assessmentShown);
+        const double ms = tapToFrame(h, QStringLiteral("assessmentEntry:Single Leg Balance"),
+                                     assessmentShown, std::chrono::seconds(10));
         if (i > 0) { // the first run warms the caches up
             open.push_back(ms);
         }
@@ -142,7 +106,8 @@ int main(int argc, char *argv[]) {
     };
     std::vector<double> plain;
     for (int i = 0; i < kRuns + 1; ++i) {
-        const double ms = tapToFrame(h, QStringLiteral("benchOpenPlainPage"), plainShown);
+        const double ms = tapToFrame(h, QStringLiteral("benchOpenPlainPage"), plainShown,
+                                     std::chrono::seconds(10));
         if (i > 0) {
             plain.push_back(ms);
         }

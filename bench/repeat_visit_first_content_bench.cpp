@@ -6,6 +6,7 @@
 // erased before each run), is printed beside it, and the empty-keys page.
 
 #include "median.h"
+#include "module_bench.h"
 #include <demo_backend/demo_backend.h>
 #include <features/assessments/provider/assessments_provider.h>
 #include <module_harness.h>
@@ -28,41 +29,17 @@ using namespace kinu;
 using namespace kinu::testing;
 
 using kinu::bench::median;
+using kinu::bench::tapToFrame;
 
 namespace {
 
 constexpr int kRuns = 11;
 constexpr int kLatencyMs = 150;
 
-// Milliseconds from tapping `target` to the first frame swapped once
-// `arrived` holds.
-template <class Arrived>
-double tapToFrame(ModuleHarness &h, const QString &target, Arrived arrived) {
-    bool swapped = false;
-    QElapsedTimer clock;
-    QObject context;
-    QObject::connect(h.window(), &QQuickWindow::frameSwapped, &context, [&] {
-        if (!swapped && arrived()) {
-            swapped = true;
-        }
-    });
-    QQuickItem *item = h.ui().waitForTappable(target);
-    if (item != nullptr) {
-        QTest::mouseMove(
-            h.window(), item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    }
-    clock.start();
-    h.ui().tapNow(item);
-    h.window()->update();
-    waitUntil([&] { return swapped; }, std::chrono::seconds(20));
-    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
-}
-
 // Two buttons over the directory: one opens the assessments list, one the
 // empty-keys page.
 QQuickItem *mountButtons(ModuleHarness &h) {
-    QQmlComponent component(qmlEngine(h.window()));
-    component.setData(R"(
+    QQuickItem *item = bench::mountAbovePages(h, R"(
         import QtQuick
         import Kinu.Components
         Item {
@@ -79,15 +56,10 @@ QQuickItem *mountButtons(ModuleHarness &h) {
                 onClicked: Navigator.push(Routes.emptyKeys())
             }
         })",
-                      QUrl(QStringLiteral("qrc:/bench/Mounted.qml")));
-    auto *item = qobject_cast<QQuickItem *>(component.create());
+                                              QUrl(QStringLiteral("qrc:/bench/Mounted.qml")));
     if (item == nullptr) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return nullptr;
     }
-    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-    item->setParentItem(h.window()->contentItem());
-    item->setZ(1000);
     item->setSize(QSizeF(300, 460));
     return item;
 }
@@ -135,10 +107,12 @@ int main(int argc, char *argv[]) {
     std::vector<double> first, second;
     for (int i = 0; i < kRuns + 1; ++i) {
         h.clearUserData("bench-user");
-        const double firstMs = tapToFrame(h, QStringLiteral("benchOpenList"), rowsShown);
+        const double firstMs =
+            tapToFrame(h, QStringLiteral("benchOpenList"), rowsShown, std::chrono::seconds(20));
         back(h);
         settled();
-        const double secondMs = tapToFrame(h, QStringLiteral("benchOpenList"), rowsShown);
+        const double secondMs =
+            tapToFrame(h, QStringLiteral("benchOpenList"), rowsShown, std::chrono::seconds(20));
         back(h);
         settled();
         if (i > 0) { // the first run warms the caches up
@@ -156,7 +130,8 @@ int main(int argc, char *argv[]) {
         waitUntil([&] { return h.container().read(assessmentsProvider).hasValue(); });
         settled();
         for (int i = 0; i < kRuns + 1; ++i) {
-            const double ms = tapToFrame(h, QStringLiteral("benchOpenList"), rowsShown);
+            const double ms =
+                tapToFrame(h, QStringLiteral("benchOpenList"), rowsShown, std::chrono::seconds(20));
             back(h);
             if (i > 0) {
                 inMemory.push_back(ms);
@@ -165,9 +140,10 @@ int main(int argc, char *argv[]) {
     }
     std::vector<double> plain;
     for (int i = 0; i < kRuns + 1; ++i) {
-        const double ms = tapToFrame(h, QStringLiteral("benchOpenPlainPage"), [&] {
-            return h.currentRouteName() == QLatin1String("empty-keys");
-        });
+        const double ms = tapToFrame(
+            h, QStringLiteral("benchOpenPlainPage"),
+            [&] { return h.currentRouteName() == QLatin1String("empty-keys"); },
+            std::chrono::seconds(20));
         back(h);
         if (i > 0) {
             plain.push_back(ms);

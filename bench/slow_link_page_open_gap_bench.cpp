@@ -9,6 +9,7 @@
 
 #include "frame_gaps.h"
 #include "median.h"
+#include "module_bench.h"
 
 #include <demo_backend/demo_backend.h>
 #include <event_loop.h>
@@ -80,22 +81,16 @@ bool picturesArrived(QQuickItem *page) {
 
 // A square turning in the window's corner, so that the window draws every frame.
 std::unique_ptr<QQuickItem> mountAnimation(ModuleHarness &h) {
-    QQmlComponent component(qmlEngine(h.window()));
-    component.setData(R"(
+    QQuickItem *item = bench::mountAbovePages(h, R"(
         import QtQuick
         Rectangle {
             width: 12; height: 12; x: 4; y: 4; color: "steelblue"
             NumberAnimation on rotation { from: 0; to: 360; duration: 1000; loops: Animation.Infinite }
         })",
-                      QUrl(QStringLiteral("qrc:/bench/Turning.qml")));
-    auto *item = qobject_cast<QQuickItem *>(component.create());
+                                              QUrl(QStringLiteral("qrc:/bench/Turning.qml")));
     if (item == nullptr) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return nullptr;
     }
-    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-    item->setParentItem(h.window()->contentItem());
-    item->setZ(1000);
     return std::unique_ptr<QQuickItem>(item);
 }
 
