@@ -38,7 +38,6 @@ Popup {
     AccessibilityShield {
         keep: dialog.contentItem
         active: dialog.visible
-        returnsFocus: true
     }
 
     Item {

@@ -62,13 +62,6 @@ void AccessibilityShield::setActive(bool active) {
     }
 }
 
-void AccessibilityShield::setReturnsFocus(bool returns) {
-    if (returns != m_returnsFocus) {
-        m_returnsFocus = returns;
-        emit returnsFocusChanged();
-    }
-}
-
 void AccessibilityShield::raise() {
     if (!m_active || m_raised) {
         return;
@@ -81,9 +74,6 @@ void AccessibilityShield::raise() {
         return;
     }
     m_raised = true;
-    if (m_returnsFocus && root->window() != nullptr) {
-        m_focusBefore = root->window()->activeFocusItem();
-    }
     ignoreUnder(root);
 }
 
@@ -115,18 +105,13 @@ void AccessibilityShield::lower() {
     // page or window is torn down (its dialog hides as it goes) must not
     // touch items half destroyed, and by then those are gone from the list.
     QList<QPointer<QObject>> ignored = std::exchange(m_ignored, {});
-    QPointer<QQuickItem> focusBefore = std::exchange(m_focusBefore, nullptr);
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [ignored = std::move(ignored), focusBefore] {
+        [ignored = std::move(ignored)] {
             for (const QPointer<QObject> &accessible : ignored) {
                 if (accessible) {
                     accessible->setProperty("ignored", false);
                 }
-            }
-            if (focusBefore && focusBefore->window() != nullptr && focusBefore->isVisible() &&
-                focusBefore->isEnabled()) {
-                focusBefore->forceActiveFocus(Qt::PopupFocusReason);
             }
         },
         Qt::QueuedConnection);

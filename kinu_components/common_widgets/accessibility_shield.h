@@ -16,16 +16,14 @@ namespace kinu {
 // an assistive technology skips still lends its children to the tree, so
 // each accessible item is ignored on its own.
 //
-// With `returnsFocus`, the item that had the keyboard focus as the shield
-// turned active has it again once the shield turns inactive (a dialog hands
-// the focus back to the control that opened it), if it is still shown.
+// The keyboard focus is not its business: the view's `KeyboardNavigation`
+// moves it into a dialog that opens and back when it closes.
 class AccessibilityShield : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem *target READ target WRITE setTarget NOTIFY targetChanged)
     Q_PROPERTY(QQuickItem *keep READ keep WRITE setKeep NOTIFY keepChanged)
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
-    Q_PROPERTY(bool returnsFocus READ returnsFocus WRITE setReturnsFocus NOTIFY returnsFocusChanged)
 
 public:
     using QObject::QObject;
@@ -37,14 +35,11 @@ public:
     void setKeep(QQuickItem *keep);
     bool active() const { return m_active; }
     void setActive(bool active);
-    bool returnsFocus() const { return m_returnsFocus; }
-    void setReturnsFocus(bool returns);
 
 signals:
     void targetChanged();
     void keepChanged();
     void activeChanged();
-    void returnsFocusChanged();
 
 private:
     void raise();
@@ -55,10 +50,8 @@ private:
     QPointer<QQuickItem> m_keep;
     bool m_active = false;
     bool m_raised = false;
-    bool m_returnsFocus = false;
     // The accessible parts this shield set ignored, to be given back.
     QList<QPointer<QObject>> m_ignored;
-    QPointer<QQuickItem> m_focusBefore;
 };
 
 } // namespace kinu

@@ -43,7 +43,6 @@ Popup {
     AccessibilityShield {
         keep: root.contentItem
         active: root.visible
-        returnsFocus: true
     }
 
     enter: Transition {

@@ -37,7 +37,6 @@ Popup {
     AccessibilityShield {
         keep: root.contentItem
         active: root.visible
-        returnsFocus: true
     }
 
     AssessmentCompleteModel {

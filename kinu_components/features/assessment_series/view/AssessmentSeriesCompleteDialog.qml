@@ -39,7 +39,6 @@ Popup {
     AccessibilityShield {
         keep: root.contentItem
         active: root.visible
-        returnsFocus: true
     }
 
     AssessmentCompleteModel {

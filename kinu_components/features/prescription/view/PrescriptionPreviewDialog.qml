@@ -42,7 +42,6 @@ Popup {
     AccessibilityShield {
         keep: dialog.contentItem
         active: dialog.visible
-        returnsFocus: true
     }
     Component.onCompleted: open()
 
