@@ -187,4 +187,26 @@ TEST(ClockDelay, EndsAtItsMomentOrWithAnErrorWhenItsClockGoes) {
     }
 }
 
+// On the real clock a delay is woken at its moment and not ticked in between
+// (a retry minutes away must not wake the phone four times a second), and
+// delays of different lengths each end at their own moment.
+TEST(ClockDelay, TheRealClockWakesEachDelayAtItsMomentOnly) {
+    auto clock = std::make_shared<RealClock>(5ms);
+    int ticks = 0;
+    QObject::connect(clock.get(), &kinu::media::Clock::tick, [&] { ++ticks; });
+    std::vector<int> ended;
+    auto wait = [](std::shared_ptr<RealClock> on, std::chrono::milliseconds delay,
+                   std::vector<int> *out) -> QCoro::Task<> {
+        co_await kinu::media::clockDelay(std::move(on), delay);
+        out->push_back(int(delay.count()));
+    };
+    QCoro::Task<> shorter = wait(clock, 60ms, &ended);
+    QCoro::Task<> longer = wait(clock, 120ms, &ended);
+    EXPECT_FALSE(clock->ticking());
+    EXPECT_TRUE(kinu::testing::waitUntil([&] { return ended.size() == 2; }, 5s));
+    EXPECT_EQ(ended, (std::vector<int>{60, 120}));
+    // One wake for each moment, and one more where a timer fires a millisecond early.
+    EXPECT_LE(ticks, 4);
+}
+
 } // namespace

@@ -14,4 +14,16 @@ void Clock::releaseTicks() {
     }
 }
 
+void Clock::acquireWakeUps() {
+    if (m_wakeUsers++ == 0) {
+        setWaking(true);
+    }
+}
+
+void Clock::releaseWakeUps() {
+    if (m_wakeUsers > 0 && --m_wakeUsers == 0) {
+        setWaking(false);
+    }
+}
+
 } // namespace kinu::media

@@ -11,8 +11,8 @@ namespace kinu::media {
 
 namespace {
 
-// Suspends until the clock reaches `deadline`, listening to its ticks. A clock destroyed first
-// (its module went) ends the wait with an error, resumed as deferred work.
+// Suspends until the clock reaches `deadline`, woken by the clock at that moment alone. A clock
+// destroyed first (its module went) ends the wait with an error, resumed as deferred work.
 class ClockDeadline {
 public:
     ClockDeadline(Clock *clock, std::chrono::milliseconds deadline)
@@ -28,8 +28,8 @@ public:
 
     bool await_ready() const { return !m_clock || m_clock->now() >= m_deadline; }
     void await_suspend(std::coroutine_handle<> waiting) {
-        m_clock->acquireTicks();
-        m_ticking = true;
+        m_clock->acquireWakeUps();
+        m_waking = true;
         m_connection = QObject::connect(m_clock, &Clock::tick, m_clock, [this, waiting] {
             if (m_clock->now() >= m_deadline) {
                 // Nothing of this object is touched once the coroutine goes on.
@@ -40,7 +40,7 @@ public:
         m_gone = QObject::connect(m_clock, &QObject::destroyed, [this, waiting] {
             QObject::disconnect(m_connection);
             QObject::disconnect(m_gone);
-            m_ticking = false;
+            m_waking = false;
             state::runLater([waiting] { waiting.resume(); });
         });
         m_clock->wakeAt(m_deadline);
@@ -55,17 +55,17 @@ private:
     void stopListening() {
         QObject::disconnect(m_connection);
         QObject::disconnect(m_gone);
-        if (m_ticking && m_clock) {
-            m_clock->releaseTicks();
+        if (m_waking && m_clock) {
+            m_clock->releaseWakeUps();
         }
-        m_ticking = false;
+        m_waking = false;
     }
 
     QPointer<Clock> m_clock;
     std::chrono::milliseconds m_deadline;
     QMetaObject::Connection m_connection;
     QMetaObject::Connection m_gone;
-    bool m_ticking = false;
+    bool m_waking = false;
 };
 
 } // namespace

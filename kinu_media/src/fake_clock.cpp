@@ -12,7 +12,7 @@ void FakeClock::advance(std::chrono::milliseconds by, std::chrono::milliseconds 
         const std::chrono::milliseconds next = std::min(step, by);
         m_now += next;
         by -= next;
-        if (ticking()) {
+        if (ticking() || waking()) {
             emit tick();
         }
     }

@@ -5,7 +5,7 @@
 namespace kinu::media {
 
 // A clock that moves only when told: advance() steps time forward, ticking after every step
-// while someone asks for ticks, as the real clock would. For tests and UI flows that
+// while someone asks for ticks or wake-ups, as the real clock would. For tests and UI flows that
 // fast-forward timers.
 class FakeClock : public Clock {
     Q_OBJECT

@@ -5,11 +5,14 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 
+#include <set>
+
 namespace kinu::media {
 
 // The steady clock of the platform (QElapsedTimer), ticking every `tickInterval` while asked
 // and, besides, at each moment asked for with wakeAt (to the millisecond), so that a
-// whole-second display turns when the second does without polling every frame.
+// whole-second display turns when the second does without polling every frame. Every moment
+// asked for is kept until it comes, the next one armed on one timer.
 class RealClock : public Clock {
     Q_OBJECT
 
@@ -22,11 +25,17 @@ public:
 
 protected:
     void setTicking(bool on) override;
+    void setWaking(bool on) override;
 
 private:
+    void wakeUp();
+    void armNextWake();
+    void forgetWakes();
+
     QElapsedTimer m_elapsed;
     QTimer m_timer;
     QTimer m_wake;
+    std::multiset<std::chrono::milliseconds> m_moments;
 };
 
 } // namespace kinu::media
