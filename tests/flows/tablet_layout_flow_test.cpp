@@ -40,6 +40,8 @@ constexpr QSize kPhone{390, 844};
 constexpr qreal kReadableWidth = 600;
 constexpr qreal kPhoneVideoWidth = 375;
 constexpr qint64 kSampler = 308;
+const char *const kCategories =
+    R"([{"name":"Mobility","tags":["mobility"]},{"name":"Strength","tags":["strength"]}])";
 
 // The visible items of the current page whose names begin with `prefix`, laid
 // out in columns: how many columns at each size (0: not counted), and on a
@@ -83,6 +85,16 @@ protected:
             }
             return true;
         });
+    }
+
+    // Opens the builder's first question and waits for its choices.
+    bool openFirstQuestion() {
+        const QList<QQuickItem *> headers =
+            itemsBelow(ui().findByObjectName(QStringLiteral("question-0")), [](QQuickItem *item) {
+                return item->objectName() == QLatin1String("expandedTileHeader");
+            });
+        return !headers.isEmpty() && ui().tap(headers.constFirst()) &&
+               waitFor(QStringLiteral("choice-0-0"));
     }
 
     SessionExercisesPageModel *session() {
@@ -226,6 +238,21 @@ TEST_F(TabletLayout, PagesKeepAReadableWidthAndTakeMoreColumnsOnATablet) {
              return openPage("prescriptions") && waitFor(QStringLiteral("prescriptionTile:0"));
          },
          {{"prescriptionTile:", 0, 0, false}}},
+        // The builder's first question open: its choices wrap into as many
+        // columns as the readable width holds.
+        {"builder_choices",
+         [this] {
+             return openPage("workout") && waitFor(QStringLiteral("question-0")) &&
+                    openFirstQuestion();
+         },
+         {{"choice-0-", 0, 0, false}}},
+        // Each category's row scrolls sideways under its name, as on a phone.
+        {"sessions_categories",
+         [this] {
+             return openPage("minis", R"("workout_categories":)" + std::string(kCategories)) &&
+                    waitFor(QStringLiteral("workoutCategory:0"));
+         },
+         {{"workoutCategory:", 0, 0}}},
         {"session_coming_up",
          [this] { return runSessionTo(Screen::ComingUp); },
          {{"sessionComingUp", 0, 0}, {"sessionCountdown", 0, 0}},
