@@ -1,11 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Window
 import Kinu.Components
 
 // Rounds the corners of what lies beneath (a picture or a video) by drawing the area outside a
 // `radius` quarter circle in each corner in `color`, the colour of the surface around it. One
-// generated picture (image://corner), turned for each corner.
+// generated picture (image://corner), turned for each corner, asked at the corner's size: the
+// toolkit asks a provider's picture at the screen's pixel ratio, so it comes one texel to a
+// device pixel.
 Item {
     id: root
 
@@ -13,7 +14,7 @@ Item {
     property color color: Theme.colors.surface
 
     readonly property url cornerSource: KinuImages.corner(root.color)
-    readonly property int cornerPixels: Math.ceil(root.radius * Screen.devicePixelRatio)
+    readonly property int cornerSide: Math.ceil(root.radius)
 
     Repeater {
         model: root.radius > 0 ? 4 : 0
@@ -27,8 +28,8 @@ Item {
             height: root.radius
             rotation: [0, 90, 270, 180][index]
             source: root.cornerSource
-            sourceSize.width: root.cornerPixels
-            sourceSize.height: root.cornerPixels
+            sourceSize.width: root.cornerSide
+            sourceSize.height: root.cornerSide
             smooth: true
         }
     }

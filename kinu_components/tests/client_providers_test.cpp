@@ -88,6 +88,10 @@ TEST_F(ClientProviders, TheListWatchesOnlyTheUserIdAndTheCounterFollowsIt) {
         true);
     EXPECT_EQ(counts.back(), (AssessmentsCounter{0, 0})); // loading
     ASSERT_TRUE(kinu::testing::waitUntil([&] { return counts.back().total == 1; }));
+    // The second read of the user's answers is answered from what the first stored while the
+    // backend is asked afresh behind it: that request may reach the server just after the
+    // count is shown.
+    ASSERT_TRUE(kinu::testing::waitUntil([&] { return first.requests().size() >= 4; }));
     const std::size_t requests = first.requests().size();
     EXPECT_EQ(requests, 4u);
 

@@ -1,4 +1,6 @@
-// CornerMask rounds every corner of what it covers, in its colour, and leaves the rest alone.
+// CornerMask rounds every corner of what it covers, in its colour, and leaves the rest alone, and
+// draws each corner sharp at the device pixel ratio of its process (ctest runs it at 1, 2 and 3):
+// the quarter circle fades over about one device pixel, neither jagged nor blurred.
 
 #include "common_widgets/kinu_images.h"
 
@@ -11,14 +13,28 @@
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickWindow>
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 
 using kinu::testing::waitUntil;
 
 namespace {
 
-// A red square of 100 with a white mask of `radius` over it, on a blue window.
-QImage maskedSquare(int radius) {
+// What a window drew, in device pixels.
+struct Frame {
+    QImage image;
+    qreal ratio = 1;
+
+    // The pixel under the logical point (x, y).
+    QRgb at(qreal x, qreal y) const {
+        return image.pixel(static_cast<int>(std::floor((x + 0.5) * ratio)),
+                           static_cast<int>(std::floor((y + 0.5) * ratio)));
+    }
+};
+
+// A red square of 100 at (10, 10) with a white mask of `radius` over it, on a blue window.
+Frame maskedSquare(int radius) {
     QQmlEngine engine;
     kinu::installCommonWidgets(&engine);
     QQmlComponent component(&engine);
@@ -38,12 +54,13 @@ QImage maskedSquare(int radius) {
         return {};
     }
     EXPECT_TRUE(waitUntil([&] { return window->isExposed(); }));
-    return window->grabWindow().convertToFormat(QImage::Format_RGB32);
+    return {window->grabWindow().convertToFormat(QImage::Format_RGB32),
+            window->effectiveDevicePixelRatio()};
 }
 
 TEST(CornerMask, DrawsTheOutsideOfEachCornerInItsColour) {
-    const QImage frame = maskedSquare(20);
-    ASSERT_FALSE(frame.isNull());
+    const Frame frame = maskedSquare(20);
+    ASSERT_FALSE(frame.image.isNull());
     struct Point {
         int x, y;
         QRgb expected;
@@ -66,17 +83,42 @@ TEST(CornerMask, DrawsTheOutsideOfEachCornerInItsColour) {
     };
     for (const Point &p : points) {
         SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
-        EXPECT_EQ(frame.pixel(10 + p.x, 10 + p.y), p.expected);
+        EXPECT_EQ(frame.at(10 + p.x, 10 + p.y), p.expected);
     }
     // Nothing is drawn outside the square.
-    EXPECT_EQ(frame.pixel(5, 5), qRgb(0, 0, 255));
+    EXPECT_EQ(frame.at(5, 5), qRgb(0, 0, 255));
+}
+
+TEST(CornerMask, EachCornerFadesOverOneDevicePixel) {
+    const Frame frame = maskedSquare(20);
+    ASSERT_FALSE(frame.image.isNull());
+    // The top-left corner, in device pixels: its quarter circle is centred 20 in from both sides.
+    const qreal centre = 30 * frame.ratio;
+    const qreal radius = 20 * frame.ratio;
+    int faded = 0;
+    int blurred = 0;
+    for (int y = static_cast<int>(10 * frame.ratio); y < centre; ++y) {
+        for (int x = static_cast<int>(10 * frame.ratio); x < centre; ++x) {
+            // Red under the mask, white where it covers: green tells how far.
+            const int green = qGreen(frame.image.pixel(x, y));
+            if (green <= 8 || green >= 247) {
+                continue;
+            }
+            const qreal fromEdge =
+                std::abs(std::hypot(x + 0.5 - centre, y + 0.5 - centre) - radius);
+            ++(fromEdge <= 1 ? faded : blurred);
+        }
+    }
+    const qreal edgeLength = std::numbers::pi / 2 * radius;
+    EXPECT_GE(faded, 0.5 * edgeLength) << "of " << edgeLength << " edge pixels";
+    EXPECT_EQ(blurred, 0);
 }
 
 TEST(CornerMask, WithoutARadiusLeavesTheCornersAlone) {
-    const QImage frame = maskedSquare(0);
-    ASSERT_FALSE(frame.isNull());
-    EXPECT_EQ(frame.pixel(10, 10), qRgb(255, 0, 0));
-    EXPECT_EQ(frame.pixel(109, 109), qRgb(255, 0, 0));
+    const Frame frame = maskedSquare(0);
+    ASSERT_FALSE(frame.image.isNull());
+    EXPECT_EQ(frame.at(10, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(frame.at(109, 109), qRgb(255, 0, 0));
 }
 
 } // namespace

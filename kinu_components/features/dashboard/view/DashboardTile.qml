@@ -21,7 +21,8 @@ RoundedContainer {
         id: content
 
         x: 24
-        y: 24
+        // In the middle of a tile made as high as its neighbour's.
+        y: Math.max(24, (root.height - height) / 2)
         width: root.width - 48
         height: Math.max(circle.height, texts.implicitHeight)
 

@@ -67,30 +67,55 @@ KinuPage {
                     height: 38
                 }
 
-                Repeater {
-                    model: dashboard.tiles
+                // One column on a phone; side by side where two tiles of
+                // `minimumTileWidth` fit (a tablet), the tiles of a row as
+                // high as its highest.
+                Grid {
+                    id: tiles
 
-                    delegate: Item {
-                        id: slot
+                    readonly property real minimumTileWidth: 270
 
-                        required property string itemName
-                        required property url icon
-                        required property string title
-                        required property string subtitle
-                        required property route route
+                    objectName: "dashboardTiles"
+                    width: parent.width
+                    columns: Math.max(1, Math.floor((width + columnSpacing) / (minimumTileWidth + columnSpacing)))
+                    columnSpacing: 16
 
-                        width: column.width
-                        height: tile.height + 12
+                    Repeater {
+                        id: slots
 
-                        DashboardTile {
-                            id: tile
+                        model: dashboard.tiles
 
-                            objectName: "dashboardTile:" + slot.itemName
-                            width: parent.width
-                            icon: slot.icon
-                            title: slot.title
-                            subtitle: slot.subtitle
-                            route: slot.route
+                        delegate: Item {
+                            id: slot
+
+                            required property string itemName
+                            required property url icon
+                            required property string title
+                            required property string subtitle
+                            required property route route
+                            required property int index
+
+                            width: (tiles.width - tiles.columnSpacing * (tiles.columns - 1)) / tiles.columns
+                            implicitHeight: tile.implicitHeight + 12
+                            height: {
+                                const first = index - index % tiles.columns;
+                                let highest = implicitHeight;
+                                for (let i = first; i < Math.min(first + tiles.columns, slots.count); ++i)
+                                    highest = Math.max(highest, slots.itemAt(i)?.implicitHeight ?? 0);
+                                return highest;
+                            }
+
+                            DashboardTile {
+                                id: tile
+
+                                objectName: "dashboardTile:" + slot.itemName
+                                width: parent.width
+                                height: parent.height - 12
+                                icon: slot.icon
+                                title: slot.title
+                                subtitle: slot.subtitle
+                                route: slot.route
+                            }
                         }
                     }
                 }

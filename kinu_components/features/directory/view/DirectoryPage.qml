@@ -71,65 +71,75 @@ KinuPage {
                 height: 32
             }
 
-            Text {
+            // The two tiles under each other on a phone, side by side where
+            // both fit with 24 to spare each side (a tablet).
+            Grid {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Test your moves")
-                font: Theme.text.bodyLarge
-                color: Theme.text.bodyColor
-            }
+                columns: column.width >= 2 * assessments.width + columnSpacing + 48 ? 2 : 1
+                columnSpacing: 40
+                rowSpacing: 40
 
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Assessments")
-                font: Theme.text.headlineLarge
-                color: Theme.colors.assessments
-            }
+                Column {
+                    id: assessments
 
-            Item {
-                width: 1
-                height: 8
-            }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: qsTr("Test your moves")
+                        font: Theme.text.bodyLarge
+                        color: Theme.text.bodyColor
+                    }
 
-            PictureTile {
-                objectName: "directoryAssessments"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Assessments")
-                source: "image://picture/assets/assessments_thumbnail.png"
-                highlightColor: Theme.colors.assessments
-                onClicked: Navigator.push(Routes.assessments())
-            }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: qsTr("Assessments")
+                        font: Theme.text.headlineLarge
+                        color: Theme.colors.assessments
+                    }
 
-            Item {
-                width: 1
-                height: 40
-            }
+                    Item {
+                        width: 1
+                        height: 8
+                    }
 
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Improve your moves")
-                font: Theme.text.bodyLarge
-                color: Theme.text.bodyColor
-            }
+                    PictureTile {
+                        objectName: "directoryAssessments"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: qsTr("Assessments")
+                        source: "image://picture/assets/assessments_thumbnail.png"
+                        highlightColor: Theme.colors.assessments
+                        onClicked: Navigator.push(Routes.assessments())
+                    }
+                }
 
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Prescriptions")
-                font: Theme.text.headlineLarge
-                color: Theme.colors.prescriptions
-            }
+                Column {
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: qsTr("Improve your moves")
+                        font: Theme.text.bodyLarge
+                        color: Theme.text.bodyColor
+                    }
 
-            Item {
-                width: 1
-                height: 8
-            }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: qsTr("Prescriptions")
+                        font: Theme.text.headlineLarge
+                        color: Theme.colors.prescriptions
+                    }
 
-            PictureTile {
-                objectName: "directoryPrescriptions"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Prescriptions")
-                source: "image://picture/assets/prescriptions_thumbnail.png"
-                highlightColor: Theme.colors.prescriptions
-                onClicked: Navigator.push(Routes.prescriptions())
+                    Item {
+                        width: 1
+                        height: 8
+                    }
+
+                    PictureTile {
+                        objectName: "directoryPrescriptions"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: qsTr("Prescriptions")
+                        source: "image://picture/assets/prescriptions_thumbnail.png"
+                        highlightColor: Theme.colors.prescriptions
+                        onClicked: Navigator.push(Routes.prescriptions())
+                    }
+                }
             }
 
             Item {

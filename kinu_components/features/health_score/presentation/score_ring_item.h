@@ -9,9 +9,11 @@ namespace kinu {
 // Draws the score ring: a full ring in `trackColor` and, from the 3 o'clock
 // position clockwise, the part `fraction` (0 to 1) of it in `progressColor`,
 // both `strokeWidth` wide and centred in the item. The ends of the filled
-// part are cut straight across at its angle. Each arc is one strip of at
-// most a few hundred vertices, remade when the frame is synchronised, so a
-// fill that changes every frame costs next to nothing.
+// part are cut straight across at its angle. Each arc is a band of
+// triangles whose edges fade over one device pixel, made at the window's
+// device pixel ratio (sharp, neither jagged nor blurred, at every ratio),
+// with a few thousand vertices at most, remade when the frame is
+// synchronised, so a fill that changes every frame costs next to nothing.
 class ScoreRingItem : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -42,6 +44,8 @@ signals:
 protected:
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    // A new window or pixel ratio makes the ring again at the new ratio.
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
 
 private:
     qreal m_fraction = 0;

@@ -9,6 +9,8 @@ Rectangle {
     property SessionExercisesPageModel session
     property int generation: -1
     readonly property alias countdown: countdown
+    // The widest the name and the video's column grow (a tablet's screen).
+    property real readableWidth: 600
 
     objectName: "workoutSessionComingUp"
     // Escape and the back key do what the back arrow does.
@@ -34,10 +36,12 @@ Rectangle {
         onNext: root.session?.next(root.generation)
     }
 
+    // A phone's width on a tablet too, centred.
     Column {
         anchors.top: row.bottom
         anchors.topMargin: 70
-        width: parent.width
+        x: (parent.width - width) / 2
+        width: Math.min(parent.width, root.readableWidth)
 
         Text {
             width: parent.width

@@ -10,6 +10,8 @@ Rectangle {
 
     property SessionExercisesPageModel session
     readonly property alias sound: sound
+    // The widest the card and the summary grow (a tablet's screen).
+    property real readableWidth: 600
 
     objectName: "workoutSessionComplete"
     // Escape and the back key do what the close button does.
@@ -40,11 +42,12 @@ Rectangle {
         boundsBehavior: Flickable.DragAndOvershootBounds
         clip: true
 
+        // 24 from the sides of a phone; on a tablet a phone's width, centred.
         Column {
             id: column
 
-            x: 24
-            width: parent.width - 48
+            x: (parent.width - width) / 2
+            width: Math.min(parent.width, root.readableWidth) - 48
 
             Item {
                 width: 1
