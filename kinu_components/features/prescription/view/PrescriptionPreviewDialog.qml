@@ -78,12 +78,19 @@ Popup {
                 }
 
                 Column {
+                    // 100 wide, or as wide as the count-down's digits or a
+                    // longer "get ready" are drawn.
+                    readonly property real textWidth: Math.max(100, getReady.implicitWidth,
+                                                               countdown.implicitWidth)
+
                     anchors.verticalCenter: parent.verticalCenter
                     leftPadding: 40
                     rightPadding: 40
 
                     Text {
-                        width: 100
+                        id: getReady
+
+                        width: parent.textWidth
                         horizontalAlignment: Text.AlignHCenter
                         text: qsTr("get ready")
                         font.family: Theme.text.labelMedium.family
@@ -94,8 +101,10 @@ Popup {
                     }
 
                     Text {
+                        id: countdown
+
                         objectName: "previewCountdown"
-                        width: 100
+                        width: parent.textWidth
                         horizontalAlignment: Text.AlignHCenter
                         text: preview.countdownText
                         textFormat: Text.PlainText
