@@ -30,6 +30,12 @@ public:
     static ModuleHandle *of(const QQmlEngine *engine);
     static ModuleHandle *of(const QObject *qmlObject);
 
+signals:
+    // The module's language has changed: its catalogue and its default locale
+    // are those of the new `locale` key. The texts the companions make follow
+    // it (`ModuleCompanion::retranslate`).
+    void languageChanged();
+
 protected:
     // Makes this the handle the QML objects of `engine` find.
     void attachTo(QQmlEngine *engine);
