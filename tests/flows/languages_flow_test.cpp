@@ -1,11 +1,14 @@
 // The module in another language against the demo backend: the German and
 // Spanish catalogues on the hub pages (English exactly as written when the
-// host names no language), the accented, longer pseudo-locale walked over
-// the pages with the layout check, and the Arabic pseudo-locale drawn right
-// to left; with screenshots of each.
+// host names no language), open pages following a new language, the
+// accented, longer pseudo-locale walked over the pages with the layout check
+// and no English text of the module's own left, and the Arabic pseudo-locale
+// drawn right to left, mirrored, with its arrows turned and its numbers left
+// to right; with screenshots of each.
 
 #include "component_mount.h"
 #include "demo_backend_flow.h"
+#include "language_checks.h"
 #include "layout_check.h"
 
 #include <module/pseudo_translator.h>
@@ -13,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QLocale>
+#include <QtCore/QPointer>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
@@ -85,6 +89,14 @@ protected:
     }
 };
 
+// Passes when a check found nothing, else fails with what it found.
+::testing::AssertionResult none(const QStringList &faults) {
+    if (faults.isEmpty()) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << faults.join(u'\n').toStdString();
+}
+
 QString pseudo(PseudoTranslator::Kind kind, const char *english) {
     return PseudoTranslator::pseudoText(kind, QString::fromUtf8(english));
 }
@@ -134,23 +146,65 @@ TEST_F(Languages, LongerAccentedTextsFitOnEveryPage) {
         // The module's own texts, those its C++ side makes among them, are the pseudo-locale's.
         EXPECT_NE(ui().find(pseudo(PseudoTranslator::Kind::Accented, page.ownText)), nullptr);
         EXPECT_EQ(ui().find(QString::fromUtf8(page.ownText)), nullptr);
-        const QStringList problems = layoutProblems(h().window());
-        EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+        EXPECT_TRUE(none(layoutProblems(h().window())));
+        EXPECT_TRUE(none(untranslatedTexts(h().window())));
         h().screenshot(QStringLiteral("pseudo_") + QString::fromLatin1(page.name));
+    }
+}
+
+// A host's new configuration with another `locale` keeps the pages of the
+// same start page open: the texts their C++ side makes follow the language
+// as their QML texts do.
+TEST_F(Languages, OpenPagesFollowANewLocale) {
+    struct Case {
+        const char *name;
+        const char *cppTexts[2]; // texts the page's C++ side makes, in English
+    } cases[] = {
+        {"dashboard", {"Movement\nHealth Dashboard", "Assessments"}},
+        {"assessment", {"Confirm", nullptr}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Page &page = *std::find_if(std::begin(kPages), std::end(kPages), [&](const Page &p) {
+            return p.name == std::string(c.name);
+        });
+        start({kDemoKey});
+        ASSERT_TRUE(h().configure(hostMessage(page.startingPage, "demo-user", page.extra)));
+        ASSERT_TRUE(h().waitForRoute(QString::fromLatin1(page.route)));
+        ASSERT_TRUE(ui().waitForItem(QString::fromLatin1(page.loaded), 15s));
+        const QPointer<QQuickItem> opened = h().currentPage();
+        std::string extra = R"("locale":"en-XA")";
+        if (*page.extra != '\0') {
+            extra += std::string(",") + page.extra;
+        }
+        ASSERT_TRUE(h().configure(hostMessage(page.startingPage, "demo-user", extra)));
+        for (const char *text : c.cppTexts) {
+            if (text == nullptr) {
+                continue;
+            }
+            SCOPED_TRACE(text);
+            EXPECT_TRUE(ui().waitForItem(pseudo(PseudoTranslator::Kind::Accented, text), 5s));
+            EXPECT_EQ(ui().find(QString::fromUtf8(text)), nullptr);
+        }
+        // The same page, not one made anew.
+        EXPECT_TRUE(opened != nullptr && opened == h().currentPage());
     }
 }
 
 TEST_F(Languages, ARightToLeftLanguageMirrorsThePages) {
     int backs = 0;
-    for (const char *name : {"assessment", "prescriptions", "relief_welcome"}) {
-        SCOPED_TRACE(name);
-        const Page &page = *std::find_if(std::begin(kPages), std::end(kPages), [&](const Page &p) {
-            return p.name == std::string(name);
-        });
+    for (const Page &page : kPages) {
+        SCOPED_TRACE(page.name);
+        // The page as it is drawn left to right, then right to left.
+        ASSERT_TRUE(open(page, "en-US"));
+        const QHash<QString, QRectF> leftToRight = namedBoxes(h().window());
         ASSERT_TRUE(open(page, "ar-XB"));
-        const QStringList problems = layoutProblems(h().window());
-        EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
-        h().screenshot(QStringLiteral("rtl_") + QString::fromLatin1(name));
+        QQuickWindow *window = h().window();
+        EXPECT_TRUE(none(layoutProblems(window)));
+        EXPECT_TRUE(none(unmirroredItems(leftToRight, namedBoxes(window), window->width())));
+        EXPECT_TRUE(none(unturnedArrows(window)));
+        EXPECT_TRUE(none(reversedNumbers(window)));
+        h().screenshot(QStringLiteral("rtl_") + QString::fromLatin1(page.name));
         // The back control sits on the right and its arrow points right.
         if (QQuickItem *back = ui().find(pseudo(PseudoTranslator::Kind::Arabic, "Back"))) {
             const QRectF box = back->mapRectToScene(back->boundingRect());
