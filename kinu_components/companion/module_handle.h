@@ -24,6 +24,8 @@ public:
 
     virtual state::Container &container() = 0;
     virtual Navigator *navigator() = 0;
+    // Whether the module's language is written right to left.
+    virtual bool rightToLeft() const { return false; }
 
     // The handle attached to `engine` (or to the engine of `qmlObject`); null
     // when there is none.

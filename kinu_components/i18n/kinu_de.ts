@@ -641,6 +641,28 @@ Bewegungsgesundheit</translation>
     </message>
 </context>
 <context>
+    <name>MiniWorkout</name>
+    <message>
+        <source>%L1 min</source>
+        <translation>%L1 Min.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkoutOverview</name>
+    <message>
+        <source>%L1 minutes</source>
+        <translation>%L1 Minuten</translation>
+    </message>
+    <message>
+        <source>%L1 exercises</source>
+        <translation>%L1 Übungen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
     <name>WorkoutBuilder</name>
     <message>
         <source>Time</source>

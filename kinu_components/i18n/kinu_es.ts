@@ -641,6 +641,28 @@ del movimiento</translation>
     </message>
 </context>
 <context>
+    <name>MiniWorkout</name>
+    <message>
+        <source>%L1 min</source>
+        <translation>%L1 min</translation>
+    </message>
+</context>
+<context>
+    <name>WorkoutOverview</name>
+    <message>
+        <source>%L1 minutes</source>
+        <translation>%L1 minutos</translation>
+    </message>
+    <message>
+        <source>%L1 exercises</source>
+        <translation>%L1 ejercicios</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
     <name>WorkoutBuilder</name>
     <message>
         <source>Time</source>

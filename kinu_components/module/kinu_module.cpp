@@ -62,6 +62,11 @@ KinuModule::KinuModule(HostChannel *channel, Platform *platform,
     m_container->read(deliveredAnswersProvider);
 }
 
+bool KinuModule::rightToLeft() const {
+    return ModuleLanguage::localeFor(m_container->read(moduleKeysManagerProvider).locale)
+               .textDirection() == Qt::RightToLeft;
+}
+
 KinuModule::~KinuModule() {
     // Work still in flight is ended first, while the state it reports to exists: requests and
     // downloads (both are replies of the module's manager) fail, and the coroutines awaiting

@@ -39,6 +39,10 @@ Popup {
 
     // Open, it has the keyboard focus and what it covers is out of the
     // accessibility tree; closed, the focus goes back where it was.
+    ModuleDirection {
+        id: direction
+    }
+
     AccessibilityShield {
         keep: dialog.contentItem
         active: dialog.visible
@@ -46,6 +50,9 @@ Popup {
     Component.onCompleted: open()
 
     Item {
+        // Drawn in the window's overlay: mirrored as the module's pages are.
+        LayoutMirroring.enabled: direction.rightToLeft
+        LayoutMirroring.childrenInherit: true
         anchors.fill: parent
         // Escape and the back key do what the back arrow does.
         focus: true
@@ -93,7 +100,7 @@ Popup {
 
                     Text {
                         objectName: "previewCountdown"
-                        width: 100
+                        width: Math.max(100, implicitWidth)
                         horizontalAlignment: Text.AlignHCenter
                         text: preview.countdownText
                         textFormat: Text.PlainText
