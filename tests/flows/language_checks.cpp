@@ -183,13 +183,15 @@ QHash<QString, QRectF> namedBoxes(QQuickWindow *window) {
 }
 
 QStringList unmirroredItems(const QHash<QString, QRectF> &leftToRight,
-                            const QHash<QString, QRectF> &rightToLeft, qreal windowWidth) {
+                            const QHash<QString, QRectF> &rightToLeft, qreal windowWidth,
+                            const QStringList &staying) {
     const qreal middle = windowWidth / 2;
     QStringList found;
     for (auto it = leftToRight.begin(); it != leftToRight.end(); ++it) {
         const auto mirrored = rightToLeft.constFind(it.key());
         const qreal offset = it->center().x() - middle;
-        if (mirrored == rightToLeft.end() || std::abs(offset) < windowWidth * 0.1) {
+        if (mirrored == rightToLeft.end() || std::abs(offset) < windowWidth * 0.1 ||
+            staying.contains(it.key())) {
             continue;
         }
         const qreal mirroredOffset = mirrored->center().x() - middle;

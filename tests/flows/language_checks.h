@@ -29,8 +29,10 @@ QHash<QString, QRectF> namedBoxes(QQuickWindow *window);
 
 // The named items that keep their side of the window: drawn clearly left or
 // right of the middle left to right, and not on the other side right to
-// left. Items about the middle are not looked at.
+// left. Items about the middle are not looked at, nor those named in
+// `staying` (what keeps its place by design).
 QStringList unmirroredItems(const QHash<QString, QRectF> &leftToRight,
-                            const QHash<QString, QRectF> &rightToLeft, qreal windowWidth);
+                            const QHash<QString, QRectF> &rightToLeft, qreal windowWidth,
+                            const QStringList &staying = {});
 
 } // namespace kinu::testing

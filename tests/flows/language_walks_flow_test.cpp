@@ -50,7 +50,10 @@ TEST_P(RightToLeftWalk, EveryPageIsMirrored) {
     h().screenshot(QStringLiteral("rtl_") + QString::fromStdString(stop.name));
     QQuickWindow *window = h().window();
     EXPECT_TRUE(none(layoutProblems(window)));
-    EXPECT_TRUE(none(unmirroredItems(leftToRight, namedBoxes(window), window->width())));
+    // A player's transport controls keep their order, as a media player's do.
+    const QStringList staying = {QStringLiteral("videoControlsPrevious"),
+                                 QStringLiteral("videoControlsNext")};
+    EXPECT_TRUE(none(unmirroredItems(leftToRight, namedBoxes(window), window->width(), staying)));
     EXPECT_TRUE(none(unturnedArrows(window)));
     EXPECT_TRUE(none(reversedNumbers(window)));
 }
