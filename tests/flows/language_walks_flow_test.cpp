@@ -7,7 +7,7 @@
 // stop in both.
 
 #include "language_checks.h"
-#include "layout_check.h"
+#include "layout_audit.h"
 #include "page_tour.h"
 
 #include <gtest/gtest.h>

@@ -50,6 +50,8 @@ Popup {
     Component.onCompleted: open()
 
     Item {
+        id: content
+
         // Drawn in the window's overlay: mirrored as the module's pages are.
         LayoutMirroring.enabled: direction.rightToLeft
         LayoutMirroring.childrenInherit: true
@@ -83,12 +85,19 @@ Popup {
                 }
 
                 Column {
+                    // 100 wide, or as wide as the count-down's digits or a
+                    // longer "get ready" are drawn.
+                    readonly property real textWidth: Math.max(100, getReady.implicitWidth,
+                                                               countdown.implicitWidth)
+
                     anchors.verticalCenter: parent.verticalCenter
                     leftPadding: 40
                     rightPadding: 40
 
                     Text {
-                        width: 100
+                        id: getReady
+
+                        width: parent.textWidth
                         horizontalAlignment: Text.AlignHCenter
                         text: qsTr("get ready")
                         font.family: Theme.text.labelMedium.family
@@ -99,8 +108,10 @@ Popup {
                     }
 
                     Text {
+                        id: countdown
+
                         objectName: "previewCountdown"
-                        width: Math.max(100, implicitWidth)
+                        width: parent.textWidth
                         horizontalAlignment: Text.AlignHCenter
                         text: preview.countdownText
                         textFormat: Text.PlainText
@@ -155,9 +166,13 @@ Popup {
             }
 
             Item {
+                // 300 square, smaller where a short screen leaves less room
+                // above the footer.
+                readonly property real room: content.height - footer.height - 8 - y
+
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 300
-                height: 300
+                width: Math.max(0, Math.min(300, room))
+                height: width
 
                 CachedVideoPlayer {
                     objectName: "previewVideo"
@@ -174,6 +189,8 @@ Popup {
         }
 
         PoweredByBottom {
+            id: footer
+
             anchors.bottom: parent.bottom
             width: parent.width
             backgroundColor: Theme.colors.kinuBeige
