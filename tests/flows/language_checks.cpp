@@ -61,7 +61,10 @@ QString normalised(const QString &text) {
 
 void collectStrings(const QJsonValue &value, QStringList &into) {
     if (value.isString()) {
-        into << normalised(value.toString());
+        // A page may show a text line by line.
+        for (const QString &line : value.toString().split(u'\n')) {
+            into << normalised(line);
+        }
     } else if (value.isArray()) {
         for (const QJsonValue &element : value.toArray()) {
             collectStrings(element, into);
@@ -73,9 +76,10 @@ void collectStrings(const QJsonValue &value, QStringList &into) {
     }
 }
 
-// Every text the demo backend answers with: what a page may show as it came.
-const QStringList &backendTexts() {
-    static const QStringList texts = [] {
+// Every text the demo backend answers with, line by line: what a page may
+// show as it came (in another case).
+const QSet<QString> &backendTexts() {
+    static const QSet<QString> texts = [] {
         QStringList all;
         const QDir fixtures(demoDataDir());
         for (const QString &name : fixtures.entryList({QStringLiteral("*.json")}, QDir::Files)) {
@@ -87,15 +91,18 @@ const QStringList &backendTexts() {
                                all);
             }
         }
-        return all;
+        return QSet<QString>(all.begin(), all.end());
     }();
     return texts;
 }
 
+// Each line of the text is a whole text (or line) of the backend's: a word of
+// the module's own that happens to stand in a backend's sentence is not.
 bool isBackendText(const QString &shown) {
-    const QString text = normalised(shown).remove(u'…');
-    return std::any_of(backendTexts().begin(), backendTexts().end(),
-                       [&](const QString &answer) { return answer.contains(text); });
+    const QStringList lines = shown.split(u'\n');
+    return std::all_of(lines.begin(), lines.end(), [](const QString &line) {
+        return backendTexts().contains(normalised(line));
+    });
 }
 
 // Whether the glyphs of a text are laid out in the order the text is
