@@ -4,14 +4,21 @@
 // left in English; in "ar-XB" (Arabic letters, right to left) the same holds,
 // every page is mirrored against its left-to-right drawing, the arrows turn
 // and the timers and numbers still read left to right. A screenshot of every
-// stop in both.
+// stop in both. And every stop, open in English, follows a new configuration
+// in "en-XA" with the same start page: the same page shows no English text of
+// the module's own.
 
+#include "component_mount.h"
 #include "language_checks.h"
 #include "layout_audit.h"
 #include "page_tour.h"
 
 #include <gtest/gtest.h>
 
+#include <persistence/module_keys_manager.h>
+
+#include <QtCore/QPointer>
+#include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
 using namespace kinu;
@@ -59,5 +66,22 @@ TEST_P(RightToLeftWalk, EveryPageIsMirrored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tour, RightToLeftWalk, tourStops(), tourStopName);
+
+class NewLocaleWalk : public TourWalk {};
+
+TEST_P(NewLocaleWalk, TheOpenPageFollows) {
+    ASSERT_TRUE(reach(GetParam()));
+    const QPointer<QQuickItem> opened = h().currentPage();
+    // The host's next configuration: the same start page (and ids, which are
+    // kept), in another language.
+    const QString startingPage = h().container().read(moduleKeysManagerProvider).startingPage;
+    ASSERT_TRUE(
+        h().configure(hostMessage(startingPage.toStdString(), "demo-user", R"("locale":"en-XA")")));
+    settle(h());
+    EXPECT_TRUE(opened != nullptr && opened == h().currentPage());
+    EXPECT_TRUE(none(untranslatedTexts(h().window())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tour, NewLocaleWalk, tourStops(), tourStopName);
 
 } // namespace
