@@ -1,9 +1,10 @@
 // The two pseudo-locales walked over every stop of the tour at 390 × 844:
 // in "en-XA" (every text of the module's own accented and about 40% longer)
 // no label is clipped, nothing overlaps and no text of the module's own is
-// left in English; in "ar-XB" (Arabic letters, right to left) the same holds,
-// every page is mirrored against its left-to-right drawing, the arrows turn
-// and the timers and numbers still read left to right. A screenshot of every
+// left in English; in "ar-XB" (Arabic letters, right to left) nothing is
+// clipped or overlaps either, every page is mirrored against its
+// left-to-right drawing, the arrows turn and the timers and numbers still
+// read left to right. A screenshot of every
 // stop in both. And every stop, open in English, follows a new configuration
 // in "en-XA" with the same start page: the same page shows no English text of
 // the module's own.
