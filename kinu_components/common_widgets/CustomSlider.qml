@@ -79,7 +79,9 @@ Slider {
 
         Rectangle {
             objectName: "sliderActiveTrack"
-            width: root.handle ? root.handle.x - root.leftPadding + root.handle.width / 2 : 0
+            // From the start of the track (its right end when mirrored) to the handle's middle.
+            anchors.left: parent.left
+            width: root.handle ? root.handle.width / 2 + root.position * (root.availableWidth - root.handle.width) : 0
             height: parent.height
             radius: Math.min(Theme.bigRadius, height / 2)
             gradient: Gradient {
@@ -87,11 +89,11 @@ Slider {
 
                 GradientStop {
                     position: 0.0
-                    color: root.activeStartColor
+                    color: root.mirrored ? root.activeEndColor : root.activeStartColor
                 }
                 GradientStop {
                     position: 1.0
-                    color: root.activeEndColor
+                    color: root.mirrored ? root.activeStartColor : root.activeEndColor
                 }
             }
         }
@@ -121,6 +123,8 @@ Slider {
 
         Row {
             anchors.centerIn: parent
+            // The two-way arrows are drawn as they are in either direction.
+            LayoutMirroring.enabled: false
 
             GlyphIcon {
                 width: 16.8

@@ -26,7 +26,7 @@ Column {
             height: text.implicitHeight
 
             Rectangle {
-                x: 7.5
+                anchors.horizontalCenter: dot.horizontalCenter
                 width: 1
                 height: dot.y - 8
                 visible: row.index > 0
@@ -35,7 +35,7 @@ Column {
             }
 
             Rectangle {
-                x: 7.5
+                anchors.horizontalCenter: dot.horizontalCenter
                 y: dot.y + dot.height + 8
                 width: 1
                 height: row.height - y
@@ -56,6 +56,7 @@ Column {
             Rectangle {
                 id: dot
 
+                anchors.left: parent.left
                 y: (row.height - height) / 2
                 width: 16
                 height: 16
@@ -68,9 +69,9 @@ Column {
             Text {
                 id: text
 
-                x: dot.width
-                width: row.width - x
-                leftPadding: 16
+                anchors.left: dot.right
+                anchors.leftMargin: 16
+                width: row.width - dot.width - 16
                 topPadding: 16
                 bottomPadding: 16
                 wrapMode: Text.WordWrap

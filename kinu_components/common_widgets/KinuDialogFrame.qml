@@ -35,12 +35,19 @@ Popup {
     padding: 0
     background: null
 
+    ModuleDirection {
+        id: direction
+    }
+
     AccessibilityShield {
         keep: dialog.contentItem
         active: dialog.visible
     }
 
     Item {
+        // Drawn in the window's overlay: mirrored as the module's pages are.
+        LayoutMirroring.enabled: direction.rightToLeft
+        LayoutMirroring.childrenInherit: true
         implicitWidth: dialog.width
         implicitHeight: box.y + box.height
         Accessible.role: Accessible.Dialog

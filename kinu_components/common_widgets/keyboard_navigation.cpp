@@ -120,7 +120,7 @@ void KeyboardNavigation::attachWindow() {
     }
 }
 
-QList<QQuickItem *> KeyboardNavigation::controlsOf(QQuickItem *scope) {
+QList<QQuickItem *> KeyboardNavigation::controlsOf(QQuickItem *scope, bool rightToLeft) {
     if (scope == nullptr) {
         return {};
     }
@@ -141,7 +141,7 @@ QList<QQuickItem *> KeyboardNavigation::controlsOf(QQuickItem *scope) {
                 placed.push_back({sceneRectOf(child), {child}});
             }
             if (child->inherits("QQuickFlickable")) {
-                QList<QQuickItem *> inside = controlsOf(child);
+                QList<QQuickItem *> inside = controlsOf(child, rightToLeft);
                 if (!inside.isEmpty()) {
                     // Where its first control is, or the edge of the area
                     // nearest to it when it is scrolled out of view.
@@ -158,16 +158,18 @@ QList<QQuickItem *> KeyboardNavigation::controlsOf(QQuickItem *scope) {
     collect(scope);
     std::stable_sort(placed.begin(), placed.end(),
                      [](const Placed &a, const Placed &b) { return a.rect.top() < b.rect.top(); });
-    // Rows from the top, each from the left.
+    // Rows from the top, each from its reading side.
     QList<QQuickItem *> ordered;
     for (qsizetype start = 0; start < placed.size();) {
         qsizetype end = start + 1;
         while (end < placed.size() && onOneRow(placed[start].rect, placed[end].rect)) {
             ++end;
         }
-        std::stable_sort(
-            placed.begin() + start, placed.begin() + end,
-            [](const Placed &a, const Placed &b) { return a.rect.left() < b.rect.left(); });
+        std::stable_sort(placed.begin() + start, placed.begin() + end,
+                         [rightToLeft](const Placed &a, const Placed &b) {
+                             return rightToLeft ? a.rect.right() > b.rect.right()
+                                                : a.rect.left() < b.rect.left();
+                         });
         for (qsizetype i = start; i < end; ++i) {
             ordered.append(placed[i].controls);
         }
@@ -230,7 +232,7 @@ void KeyboardNavigation::enter(QQuickItem *scope) {
     if (scope == nullptr) {
         return;
     }
-    const QList<QQuickItem *> controls = controlsOf(scope);
+    const QList<QQuickItem *> controls = controlsOf(scope, m_rightToLeft);
     if (!controls.isEmpty()) {
         focus(controls.first());
         return;
@@ -250,7 +252,7 @@ void KeyboardNavigation::frameWhileWaiting() {
         m_waitingScope = nullptr;
         return;
     }
-    const QList<QQuickItem *> controls = controlsOf(m_waitingScope);
+    const QList<QQuickItem *> controls = controlsOf(m_waitingScope, m_rightToLeft);
     if (!controls.isEmpty()) {
         m_waitingScope = nullptr;
         focus(controls.first());
@@ -263,7 +265,7 @@ bool KeyboardNavigation::moveFocus(bool forward) {
     if (scope == nullptr) {
         return false;
     }
-    const QList<QQuickItem *> controls = controlsOf(scope);
+    const QList<QQuickItem *> controls = controlsOf(scope, m_rightToLeft);
     if (controls.isEmpty()) {
         return true;
     }

@@ -24,6 +24,8 @@ class KeyboardNavigation : public QObject {
     Q_PROPERTY(QQuickItem *moduleView READ view WRITE setView NOTIFY viewChanged)
     // The current page of the navigation stack.
     Q_PROPERTY(QQuickItem *page READ page WRITE setPage NOTIFY pageChanged)
+    // The pages are drawn right to left: each row is read from the right.
+    Q_PROPERTY(bool rightToLeft MEMBER m_rightToLeft NOTIFY rightToLeftChanged)
 
 public:
     using QObject::QObject;
@@ -34,8 +36,9 @@ public:
     void setPage(QQuickItem *page);
 
     // The controls of `scope` (shown, enabled, taking Tab focus), in the
-    // order they are drawn.
-    static QList<QQuickItem *> controlsOf(QQuickItem *scope);
+    // order they are read: rows from the top, each from the left (from the
+    // right when `rightToLeft`).
+    static QList<QQuickItem *> controlsOf(QQuickItem *scope, bool rightToLeft = false);
     // Focuses the first control of `scope`, or `scope` itself when it has
     // none and the focus is not already inside it.
     Q_INVOKABLE void enter(QQuickItem *scope);
@@ -43,6 +46,7 @@ public:
 signals:
     void viewChanged();
     void pageChanged();
+    void rightToLeftChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -64,6 +68,7 @@ private:
     void frameWhileWaiting();
 
     QPointer<QQuickItem> m_view;
+    bool m_rightToLeft = false;
     QPointer<QQuickItem> m_page;
     QPointer<QQuickWindow> m_window;
     // The page's control that had the focus last (where it returns when a

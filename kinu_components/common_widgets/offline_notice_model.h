@@ -38,6 +38,7 @@ signals:
 
 private:
     void attached(ModuleHandle &module) override;
+    void retranslate() override { emit changed(); }
 
     std::shared_ptr<LastKnownContent> m_content;
 };

@@ -10,6 +10,7 @@ void ModuleCompanion::componentComplete() {
         qWarning("%s: no module is attached to this QML engine", metaObject()->className());
         return;
     }
+    connect(m_module, &ModuleHandle::languageChanged, this, [this] { retranslate(); });
     attached(*m_module);
 }
 

@@ -36,6 +36,13 @@ protected:
     // Runs once, on completion, when the engine has a module.
     virtual void attached(ModuleHandle &module) = 0;
 
+    // Runs after each change of the module's language, while the companion
+    // has a module. A companion that makes texts of its own (through
+    // `QCoreApplication::translate`, or formatted for the locale) tells its
+    // bindings to read them again, so that an open page follows a new
+    // `locale` key as its QML texts do.
+    virtual void retranslate() {}
+
 private:
     QPointer<ModuleHandle> m_module;
 };

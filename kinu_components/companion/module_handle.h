@@ -24,11 +24,19 @@ public:
 
     virtual state::Container &container() = 0;
     virtual Navigator *navigator() = 0;
+    // Whether the module's language is written right to left.
+    virtual bool rightToLeft() const { return false; }
 
     // The handle attached to `engine` (or to the engine of `qmlObject`); null
     // when there is none.
     static ModuleHandle *of(const QQmlEngine *engine);
     static ModuleHandle *of(const QObject *qmlObject);
+
+signals:
+    // The module's language has changed: its catalogue and its default locale
+    // are those of the new `locale` key. The texts the companions make follow
+    // it (`ModuleCompanion::retranslate`).
+    void languageChanged();
 
 protected:
     // Makes this the handle the QML objects of `engine` find.

@@ -641,6 +641,63 @@ Bewegungsgesundheit</translation>
     </message>
 </context>
 <context>
+    <name>MiniWorkout</name>
+    <message>
+        <source>%L1 min</source>
+        <translation>%L1 Min.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkoutOverview</name>
+    <message>
+        <source>%L1 minutes</source>
+        <translation>%L1 Minuten</translation>
+    </message>
+    <message>
+        <source>%L1 exercises</source>
+        <translation>%L1 Übungen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>WorkoutBuilder</name>
+    <message>
+        <source>Time</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Select the length of your session:</source>
+        <translation>Wähle die Länge deiner Einheit:</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Ausrüstung</translation>
+    </message>
+    <message>
+        <source>Select the equipment available to you.</source>
+        <translation>Wähle die Ausrüstung, die du zur Hand hast.</translation>
+    </message>
+    <message>
+        <source>Body Area</source>
+        <translation>Körperbereich</translation>
+    </message>
+    <message>
+        <source>Choose what area to work on this session:</source>
+        <translation>Wähle, woran du in dieser Einheit arbeiten möchtest:</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Schwerpunkt</translation>
+    </message>
+    <message>
+        <source>%L1 min</source>
+        <translation>%L1 Min.</translation>
+    </message>
+</context>
+<context>
     <name>WorkoutSession</name>
     <message>
         <source>PHASE %L1 / %L2</source>
@@ -661,6 +718,26 @@ Bewegungsgesundheit</translation>
     <message>
         <source>Last move</source>
         <translation>Letzte Übung</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>%L1 min</source>
+        <translation>%L1 Min.</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Übungen</translation>
+    </message>
+    <message>
+        <source>Body Area</source>
+        <translation>Körperbereich</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Schwerpunkt</translation>
     </message>
 </context>
 <context>

@@ -641,6 +641,63 @@ del movimiento</translation>
     </message>
 </context>
 <context>
+    <name>MiniWorkout</name>
+    <message>
+        <source>%L1 min</source>
+        <translation>%L1 min</translation>
+    </message>
+</context>
+<context>
+    <name>WorkoutOverview</name>
+    <message>
+        <source>%L1 minutes</source>
+        <translation>%L1 minutos</translation>
+    </message>
+    <message>
+        <source>%L1 exercises</source>
+        <translation>%L1 ejercicios</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
+    <name>WorkoutBuilder</name>
+    <message>
+        <source>Time</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Select the length of your session:</source>
+        <translation>Elige la duración de tu sesión:</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Select the equipment available to you.</source>
+        <translation>Elige el material que tienes a mano.</translation>
+    </message>
+    <message>
+        <source>Body Area</source>
+        <translation>Zona del cuerpo</translation>
+    </message>
+    <message>
+        <source>Choose what area to work on this session:</source>
+        <translation>Elige en qué zona quieres trabajar en esta sesión:</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Enfoque</translation>
+    </message>
+    <message>
+        <source>%L1 min</source>
+        <translation>%L1 min</translation>
+    </message>
+</context>
+<context>
     <name>WorkoutSession</name>
     <message>
         <source>PHASE %L1 / %L2</source>
@@ -661,6 +718,26 @@ del movimiento</translation>
     <message>
         <source>Last move</source>
         <translation>Último ejercicio</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>%L1 min</source>
+        <translation>%L1 min</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Ejercicios</translation>
+    </message>
+    <message>
+        <source>Body Area</source>
+        <translation>Zona del cuerpo</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Enfoque</translation>
     </message>
 </context>
 <context>

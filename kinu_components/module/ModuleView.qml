@@ -26,6 +26,7 @@ Rectangle {
     KeyboardNavigation {
         moduleView: view
         page: (shellLoader.item as StackView)?.currentItem ?? null
+        rightToLeft: language.rightToLeft
     }
 
     // The host hears the usage counters once per showing, even when it

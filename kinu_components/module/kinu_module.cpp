@@ -49,13 +49,22 @@ KinuModule::KinuModule(HostChannel *channel, Platform *platform,
            const std::shared_ptr<MethodChannelService> &) {},
         false);
     // The language is settled first on every configuration, so that the pages the
-    // configuration opens read their texts in it.
+    // configuration opens read their texts in it; the pages already open are told.
     m_language = m_container->listen(
         moduleKeysManagerProvider.select(&ModuleKeys::locale),
-        [](const QString *, const QString &key) { installModuleLanguage(key); }, false);
+        [this](const QString *, const QString &key) {
+            installModuleLanguage(key);
+            emit languageChanged();
+        },
+        false);
     installModuleLanguage(m_container->read(moduleKeysManagerProvider).locale);
     // Answers the backend accepts count from the start, those of an earlier run among them.
     m_container->read(deliveredAnswersProvider);
+}
+
+bool KinuModule::rightToLeft() const {
+    return ModuleLanguage::localeFor(m_container->read(moduleKeysManagerProvider).locale)
+               .textDirection() == Qt::RightToLeft;
 }
 
 KinuModule::~KinuModule() {

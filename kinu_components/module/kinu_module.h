@@ -41,6 +41,7 @@ public:
 
     state::Container &container() override { return *m_container; }
     Navigator *navigator() override { return m_navigator; }
+    bool rightToLeft() const override;
 
     // Hands a configuration JSON to the host bridge as one "getResult" call
     // (the desktop `--config` file). Completes with an empty text on success,

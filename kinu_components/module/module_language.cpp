@@ -83,11 +83,13 @@ void installModuleLanguage(const QString &key) {
 }
 
 void ModuleLanguage::attached(ModuleHandle &module) {
-    state::Container &container = module.container();
-    m_subscription = container.listen(
-        moduleKeysManagerProvider.select(&ModuleKeys::locale),
-        [this](const QString *, const QString &key) { apply(key); }, false);
-    apply(container.read(moduleKeysManagerProvider).locale);
+    apply(module.container().read(moduleKeysManagerProvider).locale);
+}
+
+void ModuleLanguage::retranslate() {
+    if (ModuleHandle *handle = module()) {
+        apply(handle->container().read(moduleKeysManagerProvider).locale);
+    }
 }
 
 void ModuleLanguage::apply(const QString &key) {

@@ -22,7 +22,8 @@ namespace kinu {
 void installModuleLanguage(const QString &key);
 
 // The view's side of the language: `rightToLeft` tells it to mirror its
-// layouts, and on each new key the engine translates its texts again.
+// layouts, and on each change of the language the engine translates its
+// texts again.
 class ModuleLanguage : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
@@ -46,9 +47,9 @@ signals:
 
 private:
     void attached(ModuleHandle &module) override;
+    void retranslate() override;
     void apply(const QString &key);
 
-    state::Subscription m_subscription;
     bool m_rightToLeft = false;
     QString m_name;
 };

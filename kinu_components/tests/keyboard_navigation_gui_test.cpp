@@ -36,11 +36,14 @@ import QtQuick.Templates as T
 import Kinu.Components
 
 Window {
+    id: scene
+
     width: 390
     height: 600
     visible: true
 
     property bool pageLoaded: true
+    property bool rightToLeft: false
 
     Item {
         id: view
@@ -50,6 +53,7 @@ Window {
         KeyboardNavigation {
             moduleView: view
             page: page
+            rightToLeft: scene.rightToLeft
         }
 
         Item {
@@ -130,13 +134,15 @@ class KeyboardNavigationTest : public ::testing::Test {
 protected:
     void SetUp() override { show(true); }
 
-    // Shows the scene, with the page's content there from the start or not.
-    void show(bool loaded) {
+    // Shows the scene, with the page's content there from the start or not,
+    // read from the left or from the right.
+    void show(bool loaded, bool rightToLeft = false) {
         window.reset();
         QQmlComponent component(&engine);
         component.setData(kScene, QUrl());
         window.reset(qobject_cast<QQuickWindow *>(
-            component.createWithInitialProperties({{QStringLiteral("pageLoaded"), loaded}})));
+            component.createWithInitialProperties({{QStringLiteral("pageLoaded"), loaded},
+                                                   {QStringLiteral("rightToLeft"), rightToLeft}})));
         ASSERT_TRUE(window) << qPrintable(component.errorString());
         window->requestActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -191,6 +197,18 @@ TEST_F(KeyboardNavigationTest, TabGoesThroughTheUsableControlsInDrawnOrderAndRou
     }
     // What Tab reaches is marked as the keyboard's focus.
     EXPECT_TRUE(item("opener")->property("visualFocus").toBool());
+}
+
+// Right to left, each row is read from the right: the page starts at the
+// control on the right of the top row.
+TEST_F(KeyboardNavigationTest, RightToLeftEachRowIsReadFromTheRight) {
+    show(true, true);
+    ASSERT_TRUE(focusLandsOn("right"));
+    const std::vector<std::string> forward = {"left", "opener", "deep", "lowest", "right"};
+    for (const std::string &expected : forward) {
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focused(), expected);
+    }
 }
 
 TEST_F(KeyboardNavigationTest, ContentThatComesLaterTakesTheFocusFromItsPage) {

@@ -35,6 +35,9 @@ Item {
             readonly property real gap: (width - previousButton.width - playButton.width - nextButton.width) / 4
 
             anchors.centerIn: parent
+            // A player's controls keep their order and their icons in a
+            // right-to-left language, as its timer does.
+            LayoutMirroring.enabled: false
             width: 250
             leftPadding: gap
             spacing: gap

@@ -116,6 +116,15 @@ void AssessmentContentModel::show(const AssessmentInputState &s) {
     }
 }
 
+void AssessmentContentModel::retranslate() {
+    // The side and the button's label are the language's.
+    if (m_state) {
+        m_inputView = viewOf(*m_state);
+        updateHeader();
+        emit stateChanged();
+    }
+}
+
 void AssessmentContentModel::updateHeader() {
     const QString header = m_assessment ? assessmentHeaderText(*m_assessment, m_inputView.side,
                                                                m_textColor, m_sideColor)

@@ -110,6 +110,7 @@ signals:
 
 private:
     void attached(ModuleHandle &module) override;
+    void retranslate() override;
     void subscribe();
     void show(const AssessmentInputState &state);
     void updateHeader();

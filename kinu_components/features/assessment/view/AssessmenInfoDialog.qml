@@ -40,6 +40,10 @@ Popup {
 
     // Open, it has the keyboard focus and what it covers is out of the
     // accessibility tree; closed, the focus goes back where it was.
+    ModuleDirection {
+        id: direction
+    }
+
     AccessibilityShield {
         keep: root.contentItem
         active: root.visible
@@ -75,6 +79,9 @@ Popup {
 
     Item {
         id: content
+        // Drawn in the window's overlay: mirrored as the module's pages are.
+        LayoutMirroring.enabled: direction.rightToLeft
+        LayoutMirroring.childrenInherit: true
 
         objectName: "assessmentInfoSheetContent"
         // Holds the focus while the sheet is open; Escape and the back key

@@ -107,7 +107,8 @@ Item {
 
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
-                x: -Theme.smallRadius
+                anchors.left: parent.left
+                anchors.leftMargin: -Theme.smallRadius
                 width: 25 + Theme.smallRadius
                 height: 265
                 radius: Theme.smallRadius
@@ -142,7 +143,8 @@ Item {
 
                 IconStatus {
                     objectName: "completeDone"
-                    x: parent.width - width / 2 - 8
+                    anchors.right: parent.right
+                    anchors.rightMargin: 8 - width / 2
                     y: -height / 2 + 8
                     size: 35
                 }
@@ -150,7 +152,8 @@ Item {
 
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
-                x: parent.width - 25
+                anchors.right: parent.right
+                anchors.rightMargin: -Theme.smallRadius
                 width: 25 + Theme.smallRadius
                 height: 265
                 radius: Theme.smallRadius

@@ -87,6 +87,7 @@ signals:
 
 private:
     void attached(ModuleHandle &module) override;
+    void retranslate() override { emit stateChanged(); }
     void subscribe();
     void show(const AssessmentSeriesState &state);
     void closeDialog();

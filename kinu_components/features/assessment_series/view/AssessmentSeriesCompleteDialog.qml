@@ -36,6 +36,10 @@ Popup {
 
     // Open, it has the keyboard focus and what it covers is out of the
     // accessibility tree; closed, the focus goes back where it was.
+    ModuleDirection {
+        id: direction
+    }
+
     AccessibilityShield {
         keep: root.contentItem
         active: root.visible
@@ -48,6 +52,9 @@ Popup {
     }
 
     AssessmentCompleteLayout {
+        // Drawn in the window's overlay: mirrored as the module's pages are.
+        LayoutMirroring.enabled: direction.rightToLeft
+        LayoutMirroring.childrenInherit: true
         objectName: "seriesCompleteContent"
         // Escape and the back key go back to the list, as "See All
         // Assessments" does.

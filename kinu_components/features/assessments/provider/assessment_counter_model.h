@@ -32,6 +32,7 @@ signals:
 
 private:
     void attached(ModuleHandle &module) override;
+    void retranslate() override { emit countChanged(); }
 
     state::Subscription m_subscription;
     int m_completed = 0;

@@ -21,7 +21,8 @@ Item {
     // drawn above the list.
     CustomBackButton {
         objectName: "assessmentsBack"
-        x: scaffold.bodyLeft + 24
+        anchors.left: parent.left
+        anchors.leftMargin: scaffold.bodyLeft + 24
         y: scaffold.topBarTop
         z: 1
     }

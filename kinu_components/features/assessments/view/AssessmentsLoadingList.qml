@@ -43,7 +43,8 @@ Item {
     }
 
     CustomBackButton {
-        x: scaffold.bodyLeft + 24
+        anchors.left: parent.left
+        anchors.leftMargin: scaffold.bodyLeft + 24
         y: scaffold.topBarTop
     }
 }

@@ -42,6 +42,12 @@ void DashboardTileRows::setTiles(const QList<DashboardTile> &tiles) {
     endResetModel();
 }
 
+void DashboardTileRows::retranslate() {
+    if (!m_tiles.isEmpty()) {
+        emit dataChanged(index(0), index(int(m_tiles.size()) - 1), {TitleRole, SubtitleRole});
+    }
+}
+
 int DashboardTileRows::rowCount(const QModelIndex &parent) const {
     return kRoles.rowCount(m_tiles, parent);
 }

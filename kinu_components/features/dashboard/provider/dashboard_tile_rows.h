@@ -26,6 +26,8 @@ public:
 
     // Replaces the rows; nothing happens when the tiles are the same.
     void setTiles(const QList<DashboardTile> &tiles);
+    // The titles and subtitles are read again, in the module's new language.
+    void retranslate();
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

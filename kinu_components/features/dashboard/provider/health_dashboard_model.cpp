@@ -12,6 +12,11 @@ void HealthDashboardModel::attached(ModuleHandle &module) {
         [this](const QStringList *, const QStringList &items) { show(items); }, true);
 }
 
+void HealthDashboardModel::retranslate() {
+    emit retranslated();
+    m_tiles.retranslate();
+}
+
 void HealthDashboardModel::show(const QStringList &dashboardItems) {
     m_tiles.setTiles(visibleDashboardTiles(dashboardItems));
 }

@@ -14,12 +14,13 @@
 namespace kinu {
 
 // The dashboard page's companion: the tiles `dashboardItems` asks for, in
-// table order, following the host's configuration while the page exists.
+// table order, following the host's configuration and its language while the
+// page exists.
 class HealthDashboardModel : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(kinu::DashboardTileRows *tiles READ tiles CONSTANT)
-    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY retranslated)
 
 public:
     using ModuleCompanion::ModuleCompanion;
@@ -29,8 +30,12 @@ public:
         return QCoreApplication::translate("HealthDashboard", "Movement\nHealth Dashboard");
     }
 
+signals:
+    void retranslated();
+
 private:
     void attached(ModuleHandle &module) override;
+    void retranslate() override;
     void show(const QStringList &dashboardItems);
 
     state::Subscription m_subscription;

@@ -41,6 +41,7 @@ RoundedContainer {
         Rectangle {
             id: circle
 
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             width: 48
             height: 48

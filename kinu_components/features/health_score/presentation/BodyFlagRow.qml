@@ -21,7 +21,8 @@ RoundedContainer {
     Text {
         id: labelText
 
-        x: 16
+        anchors.left: parent.left
+        anchors.leftMargin: 16
         width: parent.width - 32 - 26 - 16
         anchors.verticalCenter: parent.verticalCenter
         text: root.label

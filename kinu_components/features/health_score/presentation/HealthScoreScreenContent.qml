@@ -159,9 +159,11 @@ StackScaffold {
                 Text {
                     id: sectionTitle
 
-                    x: 24
                     // Large text wraps before the see-all button.
-                    width: (seeAll.visible ? seeAll.x - 8 : parent.width - 24) - x
+                    anchors.left: parent.left
+                    anchors.leftMargin: 24
+                    anchors.right: seeAll.visible ? seeAll.left : parent.right
+                    anchors.rightMargin: seeAll.visible ? 8 : 24
                     wrapMode: Text.Wrap
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Body Segments")

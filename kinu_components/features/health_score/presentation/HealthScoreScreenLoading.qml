@@ -33,7 +33,8 @@ StackScaffold {
         }
 
         ShimmerBlock {
-            x: 24
+            anchors.left: parent.left
+            anchors.leftMargin: 24
             width: 200
             height: 24
         }
@@ -44,7 +45,8 @@ StackScaffold {
         }
 
         Column {
-            x: 24
+            anchors.left: parent.left
+            anchors.leftMargin: 24
             spacing: 8
 
             Repeater {

@@ -45,6 +45,12 @@ void BodyFlagRows::setFlags(const QList<UserBodyFlag> &flags) {
     endResetModel();
 }
 
+void BodyFlagRows::retranslate() {
+    if (!m_flags.isEmpty()) {
+        emit dataChanged(index(0), index(int(m_flags.size()) - 1), {SpokenTextRole});
+    }
+}
+
 int BodyFlagRows::rowCount(const QModelIndex &parent) const {
     return kRoles.rowCount(m_flags, parent);
 }

@@ -29,6 +29,8 @@ public:
 
     // Replaces the rows; nothing happens when the flags are the same.
     void setFlags(const QList<UserBodyFlag> &flags);
+    // What a screen reader says of each row is read again, in the module's new language.
+    void retranslate();
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

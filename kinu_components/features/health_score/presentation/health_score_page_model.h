@@ -56,6 +56,10 @@ signals:
 
 private:
     void attached(ModuleHandle &module) override;
+    void retranslate() override {
+        emit changed();
+        m_flags.retranslate();
+    }
     void show(const state::AsyncValue<HealthScoreState> &value);
 
     state::Subscription m_subscription;

@@ -39,6 +39,10 @@ Popup {
 
     // Open, it has the keyboard focus and what it covers is out of the
     // accessibility tree; closed, the focus goes back where it was.
+    ModuleDirection {
+        id: direction
+    }
+
     AccessibilityShield {
         keep: dialog.contentItem
         active: dialog.visible
@@ -48,6 +52,9 @@ Popup {
     Item {
         id: content
 
+        // Drawn in the window's overlay: mirrored as the module's pages are.
+        LayoutMirroring.enabled: direction.rightToLeft
+        LayoutMirroring.childrenInherit: true
         anchors.fill: parent
         // Escape and the back key do what the back arrow does.
         focus: true

@@ -79,7 +79,8 @@ StackScaffold {
                     spacing: 12
 
                     Text {
-                        x: 24
+                        anchors.left: parent.left
+                        anchors.leftMargin: 24
                         text: section.label
                         textFormat: Text.PlainText
                         font.family: Theme.text.labelSmall.family

@@ -16,10 +16,11 @@ Item {
     property bool large: false
     property int maximumLineCount: 1000
 
-    implicitWidth: label.x + label.implicitWidth
+    implicitWidth: root.size + 8 + label.implicitWidth
     implicitHeight: Math.max(root.size, label.height)
 
     TintedIcon {
+        anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         width: root.size
         height: root.size
@@ -31,9 +32,10 @@ Item {
         id: label
 
         objectName: "iconLabelText"
-        x: root.size + 8
+        anchors.left: parent.left
+        anchors.leftMargin: root.size + 8
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(0, root.width - x)
+        width: Math.max(0, root.width - anchors.leftMargin)
         text: root.text
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap

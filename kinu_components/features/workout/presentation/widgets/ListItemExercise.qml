@@ -21,7 +21,8 @@ RoundedContainer {
     shadowBlur: 6
 
     RoundedContainer {
-        x: 8
+        anchors.left: parent.left
+        anchors.leftMargin: 8
         y: (root.height - height) / 2
         width: 64
         height: 64
@@ -41,8 +42,9 @@ RoundedContainer {
 
     Text {
         objectName: "listItemExerciseName"
-        x: 8 + 64 + 8
-        width: root.width - x - infoButton.width - 8
+        anchors.left: parent.left
+        anchors.leftMargin: 8 + 64 + 8
+        width: root.width - anchors.leftMargin - infoButton.width - 8
         anchors.verticalCenter: parent.verticalCenter
         text: root.name
         textFormat: Text.PlainText

@@ -99,6 +99,9 @@ Rectangle {
                     Text {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
+                        // One word: a longer language shrinks it to fit.
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 16
                         text: qsTr("Complete")
                         textFormat: Text.PlainText
                         font: Theme.text.headlineLarge

@@ -110,15 +110,23 @@ QList<CompletionTileRows::Tile> SessionExercisesPageModel::completionTilesOf() c
         return {};
     }
     const WorkoutTemplateBody &body = done->workout.workoutTemplateBody;
-    const auto tile = [](const char *icon, const char *title, const QString &value) {
-        return CompletionTileRows::Tile{QString::fromLatin1(icon), QString::fromLatin1(title),
-                                        value};
+    const auto tile = [](const char *icon, const QString &title, const QString &value) {
+        return CompletionTileRows::Tile{QString::fromLatin1(icon), title, value};
     };
-    return {tile("assets/clock_icon.svg", "Time",
-                 QString::number(body.workoutDuration) + QStringLiteral(" min")),
-            tile("assets/stat_icon.svg", "Exercises", QString::number(done->totalExercises)),
-            tile("assets/icon_body.svg", "Body Area", body.workoutAreaOfBody),
-            tile("assets/type_icon.svg", "Focus", body.workoutModality)};
+    return {
+        tile("assets/clock_icon.svg", QCoreApplication::translate("WorkoutSession", "Time"),
+             QCoreApplication::translate("WorkoutSession", "%L1 min").arg(body.workoutDuration)),
+        tile("assets/stat_icon.svg", QCoreApplication::translate("WorkoutSession", "Exercises"),
+             QString::number(done->totalExercises)),
+        tile("assets/icon_body.svg", QCoreApplication::translate("WorkoutSession", "Body Area"),
+             body.workoutAreaOfBody),
+        tile("assets/type_icon.svg", QCoreApplication::translate("WorkoutSession", "Focus"),
+             body.workoutModality)};
+}
+
+void SessionExercisesPageModel::retranslate() {
+    emit changed();
+    m_completionTiles.setTiles(completionTilesOf());
 }
 
 WorkoutSessionController *SessionExercisesPageModel::controller() const {

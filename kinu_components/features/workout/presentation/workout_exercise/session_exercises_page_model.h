@@ -89,6 +89,7 @@ signals:
 
 private:
     void attached(ModuleHandle &module) override;
+    void retranslate() override;
     // The completion tiles of the state shown.
     QList<CompletionTileRows::Tile> completionTilesOf() const;
 

@@ -85,6 +85,7 @@ signals:
 private:
     int presetSeconds() const override;
     void attached(ModuleHandle &module) override;
+    void retranslate() override { emit exerciseChanged(); }
     // The end of the move: the next move, or the completion screen.
     void finished();
     void closeDialog();

@@ -15,7 +15,8 @@ Column {
     spacing: 16
 
     Text {
-        x: 24
+        anchors.left: parent.left
+        anchors.leftMargin: 24
         text: qsTr("Recommended for you")
         font: Theme.text.titleLarge
         color: Theme.colors.kinuNavy

@@ -3,6 +3,8 @@
 #include "utils/extensions/id_text.h"
 #include "utils/helpers/row_roles.h"
 
+#include <QtCore/QCoreApplication>
+
 namespace kinu {
 
 namespace {
@@ -18,7 +20,7 @@ const RowRoles<MiniWorkout, 1> kRoles(std::array<RowRole<MiniWorkout>, 1>{{
 
 MiniWorkout MiniWorkoutRows::rowOf(const workout::WorkoutTemplate &workoutTemplate) {
     return {idText(workoutTemplate.id), workoutTemplate.name, workoutTemplate.linkToImage,
-            QString::number(workoutTemplate.duration) + QStringLiteral(" min"),
+            QCoreApplication::translate("MiniWorkout", "%L1 min").arg(workoutTemplate.duration),
             workoutTemplate.description};
 }
 

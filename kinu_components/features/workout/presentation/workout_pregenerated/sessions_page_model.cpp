@@ -40,6 +40,11 @@ void SessionsPageModel::attached(ModuleHandle &module) {
         [this](const auto *, const auto &value) { show(value); }, true);
 }
 
+void SessionsPageModel::retranslate() {
+    // The rows' texts of the module's own ("20 min") are made anew.
+    show(module()->container().read(workoutPregeneratedControllerProvider));
+}
+
 void SessionsPageModel::show(const state::AsyncValue<WorkoutPregeneratedState> &value) {
     m_status = shownPageStatus(module()->container(), m_status, value, onReload);
     const bool shown = m_status == PageStatus::Data;

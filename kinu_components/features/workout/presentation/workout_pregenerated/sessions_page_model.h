@@ -55,6 +55,7 @@ signals:
 
 private:
     void attached(ModuleHandle &module) override;
+    void retranslate() override;
     void show(const state::AsyncValue<workout::WorkoutPregeneratedState> &value);
 
     state::Subscription m_subscription;

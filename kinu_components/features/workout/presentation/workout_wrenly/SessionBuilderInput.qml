@@ -20,7 +20,8 @@ Item {
     // Before the list, so that a screen reader reads it first, as drawn;
     // drawn above the list.
     CustomBackButton {
-        x: scaffold.bodyLeft + 24
+        anchors.left: parent.left
+        anchors.leftMargin: scaffold.bodyLeft + 24
         y: scaffold.topBarTop
         z: 1
     }

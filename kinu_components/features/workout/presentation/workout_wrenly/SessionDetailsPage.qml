@@ -222,7 +222,8 @@ KinuPage {
     }
 
     CustomBackButton {
-        x: scaffold.bodyLeft + 24
+        anchors.left: parent.left
+        anchors.leftMargin: scaffold.bodyLeft + 24
         y: scaffold.topBarTop
     }
 

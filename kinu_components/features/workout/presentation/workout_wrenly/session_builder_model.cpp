@@ -10,6 +10,8 @@
 #include "navigation/routes.h"
 #include "utils/extensions/id_text.h"
 
+#include <QtCore/QCoreApplication>
+
 namespace kinu {
 
 using namespace workout;
@@ -31,22 +33,34 @@ BuilderQuestions SessionBuilderModel::questionRows(const QList<WorkoutQuestion> 
     BuilderQuestions rows;
     for (qsizetype i = 0; i < questions.size(); ++i) {
         const WorkoutQuestion &q = questions[i];
+        // The lengths are the module's own texts ("20 min"), the other choices the backend's.
+        const bool lengths = q.type == QLatin1String("Time");
         QList<BuilderChoice> choices;
+        QStringList selected;
         for (const QuestionAnswer &a : q.answers) {
-            choices.push_back({idText(a.id), a.description, a.selected});
+            const QString description =
+                lengths ? QCoreApplication::translate("WorkoutBuilder", "%L1 min")
+                              .arg(a.value.toLongLong())
+                        : a.description;
+            choices.push_back({idText(a.id), description, a.selected});
+            if (a.selected) {
+                selected << description;
+            }
         }
         const QSizeF size = choiceSize(q.type);
-        rows.rows.push_back({.id = idText(q.id),
-                             .type = q.type,
-                             .question = q.question,
-                             .icon = q.icon,
-                             .multipleChoice = q.multipleChoice,
-                             .answersSelected = q.answersSelected,
-                             .answered = q.isAnswered(),
-                             .enabled = i == 0 || questions[i - 1].isAnswered(),
-                             .choiceWidth = size.width(),
-                             .choiceHeight = size.height(),
-                             .choices = std::move(choices)});
+        rows.rows.push_back(
+            {.id = idText(q.id),
+             .type = QCoreApplication::translate("WorkoutBuilder", q.type.toUtf8().constData()),
+             .question =
+                 QCoreApplication::translate("WorkoutBuilder", q.question.toUtf8().constData()),
+             .icon = q.icon,
+             .multipleChoice = q.multipleChoice,
+             .answersSelected = lengths ? selected.join(u'\n') : q.answersSelected,
+             .answered = q.isAnswered(),
+             .enabled = i == 0 || questions[i - 1].isAnswered(),
+             .choiceWidth = size.width(),
+             .choiceHeight = size.height(),
+             .choices = std::move(choices)});
     }
     return rows;
 }
@@ -100,6 +114,11 @@ void SessionBuilderModel::attached(ModuleHandle &module) {
             }
         },
         true);
+}
+
+void SessionBuilderModel::retranslate() {
+    m_questionRows = questionRows(m_questions);
+    emit changed();
 }
 
 void SessionBuilderModel::show(const state::AsyncValue<QList<WorkoutQuestion>> &value) {

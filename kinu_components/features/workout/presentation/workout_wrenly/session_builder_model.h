@@ -60,6 +60,7 @@ signals:
 
 private:
     void attached(ModuleHandle &module) override;
+    void retranslate() override;
     void show(const state::AsyncValue<QList<workout::WorkoutQuestion>> &value);
 
     state::Subscription m_questionsSubscription;

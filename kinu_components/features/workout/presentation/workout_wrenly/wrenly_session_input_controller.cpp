@@ -49,14 +49,21 @@ WrenlySessionInputController::makeQuestions(const TemplateAttributes &attributes
     for (const Equipment &piece : equipment) {
         pieces.push_back(choice(piece.id, 1, piece.label, piece.label));
     }
-    return {question(0, "Time", "Select the length of your session:", "assets/clock_icon.svg",
-                     false, std::move(times)),
-            question(1, "Equipment", "Select the equipment available to you.",
-                     "assets/weight_icon.svg", true, std::move(pieces)),
-            question(2, "Body Area", "Choose what area to work on this session:",
-                     "assets/icon_body.svg", false, textChoices(2, attributes.areaOfBody)),
-            question(3, "Focus", "Choose what area to work on this session:",
-                     "assets/type_icon.svg", false, textChoices(3, attributes.modality))};
+    // The types and prompts stay English here (the builder's tiles tell the
+    // questions apart by type); the tiles show them translated.
+    return {
+        question(0, QT_TRANSLATE_NOOP("WorkoutBuilder", "Time"),
+                 QT_TRANSLATE_NOOP("WorkoutBuilder", "Select the length of your session:"),
+                 "assets/clock_icon.svg", false, std::move(times)),
+        question(1, QT_TRANSLATE_NOOP("WorkoutBuilder", "Equipment"),
+                 QT_TRANSLATE_NOOP("WorkoutBuilder", "Select the equipment available to you."),
+                 "assets/weight_icon.svg", true, std::move(pieces)),
+        question(2, QT_TRANSLATE_NOOP("WorkoutBuilder", "Body Area"),
+                 QT_TRANSLATE_NOOP("WorkoutBuilder", "Choose what area to work on this session:"),
+                 "assets/icon_body.svg", false, textChoices(2, attributes.areaOfBody)),
+        question(3, QT_TRANSLATE_NOOP("WorkoutBuilder", "Focus"),
+                 QT_TRANSLATE_NOOP("WorkoutBuilder", "Choose what area to work on this session:"),
+                 "assets/type_icon.svg", false, textChoices(3, attributes.modality))};
 }
 
 QCoro::Task<QList<WorkoutQuestion>> WrenlySessionInputController::build() {

@@ -9,6 +9,8 @@
 #include "utils/extensions/string_extension.h"
 #include "utils/helpers/list_text.h"
 
+#include <QtCore/QCoreApplication>
+
 namespace kinu {
 
 using namespace workout;
@@ -22,9 +24,13 @@ QString SessionOverviewModel::name() const {
 }
 
 QString SessionOverviewModel::durationText() const {
-    return m_workout ? QString::number(m_workout->workoutTemplateBody.workoutDuration) +
-                           QStringLiteral(" minutes")
+    return m_workout ? QCoreApplication::translate("WorkoutOverview", "%L1 minutes")
+                           .arg(m_workout->workoutTemplateBody.workoutDuration)
                      : QString();
+}
+
+QString SessionOverviewModel::exercisesText() const {
+    return QCoreApplication::translate("WorkoutOverview", "%L1 exercises").arg(m_exerciseCount);
 }
 
 QString SessionOverviewModel::modality() const {
@@ -32,8 +38,12 @@ QString SessionOverviewModel::modality() const {
 }
 
 QString SessionOverviewModel::equipmentText() const {
-    return m_workout ? addBreakLinesToList(m_workout->workoutTemplateBody.requiredEquipmentLabels)
-                     : QString();
+    if (!m_workout) {
+        return {};
+    }
+    const QStringList &labels = m_workout->workoutTemplateBody.requiredEquipmentLabels;
+    return labels.isEmpty() ? QCoreApplication::translate("WorkoutOverview", "None")
+                            : addBreakLinesToList(labels);
 }
 
 QString SessionOverviewModel::description() const {

@@ -40,7 +40,7 @@ public:
     QString areaOfBody() const;
     QString name() const;
     QString durationText() const;
-    QString exercisesText() const { return QString::number(m_exerciseCount) + " exercises"; }
+    QString exercisesText() const;
     QString modality() const;
     QString equipmentText() const;
     QString description() const;
@@ -55,6 +55,7 @@ signals:
 
 private:
     void attached(ModuleHandle &module) override;
+    void retranslate() override { emit changed(); }
 
     state::Subscription m_workoutSubscription;
     state::Subscription m_countSubscription;
