@@ -176,7 +176,8 @@ QHash<QString, QRectF> namedBoxes(QQuickWindow *window) {
     QSet<QString> repeated;
     forEachDrawnItem(window, [&](QQuickItem *item) {
         const QString name = item->objectName();
-        if (name.isEmpty() || repeated.contains(name)) {
+        if (name.isEmpty() || name == QLatin1String("cachedImageLoading") ||
+            repeated.contains(name)) {
             return;
         }
         if (boxes.contains(name)) {

@@ -25,6 +25,8 @@ QStringList reversedNumbers(QQuickWindow *window);
 QStringList unturnedArrows(QQuickWindow *window);
 
 // Where each named item is drawn, by objectName (names the window holds once).
+// A picture's spinner is left out: which pictures still load differs from one
+// opening of a page to the next, so one spinner may stand for another.
 QHash<QString, QRectF> namedBoxes(QQuickWindow *window);
 
 // The named items that keep their side of the window: drawn clearly left or
