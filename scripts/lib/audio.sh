@@ -1,5 +1,7 @@
 # Starts a PulseAudio daemon with a null sink for this user when none runs, so
-# that media tests have an audio device (Qt's FFmpeg backend needs one).
+# that media tests have an audio device (Qt's FFmpeg backend needs one). A
+# daemon started here is stopped when the calling script exits, so runs with
+# runtime folders of their own do not leave daemons behind.
 start_null_sink() {
   if ! command -v pulseaudio >/dev/null; then
     return 0
@@ -12,6 +14,15 @@ start_null_sink() {
       pactl info >/dev/null 2>&1 && break
       sleep 0.1
     done
+    local before
+    before=$(trap -p EXIT | sed -E "s/^trap -- '(.*)' EXIT$/\1/")
+    # shellcheck disable=SC2064 # the earlier handler is kept as it stands now
+    trap "${before:+$before; }stop_null_sink" EXIT
   fi
   pactl set-default-sink kinu_null >/dev/null 2>&1 || true
+}
+
+# Stops the daemon of this runtime folder.
+stop_null_sink() {
+  pulseaudio --kill >/dev/null 2>&1 || true
 }
