@@ -49,6 +49,20 @@ Popup {
         Keys.onEscapePressed: dialog.session.closePressed()
         Keys.onBackPressed: dialog.session.closePressed()
 
+        RoundedSvgButton {
+            objectName: "dialogCloseButton"
+            // Drawn over the box's top edge, above its title, and read first.
+            z: 1
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.rightMargin: 24
+            text: qsTr("Close")
+            source: "assets/icon_close.svg"
+            foregroundColor: Theme.colors.iconsColor
+            hideDropShadow: Theme.colors.hideDropShadow
+            onTap: dialog.session.closePressed()
+        }
+
         Rectangle {
             id: box
 
@@ -75,17 +89,6 @@ Popup {
             }
         }
 
-        RoundedSvgButton {
-            objectName: "dialogCloseButton"
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.rightMargin: 24
-            text: qsTr("Close")
-            source: "assets/icon_close.svg"
-            foregroundColor: Theme.colors.iconsColor
-            hideDropShadow: Theme.colors.hideDropShadow
-            onTap: dialog.session.closePressed()
-        }
     }
 
     Binding {

@@ -414,6 +414,13 @@ Bewegungsgesundheit</translation>
     </message>
 </context>
 <context>
+    <name>LoadingShapes</name>
+    <message>
+        <source>Loading</source>
+        <translation>Wird geladen</translation>
+    </message>
+</context>
+<context>
     <name>NextAssessmentButton</name>
     <message>
         <source>Continue</source>

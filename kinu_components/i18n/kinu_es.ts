@@ -414,6 +414,13 @@ del movimiento</translation>
     </message>
 </context>
 <context>
+    <name>LoadingShapes</name>
+    <message>
+        <source>Loading</source>
+        <translation>Cargando</translation>
+    </message>
+</context>
+<context>
     <name>NextAssessmentButton</name>
     <message>
         <source>Continue</source>

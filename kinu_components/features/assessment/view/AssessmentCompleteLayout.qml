@@ -128,6 +128,15 @@ Item {
                     color: "white"
                 }
 
+                IconStatus {
+                    // On the frame's corner, above the video, and read before it.
+                    z: 1
+                    objectName: "completeDone"
+                    x: parent.width - width / 2 - 8
+                    y: -height / 2 + 8
+                    size: 35
+                }
+
                 Item {
                     id: frameContent
 
@@ -140,12 +149,6 @@ Item {
                     color: root.surface
                 }
 
-                IconStatus {
-                    objectName: "completeDone"
-                    x: parent.width - width / 2 - 8
-                    y: -height / 2 + 8
-                    size: 35
-                }
             }
 
             Rectangle {

@@ -11,6 +11,13 @@ Item {
     implicitWidth: 390
     implicitHeight: 844
 
+    CustomBackButton {
+        // Drawn over the sheet, and read before it.
+        z: 1
+        x: scaffold.bodyLeft + 24
+        y: scaffold.topBarTop
+    }
+
     KinuScaffold {
         id: scaffold
 
@@ -19,7 +26,7 @@ Item {
         sheetTop: 220
         bodyTopPadding: 72
 
-        Column {
+        LoadingShapes {
             width: parent.width
             spacing: 24
 
@@ -42,8 +49,4 @@ Item {
         }
     }
 
-    CustomBackButton {
-        x: scaffold.bodyLeft + 24
-        y: scaffold.topBarTop
-    }
 }

@@ -84,6 +84,8 @@ Popup {
                         width: 100
                         horizontalAlignment: Text.AlignHCenter
                         text: qsTr("get ready")
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         font.family: Theme.text.labelMedium.family
                         font.pixelSize: Theme.text.labelMedium.pixelSize
                         font.weight: Theme.text.labelMedium.weight
@@ -96,6 +98,8 @@ Popup {
                         width: 100
                         horizontalAlignment: Text.AlignHCenter
                         text: preview.countdownText
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         textFormat: Text.PlainText
                         font: Theme.text.displayMedium
                         color: Theme.colors.prescriptions
@@ -123,6 +127,8 @@ Popup {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("next prescription")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font.family: Theme.text.labelSmall.family
                 font.pixelSize: Theme.text.labelSmall.pixelSize
                 font.weight: Theme.text.labelSmall.weight
@@ -137,6 +143,8 @@ Popup {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: preview.name
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 textFormat: Text.PlainText
                 font: Theme.text.headlineMedium
                 color: Theme.colors.kinuNavy

@@ -35,6 +35,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: Math.max(0, root.width - x)
         text: root.text
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         maximumLineCount: root.maximumLineCount

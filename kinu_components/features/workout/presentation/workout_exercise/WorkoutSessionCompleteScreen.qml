@@ -84,6 +84,8 @@ Rectangle {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                         text: root.session?.workoutName ?? ""
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
                         textFormat: Text.PlainText
                         font: Theme.text.labelSmall
                         color: Theme.colors.kinuNavy
@@ -95,6 +97,8 @@ Rectangle {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: qsTr("Complete")
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         textFormat: Text.PlainText
                         font: Theme.text.headlineLarge
                         color: Theme.colors.kinuNavy

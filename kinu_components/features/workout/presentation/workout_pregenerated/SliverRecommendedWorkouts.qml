@@ -17,6 +17,8 @@ Column {
     Text {
         x: 24
         text: qsTr("Recommended for you")
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         font: Theme.text.titleLarge
         color: Theme.colors.kinuNavy
     }
