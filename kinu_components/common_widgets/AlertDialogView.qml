@@ -54,6 +54,7 @@ Column {
     }
 
     FilledButton {
+        objectName: "leaveDialogStay"
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTr("Stay and Finish")
         color: root.buttonColor

@@ -7,7 +7,7 @@
 #include "demo_backend_flow.h"
 
 #include <contrast_check.h>
-#include <layout_check.h>
+#include <layout_audit.h>
 #include <theme/color_theme.h>
 #include <theme/theme_providers.h>
 

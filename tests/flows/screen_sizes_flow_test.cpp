@@ -6,18 +6,13 @@
 // device pixel ratio of its process (QT_SCALE_FACTOR; ctest runs it at 1, 2
 // and 3), where the drop shadows must also be drawn from enough pixels.
 
-#include "assessment_flow_fixture.h"
+#include "page_tour.h"
 
-#include <features/workout/presentation/workout_wrenly/selected_workout_id.h>
-#include <kinu_media/fake_clock.h>
 #include <layout_audit.h>
-#include <navigation/navigator.h>
-#include <navigation/routes.h>
 
-#include <QtGui/QGuiApplication>
 #include <QtQuick/QQuickWindow>
 
-#include <functional>
+#include <map>
 
 namespace kinu::testing {
 namespace {
@@ -38,57 +33,40 @@ const ScreenSize kSizes[] = {
     {{820, 1180}, "tablet"},
 };
 
-class ScreenSizes : public AssessmentFlow {
+// What a stop must show beyond the general audit: each of `whole` can be
+// scrolled wholly into the window, each pair of `apart` is drawn without
+// covering the other, and on a tablet each of `readable` keeps a phone's
+// readable width, centred.
+struct Expectations {
+    QStringList whole = {};
+    QList<QPair<QString, QString>> apart = {};
+    QStringList readable = {};
+};
+
+const std::map<std::string, Expectations> &expectations() {
+    static const std::map<std::string, Expectations> byStop = {
+        {"assessments", {.readable = {QStringLiteral("scaffoldBody")}}},
+        {"assessment_complete",
+         {.whole = {QStringLiteral("completeCard"), QStringLiteral("completeFrame")},
+          .apart = {{QStringLiteral("seeAllAssessments"), QStringLiteral("completeFrame")}}}},
+        {"audio_settings", {.readable = {QStringLiteral("dialogContent")}}},
+        {"prescription_preview",
+         {.apart = {{QStringLiteral("previewVideo"), QStringLiteral("poweredBy")}}}},
+        {"relief_welcome", {.readable = {QStringLiteral("reliefScroll")}}},
+        {"minis", {.readable = {QStringLiteral("workoutsGrid")}}},
+        {"session_phase", {.readable = {QStringLiteral("sessionPhaseCard")}}},
+    };
+    return byStop;
+}
+
+class ScreenSizes : public TourWalk {
 protected:
-    void SetUp() override { start({kDemoKey}, {fakeClock()}); }
-
-    bool openPage(const std::string &startingPage, const std::string &extra = {},
-                  const QString &route = {}) {
-        return h().configure(hostMessage(startingPage, "sizes-user", extra)) &&
-               h().waitForRoute(route.isEmpty() ? QString::fromStdString(startingPage) : route);
-    }
-
-    bool waitFor(const QString &item) { return ui().waitForItem(item, 15s); }
-
-    // The overview of a ready-made session, above the builder.
-    bool openOverview() {
-        if (!openPage("workout") || !waitFor(QStringLiteral("question-0"))) {
-            return false;
-        }
-        h().container().read(workout::selectedWorkoutIdProvider.notifier()).set(308);
-        h().module().navigator()->push(Routes::sessionLoadingRoute());
-        if (!h().waitForRoute("wrenly-session-loading")) {
-            return false;
-        }
-        nextTurn();
-        clock->advance(2100ms, 100ms);
-        return h().waitForRoute("wrenly-session-overview") &&
-               waitFor(QStringLiteral("sessionOverviewName"));
-    }
-
-    bool openAssessment() {
-        return openPage("assessment", R"("assessmentId":111)") &&
-               waitFor(QStringLiteral("assessmentInfoSheetContent"));
-    }
-
-    // The visible item named `objectName`, wherever it is scrolled to.
-    QQuickItem *named(const QString &objectName) {
-        const QList<QQuickItem *> found =
-            itemsBelow(h().window()->contentItem(), [&](QQuickItem *item) {
-                return item->objectName() == objectName && item->isVisible();
-            });
-        return found.isEmpty() ? nullptr : found.first();
-    }
-
-    // Shows the page at every size and audits it there; each of `whole` can
-    // be scrolled wholly into the window, and each pair of `apart` is drawn
-    // without covering the other.
-    void walk(const QString &scene, const QStringList &whole = {},
-              const QList<QPair<QString, QString>> &apart = {}, const QStringList &readable = {}) {
+    // Shows the stop at every size and audits it there.
+    void walk(const QString &stop, const Expectations &expected) {
         const qreal ratio = h().window()->devicePixelRatio();
         for (const ScreenSize &s : kSizes) {
             const QString where = QStringLiteral("%1 at %2x%3 @%4x")
-                                      .arg(scene)
+                                      .arg(stop)
                                       .arg(s.size.width())
                                       .arg(s.size.height())
                                       .arg(ratio);
@@ -103,163 +81,48 @@ protected:
             EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
             const QStringList coarse = coarsePictures(h().window());
             EXPECT_TRUE(coarse.isEmpty()) << coarse.join('\n').toStdString();
-            for (const QString &name : whole) {
+            for (const QString &name : expected.whole) {
                 QQuickItem *item = named(name);
                 EXPECT_TRUE(item != nullptr && reachableByScrolling(item)) << name.toStdString();
             }
             // On a tablet the content keeps a phone's readable width, centred.
-            for (const QString &name : s.size.width() > kReadableWidth ? readable : QStringList()) {
+            for (const QString &name :
+                 s.size.width() > kReadableWidth ? expected.readable : QStringList()) {
                 QQuickItem *item = named(name);
                 ASSERT_NE(item, nullptr) << name.toStdString();
                 const QRectF rect = item->mapRectToScene(item->boundingRect());
                 EXPECT_LE(rect.width(), kReadableWidth) << name.toStdString();
                 EXPECT_NEAR(rect.left(), s.size.width() - rect.right(), 2) << name.toStdString();
             }
-            for (const auto &[first, second] : apart) {
+            for (const auto &[first, second] : expected.apart) {
                 QQuickItem *a = named(first);
                 QQuickItem *b = named(second);
                 EXPECT_TRUE(a != nullptr && b != nullptr && drawnApart(a, b))
                     << first.toStdString() << " and " << second.toStdString();
             }
             if (s.photo != nullptr) {
-                h().screenshot(QStringLiteral("sizes/%1_%2@%3x")
-                                   .arg(scene, QLatin1String(s.photo))
-                                   .arg(ratio));
+                h().screenshot(
+                    QStringLiteral("sizes/%1_%2@%3x").arg(stop, QLatin1String(s.photo)).arg(ratio));
             }
         }
-        h().resizeWindow({390, 844});
     }
 };
 
-struct Scene {
-    const char *name;
-    std::function<bool()> reach;
-    QStringList whole = {};
-    QList<QPair<QString, QString>> apart = {};
-    QStringList readable = {};
-};
-
-TEST_F(ScreenSizes, EveryPageAndDialogFitsOrScrolls) {
-    const Scene scenes[] = {
-        {"directory",
-         [this] {
-             return openPage("directory");
-         }},
-        {"dashboard",
-         [this] {
-             return openPage("movement-health-dashboard");
-         }},
-        {"empty_keys",
-         [this] {
-             return openPage("relief", {}, "empty-keys");
-         }},
-        {"assessments",
-         [this] { return openPage("assessments") && waitFor(QStringLiteral("assessmentCounter")); },
-         {},
-         {},
-         {QStringLiteral("scaffoldBody")}},
-        {"assessment_info",
-         [this] {
-             return openAssessment();
-         }},
-        {"assessment",
-         [this] {
-             return openAssessment() && closeInfoSheet();
-         }},
-        {"assessment_complete",
-         [this] {
-             return openAssessment() && closeInfoSheet() && ui().tap(QStringLiteral("No pain")) &&
-                    ui().tap(QStringLiteral("assessmentConfirm")) &&
-                    waitFor(QStringLiteral("assessmentCompleteContent")) &&
-                    waitFor(QStringLiteral("seeAllAssessments"));
-         },
-         {QStringLiteral("completeCard"), QStringLiteral("completeFrame")},
-         {{QStringLiteral("seeAllAssessments"), QStringLiteral("completeFrame")}}},
-        {"prescriptions",
-         [this] {
-             return openPage("prescriptions") && waitFor(QStringLiteral("prescriptionTile:0"));
-         }},
-        {"prescription",
-         [this] {
-             return openPage("prescriptions") &&
-                    ui().tap(QStringLiteral("prescriptionTile:0"), 15s) &&
-                    h().waitForRoute(QStringLiteral("prescription")) &&
-                    waitFor(QStringLiteral("videoControlsPlayPause"));
-         }},
-        {"audio_settings",
-         [this] {
-             return openPage("prescriptions") &&
-                    ui().tap(QStringLiteral("prescriptionTile:0"), 15s) &&
-                    h().waitForRoute(QStringLiteral("prescription")) &&
-                    ui().tap(QStringLiteral("prescriptionSound"), 15s) &&
-                    waitFor(QStringLiteral("audioSettingsConfirm"));
-         },
-         {},
-         {},
-         {QStringLiteral("dialogContent")}},
-        {"relief_welcome",
-         [this] { return openPage("relief", R"("reliefId":4)") && waitFor("reliefGetStarted"); },
-         {},
-         {},
-         {QStringLiteral("reliefScroll")}},
-        {"relief_closing",
-         [this] {
-             return openPage("relief", R"("reliefId":4)") &&
-                    ui().tap(QStringLiteral("GET STARTED")) &&
-                    waitFor(QStringLiteral("reliefLeaveForNow"));
-         }},
-        {"health_score",
-         [this] {
-             return openPage("movement-health-dashboard") &&
-                    ui().tap(QStringLiteral("dashboardTile:health-score"), 15s) &&
-                    h().waitForRoute(QStringLiteral("health-score")) &&
-                    waitFor(QStringLiteral("healthScoreContent"));
-         }},
-        {"minis",
-         [this] { return openPage("minis") && waitFor("workoutsGrid"); },
-         {},
-         {},
-         {QStringLiteral("workoutsGrid")}},
-        {"builder",
-         [this] {
-             return openPage("workout") && waitFor("question-0");
-         }},
-        {"overview",
-         [this] {
-             return openOverview();
-         }},
-        {"session_phase",
-         [this] {
-             return openOverview() && ui().tap(QStringLiteral("getStarted")) &&
-                    h().waitForRoute("workout-session-screen") &&
-                    waitFor(QStringLiteral("workoutSessionPhase"));
-         },
-         {},
-         {},
-         {QStringLiteral("sessionPhaseCard")}},
-        {"session_leave",
-         [this] {
-             return openOverview() && ui().tap(QStringLiteral("getStarted")) &&
-                    h().waitForRoute("workout-session-screen") &&
-                    ui().tap(QStringLiteral("sessionBack")) &&
-                    waitFor(QStringLiteral("Leave without finishing?"));
-         }},
-    };
-    for (const Scene &scene : scenes) {
-        SCOPED_TRACE(scene.name);
-        start({kDemoKey}, {fakeClock()});
-        if (!scene.reach()) {
-            ADD_FAILURE() << "could not reach " << scene.name;
-            continue;
-        }
-        settle(h());
-        walk(QString::fromLatin1(scene.name), scene.whole, scene.apart, scene.readable);
-    }
+TEST_P(ScreenSizes, FitsOrScrolls) {
+    const TourStop &stop = GetParam();
+    ASSERT_TRUE(reach(stop));
+    const auto expected = expectations().find(stop.name);
+    walk(QString::fromStdString(stop.name),
+         expected != expectations().end() ? expected->second : Expectations());
 }
+
+INSTANTIATE_TEST_SUITE_P(Tour, ScreenSizes, tourStops(), tourStopName);
 
 // Scrolled to its end on a small phone, a page's scrolling content is drawn
 // no higher than the top of its body: it does not run over what lies above.
-TEST_F(ScreenSizes, ScrolledContentIsClippedAtTheTopOfTheBody) {
+class ScrolledContent : public TourFlow {};
+
+TEST_F(ScrolledContent, IsClippedAtTheTopOfTheBody) {
     const std::pair<const char *, const char *> pages[] = {
         {"assessments", "assessmentCounter"},
         {"movement-health-dashboard", "dashboardClose"},

@@ -46,6 +46,8 @@ Popup {
     Component.onCompleted: open()
 
     Item {
+        id: content
+
         anchors.fill: parent
         // Escape and the back key do what the back arrow does.
         focus: true
@@ -76,12 +78,19 @@ Popup {
                 }
 
                 Column {
+                    // 100 wide, or as wide as the count-down's digits or a
+                    // longer "get ready" are drawn.
+                    readonly property real textWidth: Math.max(100, getReady.implicitWidth,
+                                                               countdown.implicitWidth)
+
                     anchors.verticalCenter: parent.verticalCenter
                     leftPadding: 40
                     rightPadding: 40
 
                     Text {
-                        width: 100
+                        id: getReady
+
+                        width: parent.textWidth
                         horizontalAlignment: Text.AlignHCenter
                         text: qsTr("get ready")
                         Accessible.role: Accessible.StaticText
@@ -94,8 +103,10 @@ Popup {
                     }
 
                     Text {
+                        id: countdown
+
                         objectName: "previewCountdown"
-                        width: 100
+                        width: parent.textWidth
                         horizontalAlignment: Text.AlignHCenter
                         text: preview.countdownText
                         Accessible.role: Accessible.StaticText
@@ -156,9 +167,13 @@ Popup {
             }
 
             Item {
+                // 300 square, smaller where a short screen leaves less room
+                // above the footer.
+                readonly property real room: content.height - footer.height - 8 - y
+
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 300
-                height: 300
+                width: Math.max(0, Math.min(300, room))
+                height: width
 
                 CachedVideoPlayer {
                     objectName: "previewVideo"
@@ -175,6 +190,8 @@ Popup {
         }
 
         PoweredByBottom {
+            id: footer
+
             anchors.bottom: parent.bottom
             width: parent.width
             backgroundColor: Theme.colors.kinuBeige

@@ -75,7 +75,9 @@ Rectangle {
                     id: card
 
                     anchors.centerIn: parent
-                    width: parent.width - 160
+                    // 80 inside the card on either side; on a small phone
+                    // less, so that "Complete" keeps its 160.
+                    width: Math.max(parent.width - 160, Math.min(parent.width - 32, 160))
                     spacing: 8
 
                     Text {
