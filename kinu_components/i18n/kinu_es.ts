@@ -166,10 +166,24 @@
     </message>
 </context>
 <context>
+    <name>CachedImage</name>
+    <message>
+        <source>Loading</source>
+        <translation>Cargando</translation>
+    </message>
+</context>
+<context>
     <name>CachedVideoPlayer</name>
     <message>
         <source>Oops, something unexpected happened</source>
         <translation>Vaya, ha ocurrido algo inesperado</translation>
+    </message>
+</context>
+<context>
+    <name>CachedVideoPlayerWidget</name>
+    <message>
+        <source>Loading</source>
+        <translation>Cargando</translation>
     </message>
 </context>
 <context>
@@ -465,6 +479,10 @@ del movimiento</translation>
     <message>
         <source>PRESCRIPTION</source>
         <translation>PRESCRIPCIÓN</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Cargando</translation>
     </message>
 </context>
 <context>

@@ -254,11 +254,25 @@ QString stateMisfit(const QQuickItem *item, ControlKind kind, QAccessibleInterfa
 
 } // namespace
 
-QList<SpokenNode> spokenNodes(QQuickWindow *window) {
+QList<SpokenNode> spokenNodes(QAccessibleInterface *root) {
     QList<SpokenNode> nodes;
-    walkTree(QAccessible::queryAccessibleInterface(window), [&](QAccessibleInterface *node) {
+    walkTree(root, [&](QAccessibleInterface *node) {
         const QAccessible::Role role = node->role();
         if ((isControlRole(role) || isTextRole(role)) && !node->state().invisible) {
+            nodes.push_back({node, node->text(QAccessible::Name), node->rect()});
+        }
+    });
+    return nodes;
+}
+
+QList<SpokenNode> spokenNodes(QQuickWindow *window) {
+    return spokenNodes(QAccessible::queryAccessibleInterface(window));
+}
+
+QList<SpokenNode> dialogNodes(QQuickWindow *window) {
+    QList<SpokenNode> nodes;
+    walkTree(QAccessible::queryAccessibleInterface(window), [&](QAccessibleInterface *node) {
+        if (node->role() == QAccessible::Dialog && !node->state().invisible) {
             nodes.push_back({node, node->text(QAccessible::Name), node->rect()});
         }
     });

@@ -39,6 +39,13 @@ QStringList accessibilityFaults(QQuickWindow *window, bool mirrored = false);
 // its order, bar those reported invisible.
 QList<SpokenNode> spokenNodes(QQuickWindow *window);
 
+// The same under `root` alone (a dialog's node).
+QList<SpokenNode> spokenNodes(QAccessibleInterface *root);
+
+// The dialogs a screen reader finds in the window, bar those reported
+// invisible.
+QList<SpokenNode> dialogNodes(QQuickWindow *window);
+
 // The whole tree as a screen reader meets it, one node a line, indented by
 // depth: role, name, description, where it lies and its item; for a failing
 // test's output.

@@ -171,6 +171,7 @@ KinuScaffold {
                     anchors.centerIn: parent
                     running: videoFrame.loading
                     visible: running
+                    Accessible.name: qsTr("Loading")
                     palette.dark: Theme.colors.prescriptions
                 }
             }

@@ -23,14 +23,6 @@ Rectangle {
         source: "assets/audio/audio-complete.mp3"
     }
 
-    PoweredByBottom {
-        id: footer
-
-        anchors.bottom: parent.bottom
-        width: parent.width
-        backgroundColor: Theme.colors.kinuBeige
-    }
-
     Flickable {
         anchors.top: parent.top
         anchors.left: parent.left
@@ -142,4 +134,13 @@ Rectangle {
             }
         }
     }
+
+    PoweredByBottom {
+        id: footer
+
+        anchors.bottom: parent.bottom
+        width: parent.width
+        backgroundColor: Theme.colors.kinuBeige
+    }
+
 }
