@@ -342,7 +342,9 @@ QStringList accessibilityFaults(QQuickWindow *window, bool mirrored) {
             faults.push_back(QStringLiteral("reported though not drawn: ") + describe(node));
         } else if (!within(item, dialog)) {
             faults.push_back(QStringLiteral("in reach beneath the dialog: ") + describe(node));
-        } else if (node->text(QAccessible::Name).trimmed().isEmpty()) {
+        } else if (node->text(QAccessible::Name).trimmed().isEmpty() &&
+                   kindOf(item) == ControlKind::None && !isLoadingSign(item)) {
+            // Controls and loading signs are looked at with what is drawn.
             faults.push_back(QStringLiteral("no name: ") + describe(node));
         }
     }
