@@ -40,10 +40,9 @@ Popup {
         active: dialog.visible
     }
 
-    Item {
+    DialogContent {
         implicitWidth: dialog.width
         implicitHeight: box.y + box.height
-        Accessible.role: Accessible.Dialog
         Accessible.name: dialog.childItem ? dialog.childItem.Accessible.name : ""
         // Escape and the back key do what the close button does.
         Keys.onEscapePressed: dialog.session.closePressed()

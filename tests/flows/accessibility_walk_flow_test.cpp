@@ -48,7 +48,8 @@ TEST_P(AccessibilityWalk, ReadsAsDrawn) {
         for (const SpokenNode &node : spokenNodes(h().window())) {
             inWindow.push_back(node.name);
         }
-        EXPECT_EQ(inWindow, inDialog) << "read beneath the dialog";
+        EXPECT_EQ(inWindow.join(" | ").toStdString(), inDialog.join(" | ").toStdString())
+            << "read beneath the dialog";
     }
 }
 

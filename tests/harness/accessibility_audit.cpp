@@ -415,6 +415,11 @@ QStringList accessibilityFaults(QQuickWindow *window, bool mirrored) {
         if (node->text(QAccessible::Name).trimmed().isEmpty()) {
             faults.push_back(QStringLiteral("control without a name: ") + describe(item));
         }
+        if (bool(node->state().disabled) != !item->isEnabled()) {
+            faults.push_back((item->isEnabled() ? QStringLiteral("reported disabled, is not: ")
+                                                : QStringLiteral("greyed out, not reported so: ")) +
+                             describe(node));
+        }
         for (const QString &misfit :
              {roleMisfit(item, kind, node), stateMisfit(item, kind, node)}) {
             if (!misfit.isEmpty()) {

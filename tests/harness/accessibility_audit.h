@@ -24,7 +24,7 @@ struct SpokenNode {
 // - a control (a button, a slider, a drop-down, a text field, anything the
 //   Tab key reaches) that is not in the tree, has no name, has a role that
 //   does not fit it (a checkable button that is neither a check box nor a
-//   radio button), or reports a checked state it does not draw;
+//   radio button), or reports a checked or disabled state it does not draw;
 // - a text or control in the tree that is not drawn (hidden, or faded to
 //   nothing) but not reported invisible;
 // - with a dialog open, anything outside it in reach;

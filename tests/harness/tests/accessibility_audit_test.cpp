@@ -96,6 +96,10 @@ const Case kCases[] = {
         Text { x: 100; y: 4; height: 14; text: "STARTING IN"
             Accessible.role: Accessible.StaticText; Accessible.name: text })",
      nullptr},
+    // Qt 6.4 reports no disabled state of its own.
+    {"a greyed-out button not reported disabled",
+     R"(Button { enabled: false; text: "Off"; Accessible.name: text })",
+     "greyed out, not reported so: "},
     {"a busy indicator that says nothing", R"(BusyIndicator { running: true })",
      "loading, and not said: "},
     {"a busy indicator that says it is loading",

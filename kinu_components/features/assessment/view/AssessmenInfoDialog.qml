@@ -73,7 +73,7 @@ Popup {
         }
     }
 
-    Item {
+    DialogContent {
         id: content
 
         objectName: "assessmentInfoSheetContent"
@@ -82,7 +82,6 @@ Popup {
         focus: true
         Keys.onEscapePressed: root.close()
         Keys.onBackPressed: root.close()
-        Accessible.role: Accessible.Dialog
         Accessible.name: root.fields.label
         y: root.height - height + root.dragOffset
         width: root.width

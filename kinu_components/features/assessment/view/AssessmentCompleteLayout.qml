@@ -9,7 +9,7 @@ import Kinu.Components
 // right corner; free space; the items of `nextButton` when there are some, 8,
 // and "See All Assessments", at least 24 below the row. What does not fit
 // the screen scrolls.
-Item {
+DialogContent {
     id: root
 
     property string title

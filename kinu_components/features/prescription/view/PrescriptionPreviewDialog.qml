@@ -45,7 +45,7 @@ Popup {
     }
     Component.onCompleted: open()
 
-    Item {
+    DialogContent {
         id: content
 
         anchors.fill: parent
@@ -53,7 +53,6 @@ Popup {
         focus: true
         Keys.onEscapePressed: preview.close()
         Keys.onBackPressed: preview.close()
-        Accessible.role: Accessible.Dialog
         Accessible.name: qsTr("next prescription")
 
         Column {
