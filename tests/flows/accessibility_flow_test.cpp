@@ -309,6 +309,9 @@ TEST_F(Accessibility, EachPageHasItsTitleAsAHeadingAndNamedControls) {
             },
             15s))
             << c.title;
+        // Read once the page is laid out: its sections are placed after
+        // they are made.
+        settle(h());
         for (QAccessibleInterface *control : controlsUnder(windowNode())) {
             EXPECT_FALSE(control->text(QAccessible::Name).trimmed().isEmpty())
                 << "a control without a name, role " << control->role();
