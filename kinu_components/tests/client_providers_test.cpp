@@ -88,6 +88,10 @@ TEST_F(ClientProviders, TheListWatchesOnlyTheUserIdAndTheCounterFollowsIt) {
         true);
     EXPECT_EQ(counts.back(), (AssessmentsCounter{0, 0})); // loading
     ASSERT_TRUE(kinu::testing::waitUntil([&] { return counts.back().total == 1; }));
+    // The list, its dimensions and the completed values, the last asked for
+    // twice: the counter needs only the first answer of those, so the
+    // second request may still be on its way when it counts.
+    kinu::testing::waitUntil([&] { return first.requests().size() >= 4u; });
     const std::size_t requests = first.requests().size();
     EXPECT_EQ(requests, 4u);
 
