@@ -21,6 +21,8 @@ Item {
     implicitHeight: 120
     Accessible.role: Accessible.Graphic
     Accessible.name: description
+    // A picture without words is decoration a screen reader passes over.
+    Accessible.ignored: description === ""
 
     EmptyImage {
         anchors.fill: parent
@@ -89,6 +91,7 @@ Item {
         height: width
         running: image.status === Image.Loading
         visible: running
+        Accessible.name: qsTr("Loading")
         palette.dark: Theme.app.primary
     }
 

@@ -63,6 +63,7 @@ Item {
         Accessible.checkable: true
         Accessible.checked: root.value
         Accessible.name: text
+        Accessible.description: root.subtitle
         Accessible.onPressAction: if (enabled) clicked()
         Accessible.onToggleAction: if (enabled) clicked()
 

@@ -8,6 +8,8 @@ import Kinu.Components
 // reports `tap`. While open the `content` block shows below, growing and
 // shrinking over 200 ms, and the shadow is stronger. `title`, `trailing`
 // and `content` are items declared in place (`title: Text { ... }`).
+// The header is a button named `accessibleName` and described by
+// `accessibleDescription`.
 // ExpandedTileList sets `controller`, `index` and `listState` on its tiles.
 Item {
     id: root
@@ -19,6 +21,8 @@ Item {
     property int index: 0
     property ExpandedTileListState listState: null
     property string accessibleName: qsTr("Tile")
+    // What the header's trailing part shows, read after its name.
+    property string accessibleDescription
     readonly property bool isExpanded: controller ? controller.isExpanded : false
 
     signal tap
@@ -89,6 +93,7 @@ Item {
                 FocusRing {}
                 Accessible.role: Accessible.Button
                 Accessible.name: text
+                Accessible.description: root.accessibleDescription
                 Accessible.onPressAction: if (enabled) clicked()
                 background: InkRipple {
                     clipRadius: Theme.mediumRadius

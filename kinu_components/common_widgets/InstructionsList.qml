@@ -76,6 +76,8 @@ Column {
                 bottomPadding: 16
                 wrapMode: Text.WordWrap
                 text: row.modelData
+                Accessible.role: Accessible.StaticText
+                Accessible.name: row.modelData
                 textFormat: Text.PlainText
                 font: Theme.text.bodyMedium
                 color: Theme.text.bodyColor

@@ -44,17 +44,30 @@ Popup {
         active: dialog.visible
     }
 
-    Item {
+    DialogContent {
         // Drawn in the window's overlay: mirrored as the module's pages are.
         LayoutMirroring.enabled: direction.rightToLeft
         LayoutMirroring.childrenInherit: true
         implicitWidth: dialog.width
         implicitHeight: box.y + box.height
-        Accessible.role: Accessible.Dialog
         Accessible.name: dialog.childItem ? dialog.childItem.Accessible.name : ""
         // Escape and the back key do what the close button does.
         Keys.onEscapePressed: dialog.session.closePressed()
         Keys.onBackPressed: dialog.session.closePressed()
+
+        RoundedSvgButton {
+            objectName: "dialogCloseButton"
+            // Drawn over the box's top edge, above its title, and read first.
+            z: 1
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.rightMargin: 24
+            text: qsTr("Close")
+            source: "assets/icon_close.svg"
+            foregroundColor: Theme.colors.iconsColor
+            hideDropShadow: Theme.colors.hideDropShadow
+            onTap: dialog.session.closePressed()
+        }
 
         Rectangle {
             id: box
@@ -82,17 +95,6 @@ Popup {
             }
         }
 
-        RoundedSvgButton {
-            objectName: "dialogCloseButton"
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.rightMargin: 24
-            text: qsTr("Close")
-            source: "assets/icon_close.svg"
-            foregroundColor: Theme.colors.iconsColor
-            hideDropShadow: Theme.colors.hideDropShadow
-            onTap: dialog.session.closePressed()
-        }
     }
 
     Binding {

@@ -7,7 +7,8 @@ import Kinu.Components
 // (KinuExpansionPanelRadio), of which those with the open value are open. A
 // tap on a header that can be tapped opens its panel and closes the others
 // (or closes it when open), reporting each change through
-// `expansionCallback(panelIndex, isExpanded)`.
+// `expansionCallback(panelIndex, isExpanded)`. A screen reader meets each
+// header as a toggle button, checked while its panel is open.
 Column {
     id: root
 
@@ -96,6 +97,10 @@ Column {
                         FocusRing {}
                         Accessible.role: Accessible.Button
                         Accessible.name: text
+                        // Qt 6.4 has no expanded state: the header is a
+                        // toggle, checked while its panel is open.
+                        Accessible.checkable: true
+                        Accessible.checked: slot.isOpen
                         Accessible.onPressAction: if (enabled) clicked()
                         background: InkRipple {
                             clipRadius: Theme.smallRadius

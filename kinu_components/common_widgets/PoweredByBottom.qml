@@ -24,6 +24,8 @@ Rectangle {
             text: qsTr("Powered by")
             font: Theme.text.bodyMedium
             color: Theme.text.bodyColor
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
 
         Image {

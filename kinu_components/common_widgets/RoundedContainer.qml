@@ -5,7 +5,7 @@ import Kinu.Components
 // A card of `color` with `borderRadius` corners and a drop shadow (0x29000000,
 // 2 by 3, blur 6 by default; `dropShadow: false` for none) holding the items
 // declared inside. With `tappable` the whole card is a button (`tap`, named
-// `accessibleName`) with a ripple clipped to its corners. Its size follows
+// `accessibleName`, described by `accessibleDescription`) with a ripple clipped to its corners. Its size follows
 // its content unless set.
 Item {
     id: root
@@ -20,6 +20,7 @@ Item {
     property real shadowBlur: 6
     property bool tappable: false
     property string accessibleName
+    property string accessibleDescription
 
     signal tap
 
@@ -59,6 +60,7 @@ Item {
         FocusRing {}
         Accessible.role: Accessible.Button
         Accessible.name: text
+        Accessible.description: root.accessibleDescription
         Accessible.onPressAction: if (enabled) clicked()
         background: InkRipple {
             clipRadius: root.borderRadius

@@ -166,10 +166,24 @@
     </message>
 </context>
 <context>
+    <name>CachedImage</name>
+    <message>
+        <source>Loading</source>
+        <translation>Wird geladen</translation>
+    </message>
+</context>
+<context>
     <name>CachedVideoPlayer</name>
     <message>
         <source>Oops, something unexpected happened</source>
         <translation>Hoppla, da ist etwas schiefgelaufen</translation>
+    </message>
+</context>
+<context>
+    <name>CachedVideoPlayerWidget</name>
+    <message>
+        <source>Loading</source>
+        <translation>Wird geladen</translation>
     </message>
 </context>
 <context>
@@ -414,6 +428,13 @@ Bewegungsgesundheit</translation>
     </message>
 </context>
 <context>
+    <name>LoadingShapes</name>
+    <message>
+        <source>Loading</source>
+        <translation>Wird geladen</translation>
+    </message>
+</context>
+<context>
     <name>NextAssessmentButton</name>
     <message>
         <source>Continue</source>
@@ -458,6 +479,10 @@ Bewegungsgesundheit</translation>
     <message>
         <source>PRESCRIPTION</source>
         <translation>EMPFEHLUNG</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Wird geladen</translation>
     </message>
 </context>
 <context>

@@ -166,10 +166,24 @@
     </message>
 </context>
 <context>
+    <name>CachedImage</name>
+    <message>
+        <source>Loading</source>
+        <translation>Cargando</translation>
+    </message>
+</context>
+<context>
     <name>CachedVideoPlayer</name>
     <message>
         <source>Oops, something unexpected happened</source>
         <translation>Vaya, ha ocurrido algo inesperado</translation>
+    </message>
+</context>
+<context>
+    <name>CachedVideoPlayerWidget</name>
+    <message>
+        <source>Loading</source>
+        <translation>Cargando</translation>
     </message>
 </context>
 <context>
@@ -414,6 +428,13 @@ del movimiento</translation>
     </message>
 </context>
 <context>
+    <name>LoadingShapes</name>
+    <message>
+        <source>Loading</source>
+        <translation>Cargando</translation>
+    </message>
+</context>
+<context>
     <name>NextAssessmentButton</name>
     <message>
         <source>Continue</source>
@@ -458,6 +479,10 @@ del movimiento</translation>
     <message>
         <source>PRESCRIPTION</source>
         <translation>PRESCRIPCIÓN</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Cargando</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "module/accessibility_bridge.h"
 
+#include "common_widgets/accessible_control.h"
 #include "module/session_bus_probe.h"
 
 #include <QtCore/QByteArray>
@@ -101,6 +102,8 @@ void probeBus() {
 }
 
 bool startIfBusAnswered() {
+    // The module's buttons and dialogs are read its own way from the first.
+    installAccessibleControls();
     BridgeStart &progress = bridgeStart();
     if (progress.up) {
         return true;

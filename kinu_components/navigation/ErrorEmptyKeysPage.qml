@@ -14,6 +14,8 @@ KinuPage {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: qsTr("apiKey & userId params are required")
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
         // The module's default text style: body medium in the body colour.
         font: Theme.text.bodyMedium
         color: Theme.text.bodyColor

@@ -132,8 +132,9 @@ protected:
     }
 };
 
-// The module's three buttons, greyed out: a press through the accessibility
-// interface does nothing; enabled, the same press is a tap.
+// The module's three buttons, greyed out, are reported disabled and a press
+// through the accessibility interface does nothing; enabled, the same press
+// is a tap.
 TEST_F(Accessibility, AGreyedOutControlRefusesAPress) {
     ASSERT_TRUE(h().configure(R"({"startingPage":"directory"})"));
     ASSERT_TRUE(h().waitForRoute(QStringLiteral("directory")));
@@ -160,11 +161,13 @@ TEST_F(Accessibility, AGreyedOutControlRefusesAPress) {
         ASSERT_NE(probe, nullptr);
         QAccessibleInterface *node = QAccessible::queryAccessibleInterface(probe);
         ASSERT_NE(node, nullptr);
+        EXPECT_TRUE(node->state().disabled);
         press(node);
         nextTurn();
         EXPECT_EQ(root->property("presses").toInt(), 0);
 
         root->setProperty("on", true);
+        EXPECT_FALSE(node->state().disabled);
         press(node);
         EXPECT_TRUE(waitUntil([&] { return root->property("presses").toInt() == 1; }));
         delete root;
@@ -203,7 +206,7 @@ TEST_F(Accessibility, AnEmptyAnswerIsNotHandedOn) {
     EXPECT_EQ(textOn(QStringLiteral("seriesQuestion")), QStringLiteral("QUESTION 1/3"));
 }
 
-// An open dialog is a named dialog holding the focus, and the only part of
+// An open dialog is a named, modal dialog holding the focus, and the only part of
 // the window a screen reader finds; closed, the page is back, and so is the
 // focus.
 TEST_F(Accessibility, ADialogHidesWhatItCoversAndGivesTheFocusBack) {
@@ -224,6 +227,7 @@ TEST_F(Accessibility, ADialogHidesWhatItCoversAndGivesTheFocusBack) {
     QAccessibleInterface *dialog = firstWithRole(windowNode(), QAccessible::Dialog);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->text(QAccessible::Name), QStringLiteral("Leave without finishing?"));
+    EXPECT_TRUE(dialog->state().modal);
     const QStringList inDialog = namesOf(controlsUnder(dialog));
     EXPECT_EQ(namesOf(controlsUnder(windowNode())), inDialog)
         << "a control beneath the dialog is reachable";
@@ -305,6 +309,9 @@ TEST_F(Accessibility, EachPageHasItsTitleAsAHeadingAndNamedControls) {
             },
             15s))
             << c.title;
+        // Read once the page is laid out: its sections are placed after
+        // they are made.
+        settle(h());
         for (QAccessibleInterface *control : controlsUnder(windowNode())) {
             EXPECT_FALSE(control->text(QAccessible::Name).trimmed().isEmpty())
                 << "a control without a name, role " << control->role();

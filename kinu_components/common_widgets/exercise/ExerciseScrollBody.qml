@@ -15,14 +15,6 @@ Item {
     readonly property alias viewHeight: scroll.height
     default property alias content: body.data
 
-    PoweredByBottom {
-        id: footer
-
-        anchors.bottom: parent.bottom
-        width: parent.width
-        backgroundColor: Theme.colors.surface
-    }
-
     Flickable {
         id: scroll
 
@@ -42,4 +34,13 @@ Item {
             width: parent.width - 2 * root.inset
         }
     }
+
+    PoweredByBottom {
+        id: footer
+
+        anchors.bottom: parent.bottom
+        width: parent.width
+        backgroundColor: Theme.colors.surface
+    }
+
 }

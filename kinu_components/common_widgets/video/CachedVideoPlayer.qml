@@ -39,6 +39,8 @@ Item {
         anchors.centerIn: parent
         visible: cache.failed
         text: qsTr("Oops, something unexpected happened")
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
         font: Theme.text.bodyMedium
         color: Theme.colors.kinuBlack
     }

@@ -35,6 +35,7 @@ Item {
             anchors.centerIn: parent
             running: frame.loading
             visible: running
+            Accessible.name: qsTr("Loading")
             palette.dark: Theme.app.primary
         }
     }

@@ -29,6 +29,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: qsTr("No video found for this exercise")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             textFormat: Text.PlainText
             font: Theme.text.titleSmall
             color: Theme.colors.kinuBlack

@@ -3,7 +3,12 @@ import Kinu.Components
 
 // The placeholder of a video that is not ready yet: the module's shimmer over a white block
 // with the medium corner radius, filling the space it is given.
-ShimmerBlock {
+LoadingShapes {
     objectName: "videoLoading"
-    radius: Theme.mediumRadius
+
+    ShimmerBlock {
+        width: parent.width
+        height: parent.height
+        radius: Theme.mediumRadius
+    }
 }

@@ -77,7 +77,7 @@ Popup {
         }
     }
 
-    Item {
+    DialogContent {
         id: content
         // Drawn in the window's overlay: mirrored as the module's pages are.
         LayoutMirroring.enabled: direction.rightToLeft
@@ -89,7 +89,6 @@ Popup {
         focus: true
         Keys.onEscapePressed: root.close()
         Keys.onBackPressed: root.close()
-        Accessible.role: Accessible.Dialog
         Accessible.name: root.fields.label
         y: root.height - height + root.dragOffset
         width: root.width

@@ -59,7 +59,6 @@ Popup {
         focus: true
         Keys.onEscapePressed: complete.seeAllAssessments()
         Keys.onBackPressed: complete.seeAllAssessments()
-        Accessible.role: Accessible.Dialog
         Accessible.name: root.fields.labelUpper
         implicitWidth: root.width
         implicitHeight: root.height

@@ -9,7 +9,7 @@ import Kinu.Components
 // right corner; free space; the items of `nextButton` when there are some, 8,
 // and "See All Assessments", at least 24 below the row. What does not fit
 // the screen scrolls.
-Item {
+DialogContent {
     id: root
 
     property string title
@@ -129,6 +129,16 @@ Item {
                     color: "white"
                 }
 
+                IconStatus {
+                    // On the frame's corner, above the video, and read before it.
+                    z: 1
+                    objectName: "completeDone"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 8 - width / 2
+                    y: -height / 2 + 8
+                    size: 35
+                }
+
                 Item {
                     id: frameContent
 
@@ -141,13 +151,6 @@ Item {
                     color: root.surface
                 }
 
-                IconStatus {
-                    objectName: "completeDone"
-                    anchors.right: parent.right
-                    anchors.rightMargin: 8 - width / 2
-                    y: -height / 2 + 8
-                    size: 35
-                }
             }
 
             Rectangle {

@@ -25,31 +25,9 @@ Item {
     implicitWidth: 390
     implicitHeight: 844
 
-    KinuScaffold {
-        id: scaffold
-
-        anchors.fill: parent
-        backgroundColor: Theme.colors.assessmentsLight
-        sheetTop: 72
-        bodyTopPadding: 80
-
-        AssessmentInputContent {
-            anchors.fill: parent
-            fields: model.fields
-            values: model.values
-            headerText: model.headerText
-            spokenHeader: model.spokenHeader
-            subtitle: model.subtitle
-            buttonLabel: model.buttonLabel
-            buttonEnabled: model.buttonEnabled
-            submitting: model.submitting
-            inputKey: model.inputKey
-            onAnswered: value => model.addAnswer(value)
-            onConfirmed: model.confirm()
-        }
-    }
-
     Item {
+        // Drawn over the sheet, and read before it.
+        z: 1
         x: 24
         y: scaffold.topBarTop
         width: parent.width - 48
@@ -96,6 +74,30 @@ Item {
             foregroundColor: Theme.colors.iconsColor
             hideDropShadow: Theme.colors.hideDropShadow
             onTap: root.showInfoSheet()
+        }
+    }
+
+    KinuScaffold {
+        id: scaffold
+
+        anchors.fill: parent
+        backgroundColor: Theme.colors.assessmentsLight
+        sheetTop: 72
+        bodyTopPadding: 80
+
+        AssessmentInputContent {
+            anchors.fill: parent
+            fields: model.fields
+            values: model.values
+            headerText: model.headerText
+            spokenHeader: model.spokenHeader
+            subtitle: model.subtitle
+            buttonLabel: model.buttonLabel
+            buttonEnabled: model.buttonEnabled
+            submitting: model.submitting
+            inputKey: model.inputKey
+            onAnswered: value => model.addAnswer(value)
+            onConfirmed: model.confirm()
         }
     }
 

@@ -61,7 +61,6 @@ Popup {
         focus: true
         Keys.onEscapePressed: complete.closeSeries()
         Keys.onBackPressed: complete.closeSeries()
-        Accessible.role: Accessible.Dialog
         Accessible.name: root.name
         implicitWidth: root.width
         implicitHeight: root.height

@@ -45,32 +45,9 @@ KinuPage {
             Keys.onEscapePressed: series.goBack()
             Keys.onBackPressed: series.goBack()
 
-            KinuScaffold {
-                id: scaffold
-
-                anchors.fill: parent
-                backgroundColor: Theme.colors.assessmentsLight
-                sheetTop: 72
-                bodyTopPadding: 80
-
-                AssessmentInputContent {
-                    anchors.fill: parent
-                    fields: series.fields
-                    values: series.values
-                    // The label as the backend gives it: plain text.
-                    headerText: series.headerText
-                    headerFormat: Text.PlainText
-                    buttonLabel: series.buttonLabel
-                    buttonEnabled: series.buttonEnabled
-                    submitting: series.submitting
-                    inputKey: series.inputKey
-                    preselected: series.preselected
-                    onAnswered: value => series.addAnswer(value)
-                    onConfirmed: series.pressButton()
-                }
-            }
-
             Item {
+                // Drawn over the sheet, and read before it.
+                z: 1
                 x: 24
                 y: scaffold.topBarTop
                 width: parent.width - 48
@@ -123,6 +100,32 @@ KinuPage {
                     onTap: KinuDialog.show(page, leaveView)
                 }
             }
+
+            KinuScaffold {
+                id: scaffold
+
+                anchors.fill: parent
+                backgroundColor: Theme.colors.assessmentsLight
+                sheetTop: 72
+                bodyTopPadding: 80
+
+                AssessmentInputContent {
+                    anchors.fill: parent
+                    fields: series.fields
+                    values: series.values
+                    // The label as the backend gives it: plain text.
+                    headerText: series.headerText
+                    headerFormat: Text.PlainText
+                    buttonLabel: series.buttonLabel
+                    buttonEnabled: series.buttonEnabled
+                    submitting: series.submitting
+                    inputKey: series.inputKey
+                    preselected: series.preselected
+                    onAnswered: value => series.addAnswer(value)
+                    onConfirmed: series.pressButton()
+                }
+            }
+
         }
     }
 

@@ -10,6 +10,8 @@ Text {
     textFormat: Text.PlainText
     font: Theme.text.titleMedium
     color: Theme.colors.kinuNavy
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
 
     AssessmentCounterModel {
         id: counter

@@ -19,6 +19,7 @@ RoundedContainer {
     borderRadius: Theme.smallRadius
     tappable: true
     accessibleName: name
+    accessibleDescription: description
 
     Row {
         x: 12

@@ -111,6 +111,8 @@ Item {
                     elide: Text.ElideRight
                     font: Theme.text.titleLarge
                     color: Theme.colors.assessments
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                 }
 
                 AssessmentListItemInfo {

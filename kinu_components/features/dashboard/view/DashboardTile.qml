@@ -15,6 +15,7 @@ RoundedContainer {
     implicitHeight: content.height + 48
     tappable: true
     accessibleName: title
+    accessibleDescription: subtitle
     onTap: Navigator.push(route)
 
     Item {

@@ -13,9 +13,15 @@ KinuPage {
     // The app bar, in the host's app-bar mode: its gradient with the white
     // logo, or, transparent, the page beneath it with the logo in the
     // primary colour.
-    header: Item {
+    // Declared first, so that a screen reader reads it first, as drawn.
+    Item {
+        id: appBar
+
         z: 1
-        implicitHeight: 56
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 56
 
         ElevationShadow {
             anchors.fill: parent
@@ -51,12 +57,11 @@ KinuPage {
         }
     }
 
-    footer: PoweredByBottom {
-        backgroundColor: Theme.app.pageBackground
-    }
-
     Flickable {
-        anchors.fill: parent
+        anchors.top: appBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: footer.top
         contentHeight: column.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
         clip: true
@@ -85,6 +90,8 @@ KinuPage {
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: qsTr("Test your moves")
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         font: Theme.text.bodyLarge
                         color: Theme.text.bodyColor
                     }
@@ -92,6 +99,8 @@ KinuPage {
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: qsTr("Assessments")
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
                         font: Theme.text.headlineLarge
                         color: Theme.colors.assessments
                     }
@@ -115,6 +124,8 @@ KinuPage {
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: qsTr("Improve your moves")
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         font: Theme.text.bodyLarge
                         color: Theme.text.bodyColor
                     }
@@ -122,6 +133,8 @@ KinuPage {
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: qsTr("Prescriptions")
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
                         font: Theme.text.headlineLarge
                         color: Theme.colors.prescriptions
                     }
@@ -147,5 +160,14 @@ KinuPage {
                 height: 16
             }
         }
+    }
+
+    // The footer is declared after the tiles, so a screen reader reaches it
+    // last, as it is drawn.
+    PoweredByBottom {
+        id: footer
+
+        anchors.bottom: parent.bottom
+        backgroundColor: Theme.app.pageBackground
     }
 }

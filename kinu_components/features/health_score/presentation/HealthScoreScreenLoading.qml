@@ -6,7 +6,7 @@ import Kinu.Components
 StackScaffold {
     backgroundColor: Qt.rgba(Theme.colors.kinuNavy.r, Theme.colors.kinuNavy.g, Theme.colors.kinuNavy.b, 0.1)
 
-    Column {
+    LoadingShapes {
         objectName: "healthScoreLoading"
         width: parent.width
 

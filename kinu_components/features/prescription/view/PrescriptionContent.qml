@@ -95,6 +95,8 @@ KinuScaffold {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTr("PRESCRIPTION")
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     font: Theme.text.labelMedium
                     color: Theme.colors.prescriptions
                 }
@@ -106,6 +108,8 @@ KinuScaffold {
                     // One line, so the card never reaches the timer: a long
                     // name is set smaller, down to 18, then elided.
                     text: player.name
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                     textFormat: Text.PlainText
                     font.family: Theme.text.headlineMedium.family
                     font.pixelSize: Theme.text.headlineMedium.pixelSize
@@ -167,6 +171,7 @@ KinuScaffold {
                     anchors.centerIn: parent
                     running: videoFrame.loading
                     visible: running
+                    Accessible.name: qsTr("Loading")
                     palette.dark: Theme.colors.prescriptions
                 }
             }

@@ -7,7 +7,7 @@ KinuScaffold {
     backgroundColor: Theme.colors.prescriptionsLight
     bodyTopPadding: 48
 
-    Column {
+    LoadingShapes {
         objectName: "prescriptionLoading"
         width: parent.width
         spacing: 24
@@ -40,11 +40,14 @@ KinuScaffold {
         }
     }
 
-    ShimmerBlock {
+    LoadingShapes {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 24
-        width: 160
-        height: 20
+
+        ShimmerBlock {
+            width: 160
+            height: 20
+        }
     }
 }

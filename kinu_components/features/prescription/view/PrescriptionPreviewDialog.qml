@@ -49,7 +49,7 @@ Popup {
     }
     Component.onCompleted: open()
 
-    Item {
+    DialogContent {
         id: content
 
         // Drawn in the window's overlay: mirrored as the module's pages are.
@@ -60,7 +60,6 @@ Popup {
         focus: true
         Keys.onEscapePressed: preview.close()
         Keys.onBackPressed: preview.close()
-        Accessible.role: Accessible.Dialog
         Accessible.name: qsTr("next prescription")
 
         Column {
@@ -100,6 +99,8 @@ Popup {
                         width: parent.textWidth
                         horizontalAlignment: Text.AlignHCenter
                         text: qsTr("get ready")
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         font.family: Theme.text.labelMedium.family
                         font.pixelSize: Theme.text.labelMedium.pixelSize
                         font.weight: Theme.text.labelMedium.weight
@@ -114,6 +115,8 @@ Popup {
                         width: parent.textWidth
                         horizontalAlignment: Text.AlignHCenter
                         text: preview.countdownText
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         textFormat: Text.PlainText
                         font: Theme.text.displayMedium
                         color: Theme.colors.prescriptions
@@ -141,6 +144,8 @@ Popup {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("next prescription")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font.family: Theme.text.labelSmall.family
                 font.pixelSize: Theme.text.labelSmall.pixelSize
                 font.weight: Theme.text.labelSmall.weight
@@ -155,6 +160,8 @@ Popup {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: preview.name
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 textFormat: Text.PlainText
                 font: Theme.text.headlineMedium
                 color: Theme.colors.kinuNavy

@@ -50,6 +50,8 @@ StackScaffold {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: qsTr("Assessment-driven exercises curated for you. Try each one for a minute, or more!")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font: Theme.text.bodyMedium
                 color: Theme.text.bodyColor
             }
@@ -82,6 +84,8 @@ StackScaffold {
                         anchors.left: parent.left
                         anchors.leftMargin: 24
                         text: section.label
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
                         textFormat: Text.PlainText
                         font.family: Theme.text.labelSmall.family
                         font.pixelSize: Theme.text.labelSmall.pixelSize

@@ -16,6 +16,8 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: qsTr("You won't have any prescriptions… yet!")
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         font: Theme.text.titleLarge
         color: Theme.colors.kinuNavy
     }
@@ -25,6 +27,8 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: qsTr("Complete your assessments to get exercises prescribed for you.")
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         font: Theme.text.bodyMedium
         color: Theme.colors.kinuNavy
     }

@@ -6,7 +6,7 @@ import Kinu.Components
 StackScaffold {
     backgroundColor: Theme.colors.prescriptionsLight
 
-    Column {
+    LoadingShapes {
         objectName: "prescriptionsLoading"
         width: parent.width
 

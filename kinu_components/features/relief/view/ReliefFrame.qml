@@ -108,6 +108,8 @@ Item {
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
                 text: root.message
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font: Theme.text.bodyMedium
                 color: Theme.text.bodyColor
             }

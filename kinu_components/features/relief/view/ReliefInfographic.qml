@@ -33,6 +33,8 @@ Rectangle {
         anchors.centerIn: parent
         textFormat: Text.PlainText
         text: qsTr("Infographic")
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         font: Theme.text.headlineMedium
         color: Theme.colors.kinuNavy
     }

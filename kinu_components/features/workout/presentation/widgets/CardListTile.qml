@@ -55,6 +55,8 @@ Item {
                 width: row.share * 3
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.title
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 font: Theme.text.titleLarge
@@ -67,6 +69,8 @@ Item {
                 width: row.share * 2
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.value
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 font: Theme.text.bodyMedium

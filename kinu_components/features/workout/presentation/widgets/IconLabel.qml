@@ -37,6 +37,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: Math.max(0, root.width - anchors.leftMargin)
         text: root.text
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         maximumLineCount: root.maximumLineCount

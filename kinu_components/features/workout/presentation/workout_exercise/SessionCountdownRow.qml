@@ -32,6 +32,8 @@ Row {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: root.label
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             textFormat: Text.PlainText
             font: Theme.text.bodyMedium
             color: Theme.text.bodyColor
@@ -42,6 +44,8 @@ Row {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: root.timerText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             textFormat: Text.PlainText
             font: Theme.text.displayMedium
             color: Theme.colors.session

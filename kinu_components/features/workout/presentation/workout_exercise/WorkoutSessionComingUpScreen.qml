@@ -47,6 +47,8 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("NEXT EXERCISE")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             textFormat: Text.PlainText
             font: Theme.text.labelSmall
             color: Theme.colors.kinuNavy
@@ -66,6 +68,8 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: root.session?.exerciseName ?? ""
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             textFormat: Text.PlainText
             font: Theme.text.headlineMedium
             color: Theme.colors.kinuNavy

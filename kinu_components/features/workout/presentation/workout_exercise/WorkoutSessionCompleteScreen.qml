@@ -25,14 +25,6 @@ Rectangle {
         source: "assets/audio/audio-complete.mp3"
     }
 
-    PoweredByBottom {
-        id: footer
-
-        anchors.bottom: parent.bottom
-        width: parent.width
-        backgroundColor: Theme.colors.kinuBeige
-    }
-
     Flickable {
         anchors.top: parent.top
         anchors.left: parent.left
@@ -89,6 +81,8 @@ Rectangle {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                         text: root.session?.workoutName ?? ""
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
                         textFormat: Text.PlainText
                         font: Theme.text.labelSmall
                         color: Theme.colors.kinuNavy
@@ -103,6 +97,8 @@ Rectangle {
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 16
                         text: qsTr("Complete")
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         textFormat: Text.PlainText
                         font: Theme.text.headlineLarge
                         color: Theme.colors.kinuNavy
@@ -144,4 +140,13 @@ Rectangle {
             }
         }
     }
+
+    PoweredByBottom {
+        id: footer
+
+        anchors.bottom: parent.bottom
+        width: parent.width
+        backgroundColor: Theme.colors.kinuBeige
+    }
+
 }

@@ -42,6 +42,8 @@ KinuScaffold {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     text: qsTr("This session has no exercises.")
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                     textFormat: Text.PlainText
                     font: Theme.text.headlineSmall
                     color: Theme.colors.kinuNavy
@@ -52,6 +54,8 @@ KinuScaffold {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     text: qsTr("There is nothing to play in this workout. Go back and choose another one.")
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     textFormat: Text.PlainText
                     font: Theme.text.bodyMedium
                     color: Theme.text.bodyColor

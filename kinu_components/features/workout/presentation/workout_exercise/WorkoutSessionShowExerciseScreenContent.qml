@@ -100,6 +100,8 @@ KinuScaffold {
             maximumLineCount: 3
             elide: Text.ElideRight
             text: player.blockName
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             textFormat: Text.PlainText
             font: Theme.text.bodyMedium
             color: Theme.text.bodyColor
@@ -142,6 +144,8 @@ KinuScaffold {
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 text: player.name
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 textFormat: Text.PlainText
                 font: Theme.text.headlineMedium
                 color: Theme.colors.kinuNavy

@@ -97,6 +97,8 @@ Rectangle {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: root.session?.phaseText ?? ""
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 textFormat: Text.PlainText
                 font: Theme.text.labelSmall
                 color: Theme.text.bodyColor

@@ -15,6 +15,8 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: qsTr("You don’t have any sessions yet!")
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         font: Theme.text.titleLarge
         color: Theme.colors.kinuNavy
     }

@@ -18,6 +18,8 @@ Column {
         anchors.left: parent.left
         anchors.leftMargin: 24
         text: qsTr("Recommended for you")
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         font: Theme.text.titleLarge
         color: Theme.colors.kinuNavy
     }

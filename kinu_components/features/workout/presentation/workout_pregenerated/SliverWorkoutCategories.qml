@@ -34,6 +34,8 @@ Column {
             Text {
                 width: parent.width
                 text: section.name
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font: Theme.text.titleLarge

@@ -9,7 +9,7 @@ StackScaffold {
 
     backgroundColor: Theme.colors.sessionLight
 
-    Column {
+    LoadingShapes {
         objectName: "sessionsLoading"
         width: parent.width
         spacing: 40

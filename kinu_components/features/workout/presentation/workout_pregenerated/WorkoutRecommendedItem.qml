@@ -62,6 +62,8 @@ RoundedContainer {
                     anchors.right: parent.right
                     anchors.verticalCenter: name.verticalCenter
                     text: root.workout.durationText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     textFormat: Text.PlainText
                     font: Theme.text.labelSmall
                     color: Theme.colors.kinuNavy
@@ -71,6 +73,8 @@ RoundedContainer {
             Text {
                 width: Math.min(200, parent.width)
                 text: root.workout.description
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 maximumLineCount: 3

@@ -11,6 +11,14 @@ Item {
     implicitWidth: 390
     implicitHeight: 844
 
+    CustomBackButton {
+        // Drawn over the sheet, and read before it.
+        z: 1
+        anchors.left: parent.left
+        anchors.leftMargin: scaffold.bodyLeft + 24
+        y: scaffold.topBarTop
+    }
+
     KinuScaffold {
         id: scaffold
 
@@ -19,7 +27,7 @@ Item {
         sheetTop: 200
         bodyTopPadding: 72
 
-        Column {
+        LoadingShapes {
             width: parent.width
             spacing: 8
 
@@ -45,11 +53,5 @@ Item {
                 }
             }
         }
-    }
-
-    CustomBackButton {
-        anchors.left: parent.left
-        anchors.leftMargin: scaffold.bodyLeft + 24
-        y: scaffold.topBarTop
     }
 }

@@ -16,6 +16,7 @@ ExpandedTile {
 
     objectName: "question-" + tile.question.id
     accessibleName: tile.question.type
+    accessibleDescription: tile.question.answersSelected
     enabled: tile.question.enabled
     opacity: enabled ? 1 : 0.6
 
@@ -73,6 +74,8 @@ ExpandedTile {
         Text {
             width: parent.width
             text: tile.question.question
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font: Theme.text.bodyLarge

@@ -21,6 +21,14 @@ KinuPage {
         ExercisePreviewContent {}
     }
 
+    CustomBackButton {
+        // Drawn over the sheet, and read before it.
+        z: 1
+        anchors.left: parent.left
+        anchors.leftMargin: scaffold.bodyLeft + 24
+        y: scaffold.topBarTop
+    }
+
     KinuScaffold {
         id: scaffold
 
@@ -51,6 +59,8 @@ KinuPage {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: overview.areaOfBody
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     textFormat: Text.PlainText
                     font.family: Theme.text.labelMedium.family
                     font.pixelSize: Theme.text.labelMedium.pixelSize
@@ -73,6 +83,8 @@ KinuPage {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     text: overview.name
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                     textFormat: Text.PlainText
                     font: Theme.text.headlineMedium
                     color: Theme.colors.kinuNavy
@@ -151,6 +163,8 @@ KinuPage {
                     bottomPadding: 48
                     wrapMode: Text.WordWrap
                     text: overview.description
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     textFormat: Text.PlainText
                     font: Theme.text.bodyMedium
                     color: Theme.text.bodyColor
@@ -175,6 +189,8 @@ KinuPage {
                             width: parent.width - 48
                             bottomPadding: 16
                             text: block.blockName
+                            Accessible.role: Accessible.Heading
+                            Accessible.name: text
                             textFormat: Text.PlainText
                             wrapMode: Text.WordWrap
                             font: Theme.text.titleLarge
@@ -219,12 +235,6 @@ KinuPage {
                 }
             }
         }
-    }
-
-    CustomBackButton {
-        anchors.left: parent.left
-        anchors.leftMargin: scaffold.bodyLeft + 24
-        y: scaffold.topBarTop
     }
 
     FilledButton {

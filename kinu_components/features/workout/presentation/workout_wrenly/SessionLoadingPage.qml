@@ -28,6 +28,8 @@ KinuPage {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: qsTr("building your session")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             textFormat: Text.PlainText
             font: Theme.text.displayLarge
             color: Theme.colors.kinuNavy
@@ -56,6 +58,8 @@ KinuPage {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: qsTr("Workout not found with attributes selected")
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
             textFormat: Text.PlainText
             font: Theme.text.bodyLarge
             color: Theme.text.bodyColor
