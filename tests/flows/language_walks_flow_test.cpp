@@ -9,6 +9,7 @@
 // in "en-XA" with the same start page: the same page shows no English text of
 // the module's own.
 
+#include "accessibility_audit.h"
 #include "component_mount.h"
 #include "language_checks.h"
 #include "layout_audit.h"
@@ -64,6 +65,8 @@ TEST_P(RightToLeftWalk, EveryPageIsMirrored) {
     EXPECT_TRUE(none(unmirroredItems(leftToRight, namedBoxes(window), window->width(), staying)));
     EXPECT_TRUE(none(unturnedArrows(window)));
     EXPECT_TRUE(none(reversedNumbers(window)));
+    // A screen reader reads the mirrored page from its right.
+    EXPECT_TRUE(none(accessibilityFaults(window, true)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tour, RightToLeftWalk, tourStops(), tourStopName);

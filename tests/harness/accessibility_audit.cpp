@@ -157,6 +157,21 @@ bool isLoadingSign(const QQuickItem *item) {
            item->property("shimmering").toBool();
 }
 
+// Whether `item` is laid out left to right whatever the page's direction: it
+// lies in a group that turns mirroring off (`LayoutMirroring.enabled: false`,
+// as a player's transport controls do). The attached object is a child of the
+// item it is set on.
+bool keptLeftToRight(const QQuickItem *item) {
+    for (const QQuickItem *at = item; at != nullptr; at = at->parentItem()) {
+        for (const QObject *child : at->children()) {
+            if (QByteArray(child->metaObject()->className()).contains("LayoutMirroringAttached")) {
+                return !child->property("enabled").toBool();
+            }
+        }
+    }
+    return false;
+}
+
 bool within(const QQuickItem *item, const QQuickItem *scope) {
     return scope == nullptr || item == scope || scope->isAncestorOf(item);
 }
@@ -443,8 +458,12 @@ QStringList accessibilityFaults(QQuickWindow *window, bool mirrored) {
             // One row: their heights overlap, or nearly meet (a label over a
             // count-down, centred beside a button).
             const bool sameRow = r.top() < p.bottom() + kRowGap && p.top() < r.bottom() + kRowGap;
-            const bool before = sameRow ? (mirrored ? r.left() >= p.right() : r.right() <= p.left())
-                                        : r.top() < p.top();
+            auto *earlier = qobject_cast<QQuickItem *>(previous->node->object());
+            const bool rowMirrored =
+                mirrored && !keptLeftToRight(item) && !keptLeftToRight(earlier);
+            const bool before = sameRow
+                                    ? (rowMirrored ? r.left() >= p.right() : r.right() <= p.left())
+                                    : r.top() < p.top();
             if (before) {
                 faults.push_back(QStringLiteral("read after what is drawn after it: ") +
                                  describe(previous->node) + at(p) + QStringLiteral(" < ") +

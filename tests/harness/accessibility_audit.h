@@ -30,7 +30,8 @@ struct SpokenNode {
 // - with a dialog open, anything outside it in reach;
 // - the reading order leaving the drawn one: an item read after one drawn
 //   below it on another row, or, on one row, after one drawn after it (to its
-//   right, or to its left when `mirrored`).
+//   right, or to its left when `mirrored`, outside a group that keeps its
+//   own left-to-right order, as a player's transport controls do).
 // Returns one line per fault, naming the items by objectName or text; empty
 // when there is none.
 QStringList accessibilityFaults(QQuickWindow *window, bool mirrored = false);
