@@ -50,13 +50,14 @@ Item {
 
         anchors.fill: parent
         active: root.radius > 0
+        visible: image.status === Image.Ready
+        onLoaded: {
+            if (image.status === Image.Ready)
+                (item as Canvas).loadImage(image.source);
+        }
+
         sourceComponent: Canvas {
             objectName: "cachedImageRounded"
-            visible: image.status === Image.Ready
-            Component.onCompleted: {
-                if (image.status === Image.Ready)
-                    loadImage(image.source);
-            }
             onImageLoaded: requestPaint()
             onVisibleChanged: requestPaint()
             onWidthChanged: requestPaint()
