@@ -5,6 +5,8 @@
 
 #include <kinu_media/file_cache_provider.h>
 
+#include <QtCore/QTimer>
+
 namespace kinu {
 
 void StorageWarmup::setWindow(QQuickWindow *window) {
@@ -25,13 +27,18 @@ void StorageWarmup::follow() {
         return;
     }
     // Swaps are reported on the render thread; the opening runs on this one.
-    m_swaps = connect(m_window, &QQuickWindow::frameSwapped, this, &StorageWarmup::open,
+    m_swaps = connect(m_window, &QQuickWindow::frameSwapped, this, &StorageWarmup::onFirstFrame,
                       Qt::QueuedConnection);
     m_window->update();
 }
 
-void StorageWarmup::open() {
+void StorageWarmup::onFirstFrame() {
     disconnect(m_swaps);
+    // Behind what the first frame has queued (input, a host's own reaction to the frame).
+    QTimer::singleShot(0, this, &StorageWarmup::open);
+}
+
+void StorageWarmup::open() {
     if (m_done || module() == nullptr) {
         return;
     }

@@ -12,8 +12,8 @@ namespace kinu {
 // Opens the module's file cache folder and its offline database once `window` has drawn its
 // first frame. Both open on first use, which is otherwise the first list page a user opens:
 // the folder's check and the database's making (files created and synced) would then hold the
-// frames of that page while it loads. Done after the first frame, that work is on the way to
-// neither.
+// frames of that page while it loads. Done after the first frame (and after what that frame
+// queued), that work is on the way to neither.
 class StorageWarmup : public kinu::ModuleCompanion {
     Q_OBJECT
     QML_ELEMENT
@@ -36,6 +36,7 @@ protected:
 
 private:
     void follow();
+    void onFirstFrame();
     void open();
 
     QPointer<QQuickWindow> m_window;

@@ -2,6 +2,7 @@
 
 #include <kinu_media/media_backend_preload.h>
 
+#include <QtCore/QTimer>
 #include <QtMultimedia/QVideoFrame>
 #include <QtMultimedia/QVideoFrameFormat>
 #include <QtMultimedia/QVideoSink>
@@ -42,7 +43,10 @@ void VideoPipelineWarmup::onFrameSwapped() {
     switch (m_step) {
     case Step::WaitingForFirstFrame:
         moveTo(Step::WaitingForBackend);
-        media::afterMediaBackendLoaded(this, [this] { moveTo(Step::WantingOutput); });
+        // Behind what the first frame has queued (input, a host's own reaction to the frame).
+        QTimer::singleShot(0, this, [this] {
+            media::afterMediaBackendLoaded(this, [this] { moveTo(Step::WantingOutput); });
+        });
         return;
     case Step::WantingOutput:
         giveFrame();
