@@ -88,6 +88,8 @@ TEST_F(ClientProviders, TheListWatchesOnlyTheUserIdAndTheCounterFollowsIt) {
         true);
     EXPECT_EQ(counts.back(), (AssessmentsCounter{0, 0})); // loading
     ASSERT_TRUE(kinu::testing::waitUntil([&] { return counts.back().total == 1; }));
+    // The count may settle before the last of the list's requests has reached the server.
+    kinu::testing::waitUntil([&] { return first.requests().size() >= 4; });
     const std::size_t requests = first.requests().size();
     EXPECT_EQ(requests, 4u);
 
