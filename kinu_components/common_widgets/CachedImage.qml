@@ -24,9 +24,12 @@ Item {
     // A picture without words is decoration a screen reader passes over.
     Accessible.ignored: description === ""
 
-    EmptyImage {
+    // The parts of the other states are made only in them, so that a list of
+    // pictures makes little per row.
+    Loader {
         anchors.fill: parent
-        visible: root.url === ""
+        active: root.url === ""
+        sourceComponent: EmptyImage {}
     }
 
     Image {
@@ -40,46 +43,54 @@ Item {
         visible: status === Image.Ready && root.radius <= 0
         onStatusChanged: {
             if (status === Image.Ready && root.radius > 0)
-                rounded.loadImage(source);
+                (rounded.item as Canvas)?.loadImage(source);
         }
     }
 
-    Canvas {
+    Loader {
         id: rounded
 
-        objectName: "cachedImageRounded"
         anchors.fill: parent
-        visible: root.radius > 0 && image.status === Image.Ready
-        onImageLoaded: requestPaint()
-        onVisibleChanged: requestPaint()
-        onWidthChanged: requestPaint()
-        onHeightChanged: requestPaint()
+        active: root.radius > 0
+        visible: image.status === Image.Ready
+        onLoaded: {
+            if (image.status === Image.Ready)
+                (item as Canvas).loadImage(image.source);
+        }
 
-        onPaint: {
-            const ctx = getContext("2d");
-            ctx.reset();
-            const iw = image.implicitWidth;
-            const ih = image.implicitHeight;
-            const picture = image.source;
-            if (!isImageLoaded(picture) || iw <= 0 || ih <= 0 || width <= 0 || height <= 0)
-                return;
-            const r = Math.min(root.radius, width / 2, height / 2);
-            ctx.beginPath();
-            ctx.roundedRect(0, 0, width, height, r, r);
-            ctx.clip();
-            if (root.fit === Image.PreserveAspectCrop) {
-                // Cover: the middle of the picture at the box's proportions.
-                const scale = Math.max(width / iw, height / ih);
-                const sw = width / scale;
-                const sh = height / scale;
-                ctx.drawImage(picture, (iw - sw) / 2, (ih - sh) / 2, sw, sh, 0, 0, width, height);
-            } else if (root.fit === Image.PreserveAspectFit) {
-                const scale = Math.min(width / iw, height / ih);
-                const dw = iw * scale;
-                const dh = ih * scale;
-                ctx.drawImage(picture, 0, 0, iw, ih, (width - dw) / 2, (height - dh) / 2, dw, dh);
-            } else {
-                ctx.drawImage(picture, 0, 0, iw, ih, 0, 0, width, height);
+        sourceComponent: Canvas {
+            objectName: "cachedImageRounded"
+            onImageLoaded: requestPaint()
+            onVisibleChanged: requestPaint()
+            onWidthChanged: requestPaint()
+            onHeightChanged: requestPaint()
+
+            onPaint: {
+                const ctx = getContext("2d");
+                ctx.reset();
+                const iw = image.implicitWidth;
+                const ih = image.implicitHeight;
+                const picture = image.source;
+                if (!isImageLoaded(picture) || iw <= 0 || ih <= 0 || width <= 0 || height <= 0)
+                    return;
+                const r = Math.min(root.radius, width / 2, height / 2);
+                ctx.beginPath();
+                ctx.roundedRect(0, 0, width, height, r, r);
+                ctx.clip();
+                if (root.fit === Image.PreserveAspectCrop) {
+                    // Cover: the middle of the picture at the box's proportions.
+                    const scale = Math.max(width / iw, height / ih);
+                    const sw = width / scale;
+                    const sh = height / scale;
+                    ctx.drawImage(picture, (iw - sw) / 2, (ih - sh) / 2, sw, sh, 0, 0, width, height);
+                } else if (root.fit === Image.PreserveAspectFit) {
+                    const scale = Math.min(width / iw, height / ih);
+                    const dw = iw * scale;
+                    const dh = ih * scale;
+                    ctx.drawImage(picture, 0, 0, iw, ih, (width - dw) / 2, (height - dh) / 2, dw, dh);
+                } else {
+                    ctx.drawImage(picture, 0, 0, iw, ih, 0, 0, width, height);
+                }
             }
         }
     }
@@ -95,13 +106,16 @@ Item {
         palette.dark: Theme.app.primary
     }
 
-    GlyphIcon {
-        objectName: "cachedImageError"
+    Loader {
         anchors.centerIn: parent
         width: Math.min(24, root.width, root.height)
         height: width
-        visible: image.status === Image.Error
-        glyph: "error"
-        color: Theme.colors.kinuBlack
+        active: image.status === Image.Error
+
+        sourceComponent: GlyphIcon {
+            objectName: "cachedImageError"
+            glyph: "error"
+            color: Theme.colors.kinuBlack
+        }
     }
 }

@@ -42,6 +42,12 @@ Rectangle {
     // frame is drawn, before the first video opens.
     VideoWarmup {}
 
+    // The file cache's folder and the offline database opened once the first
+    // frame is drawn, not inside the first page that needs them.
+    StorageWarmup {
+        window: view.Window.window
+    }
+
     // A finger that lands on a moving list stops it and presses no row.
     TouchStopsMovingLists {
         scope: view

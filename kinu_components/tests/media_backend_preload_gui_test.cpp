@@ -6,39 +6,20 @@
 
 #include "event_loop.h"
 
+#include "media_backend_loaded.h"
+
 #include <gtest/gtest.h>
 
-#include <link.h>
-
-#include <cstring>
-
+using kinu::testing::mediaBackendLoaded;
 using kinu::testing::waitUntil;
 using namespace std::chrono_literals;
 
 namespace {
 
-// Whether the plugin of the backend QT_MEDIA_BACKEND names is loaded in this process.
-bool backendLoaded() {
-    const QByteArray plugin = "/lib" + qgetenv("QT_MEDIA_BACKEND") + "mediaplugin.so";
-    struct Search {
-        const char *name;
-        bool found = false;
-    } search{plugin.constData()};
-    dl_iterate_phdr(
-        [](dl_phdr_info *info, size_t, void *data) {
-            auto *s = static_cast<Search *>(data);
-            s->found = s->found || (info->dlpi_name != nullptr &&
-                                    std::strstr(info->dlpi_name, s->name) != nullptr);
-            return 0;
-        },
-        &search);
-    return search.found;
-}
-
 TEST(MediaBackendPreload, PreparingTheApplicationLoadsTheBackendOnAThreadOfItsOwn) {
-    ASSERT_FALSE(backendLoaded()) << "something of this test program loaded it before";
+    ASSERT_FALSE(mediaBackendLoaded()) << "something of this test program loaded it before";
     kinu::prepareApplication();
-    EXPECT_TRUE(waitUntil(backendLoaded, 20s));
+    EXPECT_TRUE(waitUntil(mediaBackendLoaded, 20s));
 }
 
 } // namespace

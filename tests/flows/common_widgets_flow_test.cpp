@@ -187,6 +187,35 @@ TEST(CommonWidgetsFlow, CachedImageShowsEmptyImageOrTheErrorMark) {
     }
 }
 
+// A picture makes only the parts of its state, so that a list of them makes
+// little per row: a failed one without a radius holds no rounded copy and no
+// empty panel; with a radius, its rounded copy.
+TEST(CommonWidgetsFlow, CachedImageMakesOnlyThePartsOfItsState) {
+    // Whether `item` holds one named `name`, drawn or not.
+    const auto holds = [](QQuickItem *item, const char *name) {
+        QList<QQuickItem *> todo{item};
+        while (!todo.isEmpty()) {
+            QQuickItem *each = todo.takeLast();
+            if (each->objectName() == QLatin1String(name)) {
+                return true;
+            }
+            todo.append(each->childItems());
+        }
+        return false;
+    };
+    for (const int radius : {0, 8}) {
+        SCOPED_TRACE(radius);
+        ModuleHarness h;
+        QQuickItem *root = mount(h, document("Item { CachedImage { width: 160; height: 120; url: "
+                                             "\"http://127.0.0.1:1/x.png\"; radius: ") +
+                                        QByteArray::number(radius) + " } }");
+        ASSERT_NE(root, nullptr);
+        EXPECT_TRUE(h.ui().waitForItem("cachedImageError"));
+        EXPECT_EQ(holds(root, "cachedImageRounded"), radius > 0);
+        EXPECT_FALSE(holds(root, "emptyImageCaption"));
+    }
+}
+
 // The empty picture's and the empty video's captions stay inside their
 // panels, wrapped, or are left out where they cannot fit: the overview's
 // 55-point exercise pictures, the 72-point recommended sessions, a video box

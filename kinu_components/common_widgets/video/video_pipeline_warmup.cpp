@@ -1,14 +1,31 @@
 #include "common_widgets/video/video_pipeline_warmup.h"
 
+#include <kinu_media/media_backend_preload.h>
+
+#include <QtCore/QTimer>
 #include <QtMultimedia/QVideoFrame>
 #include <QtMultimedia/QVideoFrameFormat>
 #include <QtMultimedia/QVideoSink>
-#include <QtQuick/QQuickItem>
-#include <QtQuick/QQuickWindow>
 
 #include <cstring>
 
 namespace kinu {
+
+void VideoPipelineWarmup::setWindow(QQuickWindow *window) {
+    if (window == m_window) {
+        return;
+    }
+    m_window = window;
+    emit windowChanged();
+    if (window == nullptr || m_step != Step::WaitingForWindow) {
+        return;
+    }
+    moveTo(Step::WaitingForFirstFrame);
+    // Swaps are reported on the render thread; the steps run on this one.
+    m_swaps = connect(window, &QQuickWindow::frameSwapped, this,
+                      &VideoPipelineWarmup::onFrameSwapped, Qt::QueuedConnection);
+    window->update();
+}
 
 void VideoPipelineWarmup::setVideoOutput(QObject *output) {
     if (output == m_output) {
@@ -16,42 +33,58 @@ void VideoPipelineWarmup::setVideoOutput(QObject *output) {
     }
     m_output = output;
     emit videoOutputChanged();
-    if (auto *item = qobject_cast<QQuickItem *>(output)) {
-        connect(item, &QQuickItem::windowChanged, this, &VideoPipelineWarmup::follow);
-        follow(item->window());
+    if (m_step == Step::WantingOutput && output != nullptr && m_window) {
+        // Given once the window has drawn the output's first frame (its sink is made by then).
+        m_window->update();
     }
-}
-
-void VideoPipelineWarmup::follow(QQuickWindow *window) {
-    if (window == nullptr || m_step != Step::WaitingForWindow) {
-        return;
-    }
-    m_step = Step::WaitingForFirstFrame;
-    // Swaps are reported on the render thread; the steps run on this one.
-    m_swaps = connect(window, &QQuickWindow::frameSwapped, this,
-                      &VideoPipelineWarmup::onFrameSwapped, Qt::QueuedConnection);
-    window->update();
 }
 
 void VideoPipelineWarmup::onFrameSwapped() {
-    QVideoSink *sink = m_output ? m_output->property("videoSink").value<QVideoSink *>() : nullptr;
-    if (m_step == Step::WaitingForFirstFrame && sink != nullptr) {
-        // The pixel format of the module's videos (H.264 and the others decode to YUV 4:2:0),
-        // black.
-        QVideoFrame frame(QVideoFrameFormat(QSize(16, 16), QVideoFrameFormat::Format_YUV420P));
-        if (frame.map(QVideoFrame::WriteOnly)) {
-            std::memset(frame.bits(0), 16, size_t(frame.mappedBytes(0)));
-            std::memset(frame.bits(1), 128, size_t(frame.mappedBytes(1)));
-            std::memset(frame.bits(2), 128, size_t(frame.mappedBytes(2)));
-            frame.unmap();
-        }
-        m_step = Step::FrameGiven;
-        sink->setVideoFrame(frame);
+    switch (m_step) {
+    case Step::WaitingForFirstFrame:
+        moveTo(Step::WaitingForBackend);
+        // Behind what the first frame has queued (input, a host's own reaction to the frame).
+        QTimer::singleShot(0, this, [this] {
+            media::afterMediaBackendLoaded(this, [this] { moveTo(Step::WantingOutput); });
+        });
+        return;
+    case Step::WantingOutput:
+        giveFrame();
+        return;
+    case Step::FrameGiven:
+        disconnect(m_swaps);
+        moveTo(Step::Done);
+        return;
+    default:
         return;
     }
-    if (m_step == Step::FrameGiven || sink == nullptr) {
-        disconnect(m_swaps);
-        m_step = Step::Done;
+}
+
+void VideoPipelineWarmup::giveFrame() {
+    QVideoSink *sink = m_output ? m_output->property("videoSink").value<QVideoSink *>() : nullptr;
+    if (sink == nullptr) {
+        return;
+    }
+    // The pixel format of the module's videos (H.264 and the others decode to YUV 4:2:0),
+    // black.
+    QVideoFrame frame(QVideoFrameFormat(QSize(16, 16), QVideoFrameFormat::Format_YUV420P));
+    if (frame.map(QVideoFrame::WriteOnly)) {
+        std::memset(frame.bits(0), 16, size_t(frame.mappedBytes(0)));
+        std::memset(frame.bits(1), 128, size_t(frame.mappedBytes(1)));
+        std::memset(frame.bits(2), 128, size_t(frame.mappedBytes(2)));
+        frame.unmap();
+    }
+    moveTo(Step::FrameGiven);
+    sink->setVideoFrame(frame);
+}
+
+void VideoPipelineWarmup::moveTo(Step step) {
+    const bool wasWanted = wanted();
+    m_step = step;
+    if (wanted() != wasWanted) {
+        emit wantedChanged();
+    }
+    if (step == Step::Done) {
         emit doneChanged();
     }
 }

@@ -83,6 +83,9 @@ public:
     std::optional<QString> lookup(const QString &url);
     // Whether `url` is cached, without marking it used.
     bool contains(const QString &url) const;
+    // Opens the folder now if it is not yet open, at a moment the caller chooses, instead of
+    // inside its first use.
+    void openFolder() const { ensureOpen(); }
 
     // The local path of `url`, fetching it first when it is not cached; joins a download of the
     // same URL already under way. Throws std::runtime_error when the download fails.

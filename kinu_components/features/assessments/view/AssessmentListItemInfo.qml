@@ -74,10 +74,14 @@ RoundedContainer {
             width: 25
             height: 25
 
-            IconStatus {
-                objectName: "assessmentDone"
-                visible: root.completed
-                size: 25
+            // Made only for a completed entry, so that the others make less.
+            Loader {
+                active: root.completed
+
+                sourceComponent: IconStatus {
+                    objectName: "assessmentDone"
+                    size: 25
+                }
             }
         }
     }
