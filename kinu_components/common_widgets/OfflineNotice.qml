@@ -38,7 +38,7 @@ Rectangle {
             wrapMode: Text.WordWrap
             font.family: Theme.text.bodySmall.family
             font.pixelSize: Theme.text.bodySmall.pixelSize
-            color: "white"
+            color: Theme.colors.onAccent
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
@@ -51,7 +51,7 @@ Rectangle {
             implicitWidth: 120
             implicitHeight: 40
             text: qsTr("TRY AGAIN")
-            color: "white"
+            color: Theme.colors.onAccent
             Accessible.name: qsTr("Try again")
             onClicked: noticeModel.tryAgain()
         }

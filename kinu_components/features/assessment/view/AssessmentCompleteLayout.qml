@@ -125,7 +125,7 @@ Item {
                 Rectangle {
                     anchors.fill: parent
                     radius: Theme.mediumRadius
-                    color: "white"
+                    color: Theme.colors.surface
                 }
 
                 Item {
@@ -154,7 +154,7 @@ Item {
                 width: 25 + Theme.smallRadius
                 height: 265
                 radius: Theme.smallRadius
-                color: "white"
+                color: Theme.colors.surface
             }
         }
 
