@@ -90,7 +90,8 @@ Item {
                 anchors.topMargin: scroller.titleGap
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
+                // A word longer than the line (large text) breaks where it must.
+                wrapMode: Text.Wrap
                 textFormat: Text.PlainText
                 text: root.title
                 font: Theme.text.headlineLarge
