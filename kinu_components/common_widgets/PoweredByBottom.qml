@@ -8,6 +8,7 @@ Rectangle {
 
     property color backgroundColor: Theme.colors.surface
 
+    objectName: "poweredBy"
     implicitWidth: parent ? parent.width : 390
     implicitHeight: 60
     color: backgroundColor

@@ -23,8 +23,10 @@
 
 #include <QtCore/QSize>
 #include <QtCore/QString>
+#include <QtCore/QTemporaryDir>
 
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +48,10 @@ struct TourStop {
     QString loaded;
     // The stop is a dialog or sheet over the page (drawn in the popup layer).
     bool modal = false;
+    // The demo backend's fixture file `fixtureFile` replaced by what
+    // `fixture` makes (an empty list, say); none keeps the shipped fixtures.
+    QString fixtureFile = {};
+    std::function<QByteArray()> fixture = {};
 };
 
 // How a walk opens every stop.
@@ -64,6 +70,8 @@ const std::vector<TourStop> &pageTour();
 // The stops as the values of a parameterised test, and each test's name.
 ::testing::internal::ParamGenerator<TourStop> tourStops();
 std::string tourStopName(const ::testing::TestParamInfo<TourStop> &info);
+// A stop in gtest's messages: its name.
+void PrintTo(const TourStop &stop, std::ostream *out);
 
 // The fixture a stop is reached with: a module on the demo backend, with the
 // fixture's fake clock for the pages that run timers.
@@ -95,13 +103,31 @@ public:
     // stays in its loading state (or shows `fault` once they go).
     void holdAnswers(const std::string &pathPrefix, demo::Fault fault = {});
 
-    // Composite ways to the assessment, the session overview and the running
-    // session.
+    // A new module in place of the one before, with the backend out of
+    // reach (the stores kept), its window of the walk's size.
+    bool reopenOffline();
+
+    // Composite ways: an assessment (its information sheet open), a series
+    // of the list (its first question), the overview of a ready-made session
+    // (`templateId`) and its running session.
     bool openAssessment(int assessmentId = 111);
-    bool openOverview();
-    bool startSession();
+    bool openSeries(const QString &entry);
+    bool openOverview(qint64 templateId = 308);
+    bool startSession(qint64 templateId = 308);
+    // Waits until the item is there and enabled (a confirm button, once an
+    // answer has been given).
+    bool waitForEnabled(const QString &objectName);
+    // Moves the clock on in steps, for at most `limit`, until `objectName` is
+    // shown; then waits for it as long as an answer of the backend takes.
+    bool advanceUntil(const QString &objectName, std::chrono::milliseconds limit);
+    // Skips each move of the running session until its completion shows.
+    bool skipToTheEnd();
 
     using AssessmentFlow::closeInfoSheet;
+    using AssessmentFlow::slideTo;
+    using AssessmentFlow::tapEntry;
+    using AssessmentFlow::waitForOpenedPanel;
+    using AssessmentFlow::waitForPageInPlace;
     using DemoBackendFlow::backend;
     using DemoBackendFlow::clock;
     using DemoBackendFlow::h;
@@ -110,11 +136,12 @@ public:
 protected:
     // Each stop starts its own module in reach().
     void SetUp() override {}
-    void TearDown() override { m_held.reset(); }
+    void TearDown() override { m_held.clear(); }
 
 private:
     TourSettings m_settings;
-    std::unique_ptr<HeldAnswers> m_held;
+    std::vector<std::unique_ptr<HeldAnswers>> m_held;
+    QTemporaryDir m_fixtures;
 };
 
 // The fixture of a walk: one test per stop.

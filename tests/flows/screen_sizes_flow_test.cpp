@@ -50,6 +50,8 @@ const std::map<std::string, Expectations> &expectations() {
          {.whole = {QStringLiteral("completeCard"), QStringLiteral("completeFrame")},
           .apart = {{QStringLiteral("seeAllAssessments"), QStringLiteral("completeFrame")}}}},
         {"audio_settings", {.readable = {QStringLiteral("dialogContent")}}},
+        {"prescription_preview",
+         {.apart = {{QStringLiteral("previewVideo"), QStringLiteral("poweredBy")}}}},
         {"relief_welcome", {.readable = {QStringLiteral("reliefScroll")}}},
         {"minis", {.readable = {QStringLiteral("workoutsGrid")}}},
         {"session_phase", {.readable = {QStringLiteral("sessionPhaseCard")}}},

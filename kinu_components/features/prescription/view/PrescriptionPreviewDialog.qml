@@ -46,6 +46,8 @@ Popup {
     Component.onCompleted: open()
 
     Item {
+        id: content
+
         anchors.fill: parent
         // Escape and the back key do what the back arrow does.
         focus: true
@@ -148,9 +150,13 @@ Popup {
             }
 
             Item {
+                // 300 square, smaller where a short screen leaves less room
+                // above the footer.
+                readonly property real room: content.height - footer.height - 8 - y
+
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 300
-                height: 300
+                width: Math.max(0, Math.min(300, room))
+                height: width
 
                 CachedVideoPlayer {
                     objectName: "previewVideo"
@@ -167,6 +173,8 @@ Popup {
         }
 
         PoweredByBottom {
+            id: footer
+
             anchors.bottom: parent.bottom
             width: parent.width
             backgroundColor: Theme.colors.kinuBeige
