@@ -45,6 +45,14 @@ QColor pageColour(ModuleHarness &h) {
     return image.pixelColor(4, image.height() / 2);
 }
 
+// The item named `objectName` in the window, on screen or scrolled off it.
+QQuickItem *named(ModuleHarness &h, const QString &objectName) {
+    const QList<QQuickItem *> found = itemsBelow(h.window()->contentItem(), [&](QQuickItem *item) {
+        return item->objectName() == objectName;
+    });
+    return found.isEmpty() ? nullptr : found.constFirst();
+}
+
 // The pixel size of the first text on screen that reads `text`.
 int pixelSizeOf(UiDriver &ui, const QString &text) {
     QQuickItem *item = ui.findByText(text);
@@ -83,6 +91,29 @@ TEST_F(Appearance, TheSystemSchemeAndTheTextScaleFollowThePlatform) {
     EXPECT_EQ(pixelSizeOf(ui(), QStringLiteral("Assessments")), size * 2);
     ASSERT_TRUE(openDirectory(""));
     EXPECT_EQ(pixelSizeOf(ui(), QStringLiteral("Assessments")), size);
+}
+
+// A list shown at the top stays at its top when the text scale changes and
+// its header (the title and the count above the entries) grows or shrinks.
+TEST_F(Appearance, AListAtItsTopKeepsItsTitleInViewAsTheTextScaleChanges) {
+    const QFont font = QGuiApplication::font();
+    ASSERT_TRUE(h().configure(hostMessage("assessments", "demo-user")));
+    ASSERT_TRUE(h().waitForRoute(QStringLiteral("assessments")));
+    ASSERT_TRUE(ui().waitForItem(QStringLiteral("assessmentCounter"), 15s));
+    settle(h());
+    for (const double scale : {2.0, 1.0}) {
+        SCOPED_TRACE(scale);
+        QFont scaled = font;
+        scaled.setPointSizeF(font.pointSizeF() * scale);
+        QGuiApplication::setFont(scaled);
+        settle(h());
+        QQuickItem *list = named(h(), QStringLiteral("assessmentsList"));
+        QQuickItem *title = named(h(), QStringLiteral("assessmentsTitle"));
+        ASSERT_TRUE(list != nullptr && title != nullptr);
+        const double listTop = list->mapToScene(QPointF(0, 0)).y();
+        EXPECT_GE(title->mapToScene(QPointF(0, 0)).y(), listTop - 0.5);
+    }
+    QGuiApplication::setFont(font);
 }
 
 } // namespace
