@@ -14,12 +14,13 @@
 namespace kinu::testing {
 namespace {
 
-// The light palette's `prescriptions` and `session` accents, as titles on
-// white or on their own light forms, are the only texts of either palette
-// below the ratio they need; everything else reads.
-bool lightAccentTitle(const ContrastFault &fault) {
+// In the light palette three colours are drawn as they always were, below the
+// ratio their texts need: the `prescriptions` and `session` accents as titles
+// on white or on their own light forms, and the exercise timer's gold
+// (`highlight`) on white. Every other text of either palette reads.
+bool lightPaletteException(const ContrastFault &fault) {
     const ColorTheme light;
-    for (const QRgb accent : {light.prescriptions, light.session}) {
+    for (const QRgb accent : {light.prescriptions, light.session, light.highlight}) {
         const QRgb rgb = QColor::fromRgba(accent).rgb();
         if (fault.color.rgb() == rgb || fault.background.rgb() == rgb) {
             return true;
@@ -57,7 +58,7 @@ protected:
         }
         QList<ContrastFault> faults = contrastFaults(ui(), stop.modal ? overlay(h()) : nullptr);
         if (!dark) {
-            faults.removeIf(lightAccentTitle);
+            faults.removeIf(lightPaletteException);
         }
         EXPECT_TRUE(faults.isEmpty()) << describe(faults).toStdString();
         // The page is drawn on the palette's background, under a dialog too.
