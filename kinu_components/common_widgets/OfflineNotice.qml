@@ -48,7 +48,8 @@ Rectangle {
 
             objectName: "offlineTryAgain"
             anchors.verticalCenter: parent.verticalCenter
-            implicitWidth: 120
+            // 120 by 40, wider where large text needs it.
+            implicitWidth: Math.max(120, implicitContentWidth + leftPadding + rightPadding)
             implicitHeight: 40
             text: qsTr("TRY AGAIN")
             color: Theme.colors.onAccent

@@ -65,9 +65,21 @@ Popup {
             }
 
             Row {
+                id: countdownRow
+
+                // The texts are 100 wide, wider when large text needs it;
+                // then the 40 beside them give way (down to 12) so that the
+                // row keeps inside the screen.
+                readonly property real textsWidth: Math.max(100, getReady.implicitWidth,
+                                                            countdown.implicitWidth)
+                readonly property real gap: Math.max(12, Math.min(40, (parent.width - previewBack.width
+                                                                      - previewNext.width - textsWidth) / 2))
+
                 anchors.horizontalCenter: parent.horizontalCenter
 
                 RoundedSvgButton {
+                    id: previewBack
+
                     objectName: "previewBack"
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Back")
@@ -79,11 +91,13 @@ Popup {
 
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
-                    leftPadding: 40
-                    rightPadding: 40
+                    leftPadding: countdownRow.gap
+                    rightPadding: countdownRow.gap
 
                     Text {
-                        width: 100
+                        id: getReady
+
+                        width: countdownRow.textsWidth
                         horizontalAlignment: Text.AlignHCenter
                         text: qsTr("get ready")
                         font.family: Theme.text.labelMedium.family
@@ -94,8 +108,10 @@ Popup {
                     }
 
                     Text {
+                        id: countdown
+
                         objectName: "previewCountdown"
-                        width: 100
+                        width: countdownRow.textsWidth
                         horizontalAlignment: Text.AlignHCenter
                         text: preview.countdownText
                         textFormat: Text.PlainText
@@ -107,6 +123,8 @@ Popup {
                 }
 
                 RoundedSvgButton {
+                    id: previewNext
+
                     objectName: "previewNext"
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Next")

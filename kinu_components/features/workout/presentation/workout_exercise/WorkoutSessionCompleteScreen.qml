@@ -75,7 +75,10 @@ Rectangle {
                     id: card
 
                     anchors.centerIn: parent
-                    width: parent.width - 160
+                    // 80 inside either side, less (down to 16) where large
+                    // text makes "Complete" wider.
+                    width: Math.min(parent.width - 32,
+                                    Math.max(parent.width - 160, completeText.implicitWidth))
                     spacing: 8
 
                     Text {
@@ -92,8 +95,11 @@ Rectangle {
                     }
 
                     Text {
+                        id: completeText
+
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
                         text: qsTr("Complete")
                         textFormat: Text.PlainText
                         font: Theme.text.headlineLarge

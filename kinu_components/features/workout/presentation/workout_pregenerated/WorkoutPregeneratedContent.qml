@@ -35,6 +35,11 @@ StackScaffold {
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
                 anchors.horizontalCenter: parent.horizontalCenter
+                // Centred clear of the back button (24 from the side, 35
+                // wide, 12 of gap) on either side; large text wraps.
+                width: parent.width - 2 * (24 + 35 + 12)
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
                 text: qsTr("Your Sessions")
                 font: Theme.text.headlineLarge
                 color: Theme.colors.session

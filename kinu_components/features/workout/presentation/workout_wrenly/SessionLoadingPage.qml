@@ -26,7 +26,8 @@ KinuPage {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
+            // A word longer than the line (large text) breaks where it must.
+            wrapMode: Text.Wrap
             text: qsTr("building your session")
             textFormat: Text.PlainText
             font: Theme.text.displayLarge
