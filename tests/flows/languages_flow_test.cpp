@@ -6,7 +6,7 @@
 
 #include "component_mount.h"
 #include "demo_backend_flow.h"
-#include "layout_check.h"
+#include "layout_audit.h"
 
 #include <module/pseudo_translator.h>
 

@@ -113,6 +113,15 @@ std::vector<TourStop> makeTour() {
         {"assessment_video_slider",
          [](TourFlow &f) { return f.openAssessment(101) && f.closeInfoSheet(); },
          QStringLiteral("videoSlider")},
+        // A two-sided assessment on its second side.
+        {"assessment_second_side",
+         [](TourFlow &f) {
+             const QString confirm = QStringLiteral("assessmentConfirm");
+             return f.openAssessment(102) && f.closeInfoSheet() &&
+                    f.slideTo(QStringLiteral("discreteSlider"), 1.0) && f.waitForEnabled(confirm) &&
+                    f.tapShown(confirm);
+         },
+         QStringLiteral("answerInput:assesment-right")},
         {"assessment_complete",
          [](TourFlow &f) {
              return f.openAssessment() && f.closeInfoSheet() &&
@@ -176,6 +185,16 @@ std::vector<TourStop> makeTour() {
                     f.h().waitForRoute(QStringLiteral("prescription"));
          },
          QStringLiteral("videoControlsPlayPause")},
+        {"prescription_info",
+         [](TourFlow &f) {
+             return f.openPage("prescriptions") &&
+                    f.tapShown(QStringLiteral("prescriptionTile:0")) &&
+                    f.h().waitForRoute(QStringLiteral("prescription")) &&
+                    f.waitFor(QStringLiteral("videoControlsPlayPause")) &&
+                    f.tapShown(QStringLiteral("prescriptionInfo")) &&
+                    f.waitForOpaque(QStringLiteral("prescriptionInstructions"));
+         },
+         QStringLiteral("prescriptionInstructions")},
         {"audio_settings",
          [](TourFlow &f) {
              return f.openPage("prescriptions") &&
@@ -263,6 +282,15 @@ std::vector<TourStop> makeTour() {
          },
          QStringLiteral("healthScoreContent")},
 
+        {"health_score_error",
+         [](TourFlow &f) {
+             f.backend->setFault("/api/v1/movement_health/score", {.status = 500});
+             return f.openPage("movement-health-dashboard") &&
+                    f.tapShown(QStringLiteral("dashboardTile:health-score")) &&
+                    f.h().waitForRoute(QStringLiteral("health-score"));
+         },
+         QStringLiteral("errorGoBack")},
+
         // Ready-made sessions.
         {"minis_loading",
          [](TourFlow &f) {
@@ -283,6 +311,29 @@ std::vector<TourStop> makeTour() {
          QStringLiteral("sessionBuilderLoading")},
         {"builder", [](TourFlow &f) { return f.openPage("workout"); },
          QStringLiteral("question-0")},
+        // The first question opened onto its choices.
+        {"builder_question_open",
+         [](TourFlow &f) {
+             if (!f.openPage("workout") || !f.waitFor(QStringLiteral("question-0"))) {
+                 return false;
+             }
+             const QList<QQuickItem *> header =
+                 itemsBelow(f.named(QStringLiteral("question-0")), [](QQuickItem *item) {
+                     return item->objectName() == QLatin1String("expandedTileHeader");
+                 });
+             const QList<QQuickItem *> body =
+                 itemsBelow(f.named(QStringLiteral("question-0")), [](QQuickItem *item) {
+                     return item->objectName() == QLatin1String("expandedTileBody");
+                 });
+             // Open once the body has grown to its choices (a 200 ms animation).
+             return !header.isEmpty() && !body.isEmpty() && f.ui().tap(header.constFirst(), 15s) &&
+                    f.ui().waitFor([&] {
+                        const QList<QQuickItem *> content = body.constFirst()->childItems();
+                        return !content.isEmpty() && content.constFirst()->height() > 0 &&
+                               body.constFirst()->height() == content.constFirst()->height() + 24;
+                    });
+         },
+         QStringLiteral("expandedTileBody")},
         {"builder_error",
          [](TourFlow &f) {
              f.backend->setFault("/api/v1/exercises/equipment", {.status = 500});
@@ -342,6 +393,14 @@ std::vector<TourStop> makeTour() {
                     f.advanceUntil(QStringLiteral("workoutSessionExercise"), 20s);
          },
          QStringLiteral("sessionExerciseName")},
+        {"session_exercise_info",
+         [](TourFlow &f) {
+             return f.startSession() &&
+                    f.advanceUntil(QStringLiteral("workoutSessionExercise"), 20s) &&
+                    f.tapShown(QStringLiteral("sessionExerciseInfo")) &&
+                    f.waitForOpaque(QStringLiteral("sessionExerciseInstructions"));
+         },
+         QStringLiteral("sessionExerciseInstructions")},
         {"session_exercise_leave",
          [](TourFlow &f) {
              return f.startSession() &&
@@ -506,6 +565,19 @@ bool TourFlow::waitForEnabled(const QString &objectName) {
         [&] {
             QQuickItem *item = named(objectName);
             return item != nullptr && item->isEnabled();
+        },
+        15s);
+}
+
+bool TourFlow::waitForOpaque(const QString &objectName) {
+    return ui().waitFor(
+        [&] {
+            QQuickItem *item = named(objectName);
+            qreal opacity = item != nullptr ? 1.0 : 0.0;
+            for (QQuickItem *at = item; at != nullptr; at = at->parentItem()) {
+                opacity *= at->opacity();
+            }
+            return opacity == 1.0;
         },
         15s);
 }

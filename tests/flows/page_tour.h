@@ -117,6 +117,9 @@ public:
     // Waits until the item is there and enabled (a confirm button, once an
     // answer has been given).
     bool waitForEnabled(const QString &objectName);
+    // Waits until the item has faded in wholly (an opened panel, the
+    // instructions in place of a player's controls).
+    bool waitForOpaque(const QString &objectName);
     // Moves the clock on in steps, for at most `limit`, until `objectName` is
     // shown; then waits for it as long as an answer of the backend takes.
     bool advanceUntil(const QString &objectName, std::chrono::milliseconds limit);

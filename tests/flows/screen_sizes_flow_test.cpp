@@ -1,10 +1,11 @@
-// Every page and dialog on the phones and the tablet the module meets: each
-// is opened as a user reaches it, then shown at each screen size; no control
-// may lie outside the window where scrolling cannot bring it, under another
-// control, or under a text, and no text may be drawn over another. The small
-// phone and the tablet are photographed for each. The test runs at the
-// device pixel ratio of its process (QT_SCALE_FACTOR; ctest runs it at 1, 2
-// and 3), where the drop shadows must also be drawn from enough pixels.
+// Every stop of the page tour on the phones and the tablet the module meets:
+// each is reached as a user reaches it, then shown at each screen size; no
+// control may lie outside the window where scrolling cannot bring it, no
+// text may be clipped or cut off, nothing drawn over another, and no video
+// may run under the footer. The small phone and the tablet are photographed
+// for each. The test runs at the device pixel ratio of its process
+// (QT_SCALE_FACTOR; ctest runs it at 1, 2 and 3), where the drop shadows must
+// also be drawn from enough pixels.
 
 #include "page_tour.h"
 
@@ -12,6 +13,7 @@
 
 #include <QtQuick/QQuickWindow>
 
+#include <functional>
 #include <map>
 
 namespace kinu::testing {
@@ -50,8 +52,8 @@ const std::map<std::string, Expectations> &expectations() {
          {.whole = {QStringLiteral("completeCard"), QStringLiteral("completeFrame")},
           .apart = {{QStringLiteral("seeAllAssessments"), QStringLiteral("completeFrame")}}}},
         {"audio_settings", {.readable = {QStringLiteral("dialogContent")}}},
-        {"prescription_preview",
-         {.apart = {{QStringLiteral("previewVideo"), QStringLiteral("poweredBy")}}}},
+        {"prescription_info", {.whole = {QStringLiteral("prescriptionInstructions")}}},
+        {"session_exercise_info", {.whole = {QStringLiteral("sessionExerciseInstructions")}}},
         {"relief_welcome", {.readable = {QStringLiteral("reliefScroll")}}},
         {"minis", {.readable = {QStringLiteral("workoutsGrid")}}},
         {"session_phase", {.readable = {QStringLiteral("sessionPhaseCard")}}},
@@ -59,10 +61,66 @@ const std::map<std::string, Expectations> &expectations() {
     return byStop;
 }
 
+// Whether `item` lies in a list that scrolls and does not hold `other`, so
+// that scrolling moves it away from `other`.
+bool scrollsAway(const QQuickItem *item, const QQuickItem *other) {
+    for (const QQuickItem *at = item->parentItem(); at != nullptr; at = at->parentItem()) {
+        if (at->inherits("QQuickFlickable") && at->property("interactive").toBool() &&
+            at->property("contentHeight").toReal() > at->height() + 1 && !at->isAncestorOf(other)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The objectName of the nearest named item around `item`.
+QString namedAncestor(const QQuickItem *item) {
+    for (const QQuickItem *at = item; at != nullptr; at = at->parentItem()) {
+        if (!at->objectName().isEmpty()) {
+            return at->objectName();
+        }
+    }
+    return {};
+}
+
+bool inPopupLayer(const QQuickItem *item) {
+    for (const QQuickItem *at = item; at != nullptr; at = at->parentItem()) {
+        if (at->inherits("QQuickOverlay")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 class ScreenSizes : public TourWalk {
 protected:
+    // The items drawn now for which `match` holds; over a dialog, those of
+    // the dialog only.
+    QList<QQuickItem *> drawn(bool modal, const std::function<bool(QQuickItem *)> &match) {
+        return itemsBelow(h().window()->contentItem(), [&](QQuickItem *item) {
+            return item->isVisible() && match(item) && drawnPart(item).has_value() &&
+                   (!modal || inPopupLayer(item));
+        });
+    }
+
+    // No video runs under the footer where scrolling cannot bring it out.
+    void expectVideosClearOfTheFooter(bool modal) {
+        const QList<QQuickItem *> footers = drawn(modal, [](QQuickItem *item) {
+            return item->objectName() == QLatin1String("poweredBy");
+        });
+        const QList<QQuickItem *> videos =
+            drawn(modal, [](QQuickItem *item) { return item->inherits("QQuickVideoOutput"); });
+        for (QQuickItem *video : videos) {
+            for (QQuickItem *footer : footers) {
+                EXPECT_TRUE(scrollsAway(video, footer) || drawnApart(video, footer))
+                    << "the video of " << namedAncestor(video).toStdString()
+                    << " runs under the footer";
+            }
+        }
+    }
+
     // Shows the stop at every size and audits it there.
-    void walk(const QString &stop, const Expectations &expected) {
+    void walk(const QString &stop, bool modal, const Expectations &expected) {
         const qreal ratio = h().window()->devicePixelRatio();
         for (const ScreenSize &s : kSizes) {
             const QString where = QStringLiteral("%1 at %2x%3 @%4x")
@@ -81,6 +139,7 @@ protected:
             EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
             const QStringList coarse = coarsePictures(h().window());
             EXPECT_TRUE(coarse.isEmpty()) << coarse.join('\n').toStdString();
+            expectVideosClearOfTheFooter(modal);
             for (const QString &name : expected.whole) {
                 QQuickItem *item = named(name);
                 EXPECT_TRUE(item != nullptr && reachableByScrolling(item)) << name.toStdString();
@@ -112,7 +171,7 @@ TEST_P(ScreenSizes, FitsOrScrolls) {
     const TourStop &stop = GetParam();
     ASSERT_TRUE(reach(stop));
     const auto expected = expectations().find(stop.name);
-    walk(QString::fromStdString(stop.name),
+    walk(QString::fromStdString(stop.name), stop.modal,
          expected != expectations().end() ? expected->second : Expectations());
 }
 

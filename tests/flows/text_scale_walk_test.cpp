@@ -5,7 +5,7 @@
 
 #include "page_tour.h"
 
-#include <layout_check.h>
+#include <layout_audit.h>
 
 #include <QtQuick/QQuickWindow>
 

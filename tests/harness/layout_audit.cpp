@@ -1,10 +1,14 @@
 #include "layout_audit.h"
 
+#include <QtCore/QPair>
+#include <QtCore/QSet>
+#include <QtCore/QVariant>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace kinu::testing {
 
@@ -12,15 +16,27 @@ namespace {
 
 // Overlaps and overhangs of up to this many pixels are rounding, not faults.
 constexpr qreal kSlack = 2.0;
+// A text may paint a pixel past its box: text metrics round to whole pixels.
+constexpr qreal kTextSlack = 1.0;
 
 bool isControl(const QQuickItem *item) {
-    return item->inherits("QQuickAbstractButton") || item->inherits("QQuickSlider") ||
-           item->inherits("QQuickComboBox") || item->inherits("QQuickTextInput") ||
-           item->inherits("QQuickTextEdit");
+    static const char *const kControls[] = {
+        "QQuickAbstractButton", "QQuickSlider", "QQuickRangeSlider", "QQuickComboBox",
+        "QQuickSpinBox",        "QQuickDial",   "QQuickTextInput",   "QQuickTextEdit",
+    };
+    for (const char *name : kControls) {
+        if (item->inherits(name)) {
+            return true;
+        }
+    }
+    return false;
 }
 
+// A text item that shows a text (a text field too: it is a control as well).
 bool isText(const QQuickItem *item) {
-    return item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty();
+    return (item->inherits("QQuickText") || item->inherits("QQuickTextInput") ||
+            item->inherits("QQuickTextEdit")) &&
+           !item->property("text").toString().trimmed().isEmpty();
 }
 
 qreal effectiveOpacity(const QQuickItem *item) {
@@ -31,25 +47,38 @@ qreal effectiveOpacity(const QQuickItem *item) {
     return opacity;
 }
 
-QString nameOf(const QQuickItem *item) {
-    if (!item->objectName().isEmpty()) {
-        return item->objectName();
-    }
-    const QString text = item->property("text").toString();
-    if (!text.isEmpty()) {
-        return QStringLiteral("\"%1\"").arg(text.left(40));
-    }
-    const QString accessible = item->property("accessibleName").toString();
-    return QStringLiteral("%1 %2").arg(QString::fromLatin1(item->metaObject()->className()),
-                                       accessible);
+qreal number(const QQuickItem *item, const char *property) {
+    return item->property(property).toReal();
 }
 
-QString describe(const QRectF &r) {
+QString describe(const QQuickItem *item) {
+    QString name = item->objectName();
+    const QString text = item->property("text").toString();
+    QString what = QString::fromLatin1(item->metaObject()->className());
+    what = what.section(QLatin1Char('_'), 0, 0);
+    if (!name.isEmpty()) {
+        what += QStringLiteral(" \"%1\"").arg(name);
+    }
+    if (!text.isEmpty()) {
+        what += QStringLiteral(" '%1'").arg(text.left(60));
+    }
+    if (name.isEmpty() && text.isEmpty()) {
+        for (const QQuickItem *at = item->parentItem(); at != nullptr; at = at->parentItem()) {
+            if (!at->objectName().isEmpty()) {
+                what += QStringLiteral(" in \"%1\"").arg(at->objectName());
+                break;
+            }
+        }
+    }
+    return what;
+}
+
+QString rectText(const QRectF &rect) {
     return QStringLiteral("(%1,%2 %3x%4)")
-        .arg(r.x(), 0, 'f', 0)
-        .arg(r.y(), 0, 'f', 0)
-        .arg(r.width(), 0, 'f', 0)
-        .arg(r.height(), 0, 'f', 0);
+        .arg(rect.x(), 0, 'f', 0)
+        .arg(rect.y(), 0, 'f', 0)
+        .arg(rect.width(), 0, 'f', 0)
+        .arg(rect.height(), 0, 'f', 0);
 }
 
 // The part of `item` drawn inside the window and every clipping ancestor.
@@ -67,6 +96,19 @@ std::optional<QRectF> visiblePart(const QQuickItem *item, const QQuickWindow *wi
     return part;
 }
 
+// The part of the window the item may draw in: the window cut by every
+// clipping ancestor.
+QRectF drawableArea(const QQuickItem *item) {
+    const QQuickWindow *window = item->window();
+    QRectF area(QPointF(0, 0), window != nullptr ? QSizeF(window->size()) : QSizeF(1e6, 1e6));
+    for (const QQuickItem *at = item->parentItem(); at != nullptr; at = at->parentItem()) {
+        if (at->clip()) {
+            area &= at->mapRectToScene(at->boundingRect());
+        }
+    }
+    return area;
+}
+
 bool isAncestor(const QQuickItem *ancestor, const QQuickItem *item) {
     for (const QQuickItem *at = item->parentItem(); at != nullptr; at = at->parentItem()) {
         if (at == ancestor) {
@@ -76,13 +118,15 @@ bool isAncestor(const QQuickItem *ancestor, const QQuickItem *item) {
     return false;
 }
 
-const QQuickItem *controlAround(const QQuickItem *item) {
-    for (const QQuickItem *at = item->parentItem(); at != nullptr; at = at->parentItem()) {
+// The control a text or control belongs to: the nearest control around it,
+// or the item itself. A label and its button are one thing to overlap with.
+const QQuickItem *ownerOf(const QQuickItem *item) {
+    for (const QQuickItem *at = item; at != nullptr; at = at->parentItem()) {
         if (isControl(at)) {
             return at;
         }
     }
-    return nullptr;
+    return item;
 }
 
 // A control that covers its parent (a card's tap surface) stands for the
@@ -179,10 +223,186 @@ bool reachable(const QQuickItem *item, const QQuickWindow *window) {
         .contains(inScene);
 }
 
-struct Shown {
-    QQuickItem *item;
-    QRectF part;
+bool scrollsSideways(const QQuickItem *item) {
+    for (const QQuickItem *at = item->parentItem(); at != nullptr; at = at->parentItem()) {
+        if (at->inherits("QQuickFlickable") &&
+            number(at, "contentWidth") > at->width() + kTextSlack) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The rectangle the text's glyphs cover, in the item's own coordinates: its
+// content size placed by its alignment inside its box.
+QRectF paintedTextRect(const QQuickItem *item) {
+    const qreal width = number(item, "contentWidth");
+    const qreal height = number(item, "contentHeight");
+    const int horizontal = item->property("effectiveHorizontalAlignment").toInt();
+    const int vertical = item->property("verticalAlignment").toInt();
+    qreal x = 0;
+    if (horizontal & Qt::AlignRight) {
+        x = item->width() - width;
+    } else if (horizontal & Qt::AlignHCenter) {
+        x = (item->width() - width) / 2;
+    }
+    qreal y = 0;
+    if (vertical & Qt::AlignBottom) {
+        y = item->height() - height;
+    } else if (vertical & Qt::AlignVCenter) {
+        y = (item->height() - height) / 2;
+    }
+    return QRectF(x, y, width, height);
+}
+
+// Whether `above` is painted after `below`: of the two branches from their
+// nearest common ancestor, the one higher in z or, at the same z, later among
+// its siblings. An item is painted before what it holds.
+bool paintedAbove(const QQuickItem *above, const QQuickItem *below) {
+    if (isAncestor(below, above)) {
+        return true;
+    }
+    if (isAncestor(above, below)) {
+        return false;
+    }
+    for (const QQuickItem *a = above; a->parentItem() != nullptr; a = a->parentItem()) {
+        const QQuickItem *parent = a->parentItem();
+        if (!isAncestor(parent, below)) {
+            continue;
+        }
+        const QQuickItem *b = below;
+        while (b->parentItem() != parent) {
+            b = b->parentItem();
+        }
+        if (a->z() != b->z()) {
+            return a->z() > b->z();
+        }
+        const QList<QQuickItem *> siblings = parent->childItems();
+        return siblings.indexOf(const_cast<QQuickItem *>(a)) >
+               siblings.indexOf(const_cast<QQuickItem *>(b));
+    }
+    return false;
+}
+
+// One thing drawn: a text (by its painted text) or a control (by its box),
+// cut to what the window shows of it.
+struct Drawn {
+    const QQuickItem *item;
+    QRectF rect;
+    bool text;
 };
+
+void checkText(const QQuickItem *item, QStringList &faults, std::vector<Drawn> &drawn) {
+    const QRectF area = drawableArea(item);
+    const QRectF box = item->mapRectToScene(item->boundingRect());
+    if (!box.intersects(area)) {
+        return;
+    }
+    const bool elides =
+        item->property("elide").toInt() != Qt::ElideNone || item->property("truncated").toBool();
+    const QRectF painted = paintedTextRect(item);
+    if (!elides) {
+        if (painted.width() > item->width() + kTextSlack) {
+            faults << QStringLiteral("clipped: %1 is %2 wide in a box %3 wide")
+                          .arg(describe(item))
+                          .arg(painted.width(), 0, 'f', 0)
+                          .arg(item->width(), 0, 'f', 0);
+        }
+        if (painted.height() > item->height() + kTextSlack) {
+            faults << QStringLiteral("clipped: %1 is %2 high in a box %3 high")
+                          .arg(describe(item))
+                          .arg(painted.height(), 0, 'f', 0)
+                          .arg(item->height(), 0, 'f', 0);
+        }
+    }
+    const QRectF inScene = item->mapRectToScene(painted);
+    if (!scrollsSideways(item) && (inScene.left() < area.left() - kTextSlack ||
+                                   inScene.right() > area.right() + kTextSlack)) {
+        faults << QStringLiteral("cut off: %1 %2 runs past %3")
+                      .arg(describe(item), rectText(inScene), rectText(area));
+    }
+    const QRectF shown = inScene & area;
+    if (!shown.isEmpty()) {
+        drawn.push_back({item, shown, true});
+    }
+}
+
+void collect(const QQuickItem *item, const QQuickWindow *window, QStringList &faults,
+             std::vector<Drawn> &drawn) {
+    if (!item->isVisible() || effectiveOpacity(item) <= 0.0) {
+        return;
+    }
+    if (isControl(item) && item->isEnabled() && !reachable(item, window)) {
+        faults << QStringLiteral("outside: %1 %2 lies outside the window")
+                      .arg(describe(item), rectText(item->mapRectToScene(item->boundingRect())));
+    }
+    if (isText(item)) {
+        checkText(item, faults, drawn);
+    } else if (isControl(item)) {
+        if (const auto part = visiblePart(item, window)) {
+            drawn.push_back({item, *part, false});
+        }
+    }
+    for (const QQuickItem *child : item->childItems()) {
+        collect(child, window, faults, drawn);
+    }
+}
+
+// Whether two things that meet are meant to: parts of one control, one
+// drawn on a surface that stands for the other's parent, one sitting wholly
+// on a control drawn beneath it, or one that scrolls clear of the other.
+bool meantToMeet(const Drawn &a, const Drawn &b, const QRectF &common) {
+    const QQuickItem *ownerA = ownerOf(a.item);
+    const QQuickItem *ownerB = ownerOf(b.item);
+    if (ownerA == ownerB || isAncestor(ownerA, ownerB) || isAncestor(ownerB, ownerA)) {
+        return true;
+    }
+    // A control that covers its parent (a card's tap surface) stands for the
+    // parent: what the parent holds is drawn on the control, not under it.
+    const QQuickItem *surfaceA = isControl(ownerA) ? surfaceOwner(ownerA) : ownerA;
+    const QQuickItem *surfaceB = isControl(ownerB) ? surfaceOwner(ownerB) : ownerB;
+    if (isAncestor(surfaceA, b.item) || isAncestor(surfaceB, a.item)) {
+        return true;
+    }
+    // A title on its tile's header, a button on a card: wholly inside a
+    // control, and drawn above it. Two texts never sit on each other.
+    const auto sitsOn = [&](const Drawn &inner, const Drawn &outer) {
+        return !outer.text && common == inner.rect && paintedAbove(inner.item, outer.item);
+    };
+    if (sitsOn(a, b) || sitsOn(b, a)) {
+        return true;
+    }
+    return partedByScrolling(a.item, a.rect, b.item, b.rect);
+}
+
+QQuickItem *findOverlay(QQuickItem *item, int depth) {
+    if (item->inherits("QQuickOverlay")) {
+        return item;
+    }
+    if (depth == 0) {
+        return nullptr;
+    }
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findOverlay(child, depth - 1)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The popup layer when a popup is open, else none.
+QQuickItem *openPopupLayer(QQuickWindow *window) {
+    QQuickItem *overlay = findOverlay(window->contentItem(), 3);
+    if (overlay == nullptr) {
+        return nullptr;
+    }
+    for (QQuickItem *child : overlay->childItems()) {
+        if (child->isVisible() && child->inherits("QQuickPopupItem")) {
+            return overlay;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -226,11 +446,11 @@ QStringList coarsePictures(QQuickWindow *window) {
             if (coarseOrBroken) {
                 coarse << QStringLiteral(
                               "picture %1 of %2x%3 pixels, border %4, drawn over %5 at ratio %6")
-                              .arg(nameOf(item->parentItem()))
+                              .arg(describe(item->parentItem()))
                               .arg(pixels.width())
                               .arg(pixels.height())
                               .arg(border)
-                              .arg(describe(drawn))
+                              .arg(rectText(drawn))
                               .arg(ratio);
             }
         }
@@ -242,112 +462,44 @@ QStringList coarsePictures(QQuickWindow *window) {
     return coarse;
 }
 
-QStringList layoutFaults(QQuickWindow *window) {
+QStringList layoutFaults(QQuickItem *root) {
     QStringList faults;
-    if (window == nullptr) {
+    if (root == nullptr || root->window() == nullptr) {
         return faults;
     }
-    QQuickItem *root = window->contentItem();
-    while (root->parentItem() != nullptr) {
-        root = root->parentItem();
-    }
-
-    QList<QQuickItem *> controls, texts;
-    QList<QQuickItem *> popupControls, popupTexts;
-    bool popupShown = false;
-    std::function<void(QQuickItem *, bool)> visit = [&](QQuickItem *item, bool inOverlay) {
-        if (!item->isVisible() || item->opacity() <= 0.0) {
-            return;
-        }
-        if (inOverlay && item->inherits("QQuickPopupItem")) {
-            popupShown = true;
-        }
-        if (isControl(item) && item->isEnabled()) {
-            (inOverlay ? popupControls : controls).append(item);
-        }
-        if (isText(item)) {
-            (inOverlay ? popupTexts : texts).append(item);
-        }
-        for (QQuickItem *child : item->childItems()) {
-            visit(child, inOverlay || child->inherits("QQuickOverlay"));
-        }
-    };
-    visit(root, false);
-    if (popupShown) {
-        controls = popupControls;
-        texts = popupTexts;
-    }
-
-    QList<Shown> shownControls;
-    for (QQuickItem *control : std::as_const(controls)) {
-        if (effectiveOpacity(control) <= 0.0) {
-            continue;
-        }
-        if (!reachable(control, window)) {
-            faults << QStringLiteral("control %1 %2 lies outside the window")
-                          .arg(nameOf(control),
-                               describe(control->mapRectToScene(control->boundingRect())));
-        }
-        if (const auto part = visiblePart(control, window)) {
-            shownControls.append({control, *part});
-        }
-    }
-    for (qsizetype i = 0; i < shownControls.size(); ++i) {
-        for (qsizetype j = i + 1; j < shownControls.size(); ++j) {
-            const Shown &a = shownControls[i];
-            const Shown &b = shownControls[j];
-            const QQuickItem *ownerA = surfaceOwner(a.item);
-            const QQuickItem *ownerB = surfaceOwner(b.item);
-            if (isAncestor(ownerA, b.item) || isAncestor(ownerB, a.item)) {
+    std::vector<Drawn> drawn;
+    collect(root, root->window(), faults, drawn);
+    // Each two owners are reported once, by the first of their items that meet.
+    QSet<QPair<const QQuickItem *, const QQuickItem *>> reported;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            const Drawn &a = drawn[i];
+            const Drawn &b = drawn[j];
+            const QRectF common = a.rect & b.rect;
+            if (common.width() <= kSlack || common.height() <= kSlack) {
                 continue;
             }
-            if (overlapsMoreThanSlack(a.part, b.part) &&
-                !partedByScrolling(a.item, a.part, b.item, b.part)) {
-                faults << QStringLiteral("control %1 %2 and control %3 %4 overlap")
-                              .arg(nameOf(a.item), describe(a.part), nameOf(b.item),
-                                   describe(b.part));
-            }
-        }
-    }
-
-    QList<Shown> shownTexts;
-    for (QQuickItem *text : std::as_const(texts)) {
-        if (effectiveOpacity(text) <= 0.0) {
-            continue;
-        }
-        if (const auto part = visiblePart(text, window)) {
-            shownTexts.append({text, *part});
-        }
-    }
-    for (qsizetype i = 0; i < shownTexts.size(); ++i) {
-        for (qsizetype j = i + 1; j < shownTexts.size(); ++j) {
-            const Shown &a = shownTexts[i];
-            const Shown &b = shownTexts[j];
-            if (overlapsMoreThanSlack(a.part, b.part) &&
-                !partedByScrolling(a.item, a.part, b.item, b.part)) {
-                faults << QStringLiteral("text %1 %2 and text %3 %4 overlap")
-                              .arg(nameOf(a.item), describe(a.part), nameOf(b.item),
-                                   describe(b.part));
-            }
-        }
-    }
-    // A text over a control it is not part of is drawn over that control.
-    for (const Shown &text : std::as_const(shownTexts)) {
-        const QQuickItem *owner = controlAround(text.item);
-        for (const Shown &control : std::as_const(shownControls)) {
-            if (control.item == owner || isAncestor(surfaceOwner(control.item), text.item) ||
-                (owner != nullptr && isAncestor(owner, control.item))) {
+            const auto owners = qMakePair(ownerOf(a.item), ownerOf(b.item));
+            if (reported.contains(owners) || meantToMeet(a, b, common)) {
                 continue;
             }
-            if (overlapsMoreThanSlack(text.part, control.part) &&
-                !partedByScrolling(text.item, text.part, control.item, control.part)) {
-                faults << QStringLiteral("text %1 %2 and control %3 %4 overlap")
-                              .arg(nameOf(text.item), describe(text.part), nameOf(control.item),
-                                   describe(control.part));
-            }
+            reported.insert(owners);
+            faults << QStringLiteral("overlap: %1 %2 and %3 %4")
+                          .arg(describe(a.item), rectText(a.rect), describe(b.item),
+                               rectText(b.rect));
         }
     }
     return faults;
+}
+
+QStringList layoutFaults(QQuickWindow *window) {
+    if (window == nullptr) {
+        return {};
+    }
+    if (QQuickItem *popups = openPopupLayer(window)) {
+        return layoutFaults(popups);
+    }
+    return layoutFaults(window->contentItem());
 }
 
 } // namespace kinu::testing

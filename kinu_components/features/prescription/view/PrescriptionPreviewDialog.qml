@@ -65,21 +65,9 @@ Popup {
             }
 
             Row {
-                id: countdownRow
-
-                // The texts are 100 wide, wider when large text needs it;
-                // then the 40 beside them give way (down to 12) so that the
-                // row keeps inside the screen.
-                readonly property real textsWidth: Math.max(100, getReady.implicitWidth,
-                                                            countdown.implicitWidth)
-                readonly property real gap: Math.max(12, Math.min(40, (parent.width - previewBack.width
-                                                                      - previewNext.width - textsWidth) / 2))
-
                 anchors.horizontalCenter: parent.horizontalCenter
 
                 RoundedSvgButton {
-                    id: previewBack
-
                     objectName: "previewBack"
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Back")
@@ -90,14 +78,19 @@ Popup {
                 }
 
                 Column {
+                    // 100 wide, or as wide as the count-down's digits or a
+                    // longer "get ready" are drawn.
+                    readonly property real textWidth: Math.max(100, getReady.implicitWidth,
+                                                               countdown.implicitWidth)
+
                     anchors.verticalCenter: parent.verticalCenter
-                    leftPadding: countdownRow.gap
-                    rightPadding: countdownRow.gap
+                    leftPadding: 40
+                    rightPadding: 40
 
                     Text {
                         id: getReady
 
-                        width: countdownRow.textsWidth
+                        width: parent.textWidth
                         horizontalAlignment: Text.AlignHCenter
                         text: qsTr("get ready")
                         font.family: Theme.text.labelMedium.family
@@ -111,7 +104,7 @@ Popup {
                         id: countdown
 
                         objectName: "previewCountdown"
-                        width: countdownRow.textsWidth
+                        width: parent.textWidth
                         horizontalAlignment: Text.AlignHCenter
                         text: preview.countdownText
                         textFormat: Text.PlainText
@@ -123,8 +116,6 @@ Popup {
                 }
 
                 RoundedSvgButton {
-                    id: previewNext
-
                     objectName: "previewNext"
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Next")

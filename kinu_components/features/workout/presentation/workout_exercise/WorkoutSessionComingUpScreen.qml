@@ -73,8 +73,12 @@ Rectangle {
         }
 
         RoundedContainer {
+            // 300 square at most, smaller where a short screen leaves less
+            // room above the footer.
+            readonly property real room: root.height - footer.height - 8 - parent.y - y
+
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(300, parent.width - 72)
+            width: Math.max(0, Math.min(300, parent.width - 72, room))
             height: width
 
             CachedVideoPlayerWidget {
@@ -93,6 +97,8 @@ Rectangle {
     }
 
     PoweredByBottom {
+        id: footer
+
         anchors.bottom: parent.bottom
         width: parent.width
         backgroundColor: Theme.colors.kinuBeige

@@ -75,10 +75,11 @@ Rectangle {
                     id: card
 
                     anchors.centerIn: parent
-                    // 80 inside either side, less (down to 16) where large
-                    // text makes "Complete" wider.
-                    width: Math.min(parent.width - 32,
-                                    Math.max(parent.width - 160, completeText.implicitWidth))
+                    // 80 inside the card on either side; less (down to 16)
+                    // where "Complete" needs it: 160 on a small phone, its
+                    // text's width at large text.
+                    width: Math.min(parent.width - 32, Math.max(parent.width - 160, 160,
+                                                                completeText.implicitWidth))
                     spacing: 8
 
                     Text {

@@ -1,4 +1,4 @@
-#include "layout_check.h"
+#include "layout_audit.h"
 #include "ui_driver.h"
 
 #include <QtQml/QQmlApplicationEngine>
@@ -10,7 +10,7 @@
 
 namespace {
 
-using kinu::testing::layoutProblems;
+using kinu::testing::layoutFaults;
 using kinu::testing::UiDriver;
 
 // One scene per case: a 390-wide window holding the case's items.
@@ -65,9 +65,22 @@ const Case kCases[] = {
      R"(Button { width: 200; text: "Go" } Text { x: 180; text: "Label" })", "overlap: "},
     {"a title drawn on its tile's header",
      R"(Button { width: 200; height: 60 } Text { x: 20; y: 20; text: "Title" })", nullptr},
+    {"a text hidden under a button drawn over it",
+     R"(Text { x: 20; y: 20; text: "Under" } Button { width: 200; height: 60 })", "overlap: "},
+    {"two texts drawn over each other",
+     R"(Text { text: "First words" } Text { x: 10; text: "Second words" })", "overlap: "},
+    {"a button beyond the window's edge", R"(Button { x: 400; text: "Away" })", "outside: "},
+    {"a button below the end of a list it scrolls with",
+     R"(Flickable { width: 390; height: 200; contentHeight: 300; clip: true
+            Button { y: 400; text: "Past the end" } })",
+     "outside: "},
+    {"a button further down a list, reached by scrolling",
+     R"(Flickable { width: 390; height: 200; contentHeight: 600; clip: true
+            Button { y: 400; text: "Further down" } })",
+     nullptr},
 };
 
-TEST(LayoutCheck, FindsClippedAndOverlappingTexts) {
+TEST(LayoutAudit, FindsWhatIsOutOfReachClippedOrDrawnOverAnother) {
     for (const Case &c : kCases) {
         QQmlApplicationEngine engine;
         engine.loadData(scene(c.items));
@@ -76,7 +89,7 @@ TEST(LayoutCheck, FindsClippedAndOverlappingTexts) {
         ASSERT_NE(window, nullptr);
         UiDriver driver(window);
         ASSERT_TRUE(driver.waitForFrame()) << c.what;
-        const QStringList problems = layoutProblems(window);
+        const QStringList problems = layoutFaults(window);
         if (c.fault == nullptr) {
             EXPECT_TRUE(problems.isEmpty()) << c.what << ": " << problems.join('\n').toStdString();
         } else {
@@ -87,7 +100,7 @@ TEST(LayoutCheck, FindsClippedAndOverlappingTexts) {
     }
 }
 
-TEST(LayoutCheck, LooksOnlyAtAnOpenPopup) {
+TEST(LayoutAudit, LooksOnlyAtAnOpenPopup) {
     QQmlApplicationEngine engine;
     engine.loadData(scene(R"(
         Button { text: "First" } Button { x: 20; text: "Beneath" }
@@ -98,8 +111,8 @@ TEST(LayoutCheck, LooksOnlyAtAnOpenPopup) {
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     UiDriver driver(window);
     ASSERT_TRUE(driver.waitForFrame());
-    ASSERT_TRUE(driver.waitFor([&] { return !layoutProblems(window).isEmpty(); }));
-    const QStringList problems = layoutProblems(window);
+    ASSERT_TRUE(driver.waitFor([&] { return !layoutFaults(window).isEmpty(); }));
+    const QStringList problems = layoutFaults(window);
     ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
     EXPECT_TRUE(problems.first().startsWith("clipped: ")) << problems.first().toStdString();
 }
