@@ -282,6 +282,17 @@ std::vector<TourStop> makeTour() {
          },
          QStringLiteral("healthScoreContent")},
 
+        // Every body segment shown, the ring shrunk above them.
+        {"health_score_all_segments",
+         [](TourFlow &f) {
+             return f.openPage("movement-health-dashboard") &&
+                    f.tapShown(QStringLiteral("dashboardTile:health-score")) &&
+                    f.h().waitForRoute(QStringLiteral("health-score")) &&
+                    f.tapShown(QStringLiteral("healthScoreSeeAll")) &&
+                    f.waitFor(QStringLiteral("bodyFlag:5")) &&
+                    f.waitUntilStill(QStringLiteral("healthScoreRing"));
+         },
+         QStringLiteral("bodyFlag:5")},
         {"health_score_error",
          [](TourFlow &f) {
              f.backend->setFault("/api/v1/movement_health/score", {.status = 500});
@@ -578,6 +589,21 @@ bool TourFlow::waitForOpaque(const QString &objectName) {
                 opacity *= at->opacity();
             }
             return opacity == 1.0;
+        },
+        15s);
+}
+
+bool TourFlow::waitUntilStill(const QString &objectName) {
+    return ui().waitFor(
+        [&] {
+            QQuickItem *item = named(objectName);
+            if (item == nullptr) {
+                return false;
+            }
+            const QRectF before = item->mapRectToScene(item->boundingRect());
+            ui().waitForFrame();
+            return item == named(objectName) &&
+                   item->mapRectToScene(item->boundingRect()) == before;
         },
         15s);
 }

@@ -120,6 +120,9 @@ public:
     // Waits until the item has faded in wholly (an opened panel, the
     // instructions in place of a player's controls).
     bool waitForOpaque(const QString &objectName);
+    // Waits until the item stays where it is from one frame to the next (an
+    // animation that follows a change has come to rest).
+    bool waitUntilStill(const QString &objectName);
     // Moves the clock on in steps, for at most `limit`, until `objectName` is
     // shown; then waits for it as long as an answer of the backend takes.
     bool advanceUntil(const QString &objectName, std::chrono::milliseconds limit);
