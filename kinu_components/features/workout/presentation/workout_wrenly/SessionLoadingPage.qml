@@ -23,14 +23,13 @@ KinuPage {
         spacing: 16
         visible: loading.status === PageStatus.Loading
 
-        Text {
+        // A word longer than the line (large text) is drawn smaller.
+        WordFitText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            // A word longer than the line (large text) breaks where it must.
-            wrapMode: Text.Wrap
             text: qsTr("building your session")
             textFormat: Text.PlainText
-            font: Theme.text.displayLarge
+            textStyle: Theme.text.displayLarge
             color: Theme.colors.kinuNavy
             style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
             styleColor: Theme.colors.shadow
