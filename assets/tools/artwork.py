@@ -337,21 +337,27 @@ def empty_image_svg():
     return SVG_HEAD.format(w=120, h=120) + "\n".join(shapes) + "\n</svg>\n"
 
 
-def empty_video_svg():
+def empty_video_svg(mist=MIST, haze=HAZE, slate=SLATE, mark="#FFFFFF"):
     frame = rounded_rect_path(4, 4, 112, 77, 10)
-    shapes = [f'  <path d="{frame.svg_d()}" fill="{MIST}"/>']
+    shapes = [f'  <path d="{frame.svg_d()}" fill="{mist}"/>']
     for y in (10, 69):  # film perforations along the top and bottom edges
         for i in range(9):
             x = 12 + i * 12
-            shapes.append(f'  <rect x="{x}" y="{y}" width="6" height="6" rx="1.5" fill="{HAZE}"/>')
+            shapes.append(f'  <rect x="{x}" y="{y}" width="6" height="6" rx="1.5" fill="{haze}"/>')
     play = polygon((53, 31), (72, 42.5), (53, 54))
     shapes += [
-        f'  <circle cx="60" cy="42.5" r="18" fill="{SLATE}"/>',
-        f'  <path d="{play.svg_d()}" fill="#FFFFFF" stroke="#FFFFFF" stroke-width="3" '
+        f'  <circle cx="60" cy="42.5" r="18" fill="{slate}"/>',
+        f'  <path d="{play.svg_d()}" fill="{mark}" stroke="{mark}" stroke-width="3" '
         'stroke-linejoin="round"/>',
-        f'  <path d="{frame.svg_d()}" fill="none" stroke="{SLATE}" stroke-width="4"/>',
+        f'  <path d="{frame.svg_d()}" fill="none" stroke="{slate}" stroke-width="4"/>',
     ]
     return SVG_HEAD.format(w=120, h=85) + "\n".join(shapes) + "\n</svg>\n"
+
+
+# The film frame for the dark palette: dark greys, so that the palette's light
+# caption drawn over it keeps its contrast (at least 4.5:1 on every part).
+def empty_video_dark_svg():
+    return empty_video_svg(mist="#323946", haze="#3F4756", slate="#4A5264", mark="#1C2028")
 
 
 # ---------------------------------------------------------------------------
@@ -593,6 +599,7 @@ def main():
     files["kinu_logo_white.svg"] = logo_svg("#FFFFFF")
     files["empty_image.svg"] = empty_image_svg()
     files["empty_video.svg"] = empty_video_svg()
+    files["empty_video_dark.svg"] = empty_video_dark_svg()
     for name, text in files.items():
         (out / name).write_text(text, encoding="utf-8")
     (out / "kinu_logo_small.png").write_bytes(logo_png(48, "#172957"))

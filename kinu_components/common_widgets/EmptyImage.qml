@@ -17,7 +17,8 @@ Rectangle {
     Image {
         anchors.fill: parent
         anchors.margins: 8
-        source: "qrc:/assets/empty_video.svg"
+        // The dark palette draws the frame in dark greys under its light caption.
+        source: Theme.colors.dark ? "qrc:/assets/empty_video_dark.svg" : "qrc:/assets/empty_video.svg"
         sourceSize.width: width
         sourceSize.height: height
         fillMode: Image.PreserveAspectFit

@@ -19,9 +19,12 @@ KinuScaffold {
 
         RoundedContainer {
             width: parent.width
-            height: 230
+            // 230 high, higher where large text makes the message taller.
+            height: Math.max(230, message.implicitHeight + 48)
 
             Column {
+                id: message
+
                 x: 24
                 width: parent.width - 48
                 anchors.verticalCenter: parent.verticalCenter

@@ -3,8 +3,8 @@ import QtQuick.Controls.Basic
 import Kinu.Components
 
 // The application theme's filled button: 300 by 50 (narrower when the space
-// is), square corners, the theme's elevation (none with hideDropShadow),
-// text in the label-large style.
+// is, higher when large text wraps the label), square corners, the theme's
+// elevation (none with hideDropShadow), text in the label-large style.
 AbstractButton {
     id: root
 
@@ -12,7 +12,8 @@ AbstractButton {
     property color textColor: Theme.app.onPrimary
 
     implicitWidth: parent ? Math.min(Theme.app.buttonWidth, parent.width) : Theme.app.buttonWidth
-    implicitHeight: Theme.app.buttonHeight
+    // Higher where large text wraps the label.
+    implicitHeight: Math.max(Theme.app.buttonHeight, implicitContentHeight + topPadding + bottomPadding)
     padding: 8
     focusPolicy: Qt.TabFocus
     FocusRing {}
@@ -29,6 +30,9 @@ AbstractButton {
         opacity: root.enabled ? 1.0 : 0.38
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        // A label wider than the button (large text) wraps, to three lines at most.
+        wrapMode: Text.Wrap
+        maximumLineCount: 3
         elide: Text.ElideRight
     }
 

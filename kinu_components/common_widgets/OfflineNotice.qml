@@ -38,7 +38,7 @@ Rectangle {
             wrapMode: Text.WordWrap
             font.family: Theme.text.bodySmall.family
             font.pixelSize: Theme.text.bodySmall.pixelSize
-            color: "white"
+            color: Theme.colors.onAccent
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
@@ -48,10 +48,11 @@ Rectangle {
 
             objectName: "offlineTryAgain"
             anchors.verticalCenter: parent.verticalCenter
-            implicitWidth: 120
+            // 120 by 40, wider where large text needs it.
+            implicitWidth: Math.max(120, implicitContentWidth + leftPadding + rightPadding)
             implicitHeight: 40
             text: qsTr("TRY AGAIN")
-            color: "white"
+            color: Theme.colors.onAccent
             Accessible.name: qsTr("Try again")
             onClicked: noticeModel.tryAgain()
         }

@@ -193,6 +193,20 @@ TEST(ApplicationTheme, PrimaryColourAndAppBarMode) {
 
     EXPECT_EQ(ApplicationTheme::build("not a colour", false, "Volte", colors, text).primary,
               0xFF3E66B9u);
+
+    // Dark: the built-in primary is lightened, with dark text on its fills;
+    // the host's own stays.
+    const ColorTheme dark = ColorTheme::builtIn(ColorScheme::Dark);
+    for (const char *builtIn : {"#3E66B9", "3e66b9", "not a colour"}) {
+        const ApplicationTheme app =
+            ApplicationTheme::build(builtIn, false, "Volte", dark, text, ColorScheme::Dark);
+        EXPECT_EQ(app.primary, dark.assessments) << builtIn;
+        EXPECT_EQ(app.onPrimary, dark.onAccent) << builtIn;
+    }
+    const ApplicationTheme own =
+        ApplicationTheme::build("#112233", false, "Volte", dark, text, ColorScheme::Dark);
+    EXPECT_EQ(own.primary, 0xFF112233u);
+    EXPECT_EQ(own.onPrimary, 0xFFFFFFFFu);
 }
 
 TEST(StartPage, Table) {

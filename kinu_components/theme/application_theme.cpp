@@ -5,6 +5,8 @@
 #include <QtGui/QFontDatabase>
 #include <QtGui/QGuiApplication>
 
+#include <optional>
+
 namespace kinu {
 
 const QStringList &moduleFontFamilies() {
@@ -23,8 +25,18 @@ ApplicationTheme ApplicationTheme::build(const QString &primaryColor, bool isApp
         t.onSurface = 0xFFFFFFFF;
         t.pageBackground = 0xFF14171C;
     }
-    // An unreadable primary colour keeps the built-in one.
-    t.primary = HexColor::fromHex(primaryColor).value_or(t.primary);
+    // An unreadable primary colour keeps the built-in one. The built-in one
+    // is the light palette's assessments blue: the dark scheme lightens it,
+    // with dark marks on its fills, as it does the accents. A primary colour
+    // of the host's own is drawn as it is.
+    const std::optional<QRgb> given = HexColor::fromHex(primaryColor);
+    if (given && *given != t.primary) {
+        t.primary = *given;
+    } else if (scheme == ColorScheme::Dark) {
+        const ColorTheme dark = ColorTheme::builtIn(ColorScheme::Dark);
+        t.primary = dark.assessments;
+        t.onPrimary = dark.onAccent;
+    }
     t.appBarTransparent = isAppBarTransparent;
     t.appBarBackground = isAppBarTransparent ? 0x00000000 : t.primary;
     t.appBarForeground = isAppBarTransparent ? t.primary : 0xFFFFFFFF;

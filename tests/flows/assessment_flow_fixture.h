@@ -18,6 +18,7 @@
 #include <QtQuick/QQuickItem>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -109,13 +110,36 @@ protected:
         QQuickItem *slider = nullptr;
         if (!ui().waitFor(
                 [&] {
-                    slider = ui().findByObjectName(objectName);
-                    return slider != nullptr && slider->isEnabled() && slider->width() > 0;
+                    // On screen or scrolled below it; not one on a page
+                    // covered by another (those are disabled).
+                    const QList<QQuickItem *> found =
+                        itemsBelow(h().window()->contentItem(), [&](QQuickItem *item) {
+                            return item->objectName() == objectName && item->isVisible() &&
+                                   item->isEnabled() && item->width() > 0;
+                        });
+                    slider = found.isEmpty() ? nullptr : found.constFirst();
+                    return slider != nullptr;
                 },
                 15s)) {
             return std::nullopt;
         }
         settle(h());
+        // Large text can push the slider below the window (and under the
+        // button docked at its bottom): its page is scrolled to bring the
+        // slider to the middle of the view.
+        for (QQuickItem *view = slider->parentItem(); view != nullptr; view = view->parentItem()) {
+            if (view->inherits("QQuickFlickable")) {
+                const QRectF box = slider->mapRectToItem(view, slider->boundingRect());
+                if (box.bottom() > view->height() - 96) {
+                    const qreal end = view->property("contentHeight").toReal() - view->height();
+                    const qreal y =
+                        view->property("contentY").toReal() + box.center().y() - view->height() / 2;
+                    view->setProperty("contentY", std::clamp(y, qreal(0), std::max(qreal(0), end)));
+                    ui().waitForFrame();
+                }
+                break;
+            }
+        }
         // The handle (35 wide) travels over the track less its own width.
         const qreal handle = 35;
         const qreal x = handle / 2 + fraction * (slider->width() - handle);

@@ -1,9 +1,10 @@
 import QtQuick
 import Kinu.Components
 
-// The seconds left of an exercise, centred in a box 55 high, in display-medium
-// `color` with a raised shadow (none where the theme hides drop shadows). Folded,
-// the box closes to nothing over 500 ms, as it does while the instructions show.
+// The seconds left of an exercise, centred in a box 55 high (as high as the
+// text where large text needs more), in display-medium `color` with a raised
+// shadow (none where the theme hides drop shadows). Folded, the box closes to
+// nothing over 500 ms, as it does while the instructions show.
 Item {
     id: root
 
@@ -11,8 +12,9 @@ Item {
     property alias color: label.color
     property alias timerObjectName: label.objectName
     property bool folded: false
+    readonly property real openHeight: Math.max(55, label.implicitHeight)
 
-    height: folded ? 0 : 55
+    height: folded ? 0 : openHeight
     clip: true
 
     Behavior on height {

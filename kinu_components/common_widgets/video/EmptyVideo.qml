@@ -18,7 +18,7 @@ Item {
         Image {
             anchors.centerIn: parent
             height: Math.max(0, Math.min(85, panel.height - 16))
-            source: "qrc:/assets/empty_video.svg"
+            source: Theme.colors.dark ? "qrc:/assets/empty_video_dark.svg" : "qrc:/assets/empty_video.svg"
             sourceSize.height: 85
             fillMode: Image.PreserveAspectFit
         }

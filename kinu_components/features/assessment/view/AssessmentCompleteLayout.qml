@@ -126,7 +126,7 @@ DialogContent {
                 Rectangle {
                     anchors.fill: parent
                     radius: Theme.mediumRadius
-                    color: "white"
+                    color: Theme.colors.surface
                 }
 
                 IconStatus {
@@ -160,7 +160,7 @@ DialogContent {
                 width: 25 + Theme.smallRadius
                 height: 265
                 radius: Theme.smallRadius
-                color: "white"
+                color: Theme.colors.surface
             }
         }
 

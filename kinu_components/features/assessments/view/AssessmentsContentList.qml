@@ -49,6 +49,15 @@ Item {
             topMargin: listHeader.height
             bottomMargin: 24
 
+            // The header grows or shrinks with the text scale; a list shown
+            // at its top stays there, header in view.
+            property real laidOutTopMargin: topMargin
+            onTopMarginChanged: {
+                if (contentY <= originY - laidOutTopMargin + 0.5)
+                    contentY = originY - topMargin;
+                laidOutTopMargin = topMargin;
+            }
+
             Item {
                 id: listHeader
 

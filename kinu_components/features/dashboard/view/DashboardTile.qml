@@ -68,13 +68,12 @@ RoundedContainer {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
 
-            Text {
+            // A word wider than the tile (large text) is drawn smaller.
+            WordFitText {
                 width: parent.width
-                // A word wider than the tile (large text) breaks inside.
-                wrapMode: Text.Wrap
                 text: root.title
                 textFormat: Text.PlainText
-                font: Theme.text.headlineSmall
+                textStyle: Theme.text.headlineSmall
                 color: Theme.colors.kinuNavy
             }
 

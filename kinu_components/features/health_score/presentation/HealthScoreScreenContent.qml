@@ -97,6 +97,8 @@ StackScaffold {
                 }
 
                 HealthScoreRing {
+                    id: scoreRing
+
                     objectName: "healthScoreRing"
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: root.expanded ? 16 : 24
@@ -117,9 +119,23 @@ StackScaffold {
                         Resize {}
                     }
 
+                    TextMetrics {
+                        id: scoreMetrics
+
+                        font: scoreText.font
+                        text: scoreText.text
+                    }
+
                     Text {
+                        id: scoreText
+
                         objectName: "healthScoreValue"
                         anchors.centerIn: parent
+                        // Drawn smaller where large text would reach the
+                        // ring: the digits keep inside its hole.
+                        scale: Math.min(1, 0.9 * (scoreRing.width - 2 * scoreRing.strokeWidth)
+                                        / Math.max(1, Math.hypot(scoreMetrics.tightBoundingRect.width,
+                                                                 scoreMetrics.tightBoundingRect.height)))
                         text: root.score.toString()
                         Accessible.role: Accessible.StaticText
                         Accessible.name: root.spokenScore

@@ -140,9 +140,11 @@ KinuScaffold {
         anchors.fill: parent
         inset: 16
 
+        // The timer starts 104 from the top, lower when large text makes the
+        // title card taller.
         Item {
             width: 1
-            height: 104
+            height: Math.max(104, topBar.y + card.height + 12)
         }
 
         ExerciseTimer {

@@ -34,14 +34,13 @@ Column {
         }
     }
 
-    Text {
+    // A word wider than the tile (large text) is drawn smaller.
+    WordFitText {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
-        // A word wider than the tile (large text) breaks inside.
-        wrapMode: Text.Wrap
         text: root.name
         textFormat: Text.PlainText
-        font: Theme.text.bodyMedium
+        textStyle: Theme.text.bodyMedium
         color: Theme.text.bodyColor
     }
 }

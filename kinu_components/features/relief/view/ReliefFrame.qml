@@ -80,7 +80,8 @@ Item {
                 }
             }
 
-            Text {
+            // A word longer than the line (large text) is drawn smaller.
+            WordFitText {
                 id: titleText
 
                 objectName: "reliefTitle"
@@ -90,10 +91,9 @@ Item {
                 anchors.topMargin: scroller.titleGap
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
                 text: root.title
-                font: Theme.text.headlineLarge
+                textStyle: Theme.text.headlineLarge
                 color: Theme.colors.kinuNavy
             }
 

@@ -4,7 +4,9 @@ import Kinu.Components
 // A summary row of the session's end: a white card with the medium corners
 // and a drop shadow, 24 inside, holding the tinted `icon` (one share of the
 // width), `title` (three shares) and `value` (two shares), and the done badge
-// (one share). `completed` is set by every use and changes nothing.
+// (one share). Where a word of the title or the value is wider than its
+// shares (large text), the value goes under the title, both five shares
+// wide. `completed` is set by every use and changes nothing.
 Item {
     id: root
 
@@ -26,15 +28,34 @@ Item {
         shadowOffsetY: 3
         shadowBlur: 6
 
-        Row {
+        Item {
             id: row
 
             readonly property real share: width / 7
+            readonly property bool stacked: widestWord(titleMetrics, root.title) > share * 3
+                                            || widestWord(valueMetrics, root.value) > share * 2
+
+            function widestWord(metrics: FontMetrics, text: string): real {
+                return Math.max(0, ...text.split(/\s+/).map(word => metrics.advanceWidth(word)));
+            }
 
             x: 24
             y: 24
             width: root.width - 48
-            height: Math.max(titleText.implicitHeight, valueText.implicitHeight, 25)
+            height: stacked ? titleText.implicitHeight + 4 + valueText.implicitHeight
+                            : Math.max(titleText.implicitHeight, valueText.implicitHeight, 25)
+
+            FontMetrics {
+                id: titleMetrics
+
+                font: titleText.font
+            }
+
+            FontMetrics {
+                id: valueMetrics
+
+                font: valueText.font
+            }
 
             Item {
                 width: row.share
@@ -49,35 +70,51 @@ Item {
                 }
             }
 
-            Text {
-                id: titleText
+            // Each text is centred in a box as high as the row, or, stacked,
+            // as high as itself.
+            Item {
+                x: row.share
+                width: row.share * (row.stacked ? 5 : 3)
+                height: row.stacked ? titleText.implicitHeight : row.height
 
-                width: row.share * 3
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.title
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-                textFormat: Text.PlainText
-                wrapMode: Text.WordWrap
-                font: Theme.text.titleLarge
-                color: Theme.colors.kinuNavy
-            }
+                Text {
+                    id: titleText
 
-            Text {
-                id: valueText
-
-                width: row.share * 2
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.value
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-                textFormat: Text.PlainText
-                wrapMode: Text.WordWrap
-                font: Theme.text.bodyMedium
-                color: Theme.text.bodyColor
+                    width: parent.width
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.title
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font: Theme.text.titleLarge
+                    color: Theme.colors.kinuNavy
+                }
             }
 
             Item {
+                x: row.share * (row.stacked ? 1 : 4)
+                y: row.stacked ? titleText.implicitHeight + 4 : 0
+                width: row.share * (row.stacked ? 5 : 2)
+                height: row.stacked ? valueText.implicitHeight : row.height
+
+                Text {
+                    id: valueText
+
+                    width: parent.width
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.value
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font: Theme.text.bodyMedium
+                    color: Theme.text.bodyColor
+                }
+            }
+
+            Item {
+                x: row.share * 6
                 width: row.share
                 height: row.height
 

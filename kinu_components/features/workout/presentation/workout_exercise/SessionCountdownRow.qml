@@ -2,19 +2,27 @@ import QtQuick
 import Kinu.Components
 
 // The top row of the phase and coming-up screens: a round back button, the
-// `label` over the count-down, and a round next button.
+// `label` over the count-down, and a round next button, 40 apart. The texts'
+// column is 110 wide, wider when large text needs it; then the gaps give way
+// (down to 12) so that the row keeps inside its parent.
 Row {
     id: root
 
     property string label
     property string timerText
 
+    readonly property real textsWidth: Math.max(110, labelText.implicitWidth,
+                                                timer.implicitWidth)
+
     signal back
     signal next
 
-    spacing: 40
+    spacing: parent ? Math.max(12, Math.min(40, (parent.width - backButton.width
+                                                 - nextButton.width - textsWidth) / 2)) : 40
 
     RoundedSvgButton {
+        id: backButton
+
         objectName: "sessionBack"
         anchors.verticalCenter: parent.verticalCenter
         text: qsTr("Back")
@@ -25,9 +33,11 @@ Row {
     }
 
     Column {
-        width: 110
+        width: root.textsWidth
 
         Text {
+            id: labelText
+
             objectName: "sessionCountdownLabel"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -40,6 +50,8 @@ Row {
         }
 
         Text {
+            id: timer
+
             objectName: "sessionCountdown"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -55,6 +67,8 @@ Row {
     }
 
     RoundedSvgButton {
+        id: nextButton
+
         objectName: "sessionNext"
         anchors.verticalCenter: parent.verticalCenter
         text: qsTr("Next")

@@ -70,9 +70,11 @@ Rectangle {
                     id: card
 
                     anchors.centerIn: parent
-                    // 80 inside the card on either side; on a small phone
-                    // less, so that "Complete" keeps its 160.
-                    width: Math.max(parent.width - 160, Math.min(parent.width - 32, 160))
+                    // 80 inside the card on either side; less (down to 16)
+                    // where "Complete" needs it: 160 on a small phone, its
+                    // text's width at large text.
+                    width: Math.min(parent.width - 32, Math.max(parent.width - 160, 160,
+                                                                completeText.implicitWidth))
                     spacing: 8
 
                     Text {
@@ -91,6 +93,8 @@ Rectangle {
                     }
 
                     Text {
+                        id: completeText
+
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         // One word: a longer language shrinks it to fit.

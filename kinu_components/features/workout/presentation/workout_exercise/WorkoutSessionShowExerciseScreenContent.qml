@@ -131,11 +131,16 @@ KinuScaffold {
             height: 24
         }
 
+        // 72 high, higher where large text makes the two lines taller.
         Item {
+            id: nameBox
+
             width: parent.width
-            height: 72
+            height: Math.max(72, exerciseName.implicitHeight)
 
             Text {
+                id: exerciseName
+
                 objectName: "sessionExerciseName"
                 anchors.centerIn: parent
                 width: parent.width - 124
@@ -171,7 +176,7 @@ KinuScaffold {
             // large that the controls leave the screen: the video takes
             // what the name, the timer and the controls leave of it.
             readonly property real side: Math.max(0, Math.min(root.height >= 670 ? 375 : 200,
-                scroll.viewHeight - 24 - 72 - 55 - bottomArea.controlsHeight))
+                scroll.viewHeight - 24 - nameBox.height - timerBox.openHeight - bottomArea.controlsHeight))
 
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(side, parent.width)
@@ -191,7 +196,7 @@ KinuScaffold {
         Item {
             width: 1
             // The controls or instructions at the bottom of the space left.
-            height: Math.max(0, scroll.viewHeight - 24 - 72 - timerBox.height - videoBox.height - bottomArea.height - 16)
+            height: Math.max(0, scroll.viewHeight - 24 - nameBox.height - timerBox.height - videoBox.height - bottomArea.height - 16)
         }
 
         ExerciseControlsOrInstructions {

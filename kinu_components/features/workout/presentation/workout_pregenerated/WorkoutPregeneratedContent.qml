@@ -35,6 +35,13 @@ StackScaffold {
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
                 anchors.horizontalCenter: parent.horizontalCenter
+                // Centred clear of the back button (24 from the side, 35
+                // wide, 12 of gap) on either side; large text shrinks the one
+                // line to fit.
+                width: parent.width - 2 * (24 + 35 + 12)
+                horizontalAlignment: Text.AlignHCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 16
                 text: qsTr("Your Sessions")
                 font: Theme.text.headlineLarge
                 color: Theme.colors.session

@@ -23,15 +23,15 @@ KinuPage {
         spacing: 16
         visible: loading.status === PageStatus.Loading
 
-        Text {
+        // A word longer than the line (large text) is drawn smaller.
+        WordFitText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
             text: qsTr("building your session")
             Accessible.role: Accessible.StaticText
             Accessible.name: text
             textFormat: Text.PlainText
-            font: Theme.text.displayLarge
+            textStyle: Theme.text.displayLarge
             color: Theme.colors.kinuNavy
             style: Theme.colors.hideDropShadow ? Text.Normal : Text.Raised
             styleColor: Theme.colors.shadow
