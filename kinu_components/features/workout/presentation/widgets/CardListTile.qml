@@ -39,6 +39,12 @@ Item {
                 return Math.max(0, ...text.split(/\s+/).map(word => metrics.advanceWidth(word)));
             }
 
+            // The x of a box `left` from the reading side's edge: from the
+            // right in a right-to-left language.
+            function fromStart(left: real, boxWidth: real): real {
+                return LayoutMirroring.enabled ? width - left - boxWidth : left;
+            }
+
             x: 24
             y: 24
             width: root.width - 48
@@ -58,10 +64,12 @@ Item {
             }
 
             Item {
+                x: row.fromStart(0, width)
                 width: row.share
                 height: row.height
 
                 TintedIcon {
+                    anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(24, row.share)
                     height: width
@@ -73,7 +81,7 @@ Item {
             // Each text is centred in a box as high as the row, or, stacked,
             // as high as itself.
             Item {
-                x: row.share
+                x: row.fromStart(row.share, width)
                 width: row.share * (row.stacked ? 5 : 3)
                 height: row.stacked ? titleText.implicitHeight : row.height
 
@@ -93,7 +101,7 @@ Item {
             }
 
             Item {
-                x: row.share * (row.stacked ? 1 : 4)
+                x: row.fromStart(row.share * (row.stacked ? 1 : 4), width)
                 y: row.stacked ? titleText.implicitHeight + 4 : 0
                 width: row.share * (row.stacked ? 5 : 2)
                 height: row.stacked ? valueText.implicitHeight : row.height
@@ -114,7 +122,7 @@ Item {
             }
 
             Item {
-                x: row.share * 6
+                x: row.fromStart(row.share * 6, width)
                 width: row.share
                 height: row.height
 
