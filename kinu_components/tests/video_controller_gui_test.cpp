@@ -105,6 +105,18 @@ TEST_F(VideoControllerTest, ALoopWhoseFramesStopIsOpenedAfresh) {
     EXPECT_TRUE(controller->playRequested());
 }
 
+TEST_F(VideoControllerTest, ALoopOfSoundAloneIsNotTakenForStalled) {
+    // Longer than the wait for a stalled run's frames: it gives none, and still plays to its end.
+    const QString tone = kinu::testing::makeToneClip(QDir(s_folder->path()), "tone.mp3", 2.5);
+    auto controller = VideoController::fromFile(tone, {});
+    controller->setLooping(true);
+    controller->play();
+    await(controller->initialize());
+    ASSERT_TRUE(waitUntil([&] { return controller->loopCount() >= 2; }, 15s))
+        << "loops: " << controller->loopCount();
+    EXPECT_EQ(controller->framesShown(), 0);
+}
+
 TEST_F(VideoControllerTest, InitialisationFailsForWhatCannotBePlayed) {
     kinu::testing::MediaTestServer server;
     const std::shared_ptr<VideoController> cases[] = {

@@ -385,7 +385,7 @@ void VideoController::seekThenPlay() {
 void VideoController::startPlayer() {
     m_sinceStart.start();
     m_player->play();
-    if (m_restarted) {
+    if (m_restarted && m_framesShown > 0) {
         m_loopStall.start();
     }
 }

@@ -186,7 +186,7 @@ private:
     void onBackground();
     void onForeground();
     void restart(bool reopen);
-    // A restarted run gave no frame for kStalledLoopMs while playing: opened afresh.
+    // A restarted run went two seconds without a frame while playing: opened afresh.
     void onLoopStalled();
     void setAspectRatio(const QSize &size);
     void onRotation();
@@ -221,7 +221,8 @@ private:
     QElapsedTimer m_sinceStart;
     int m_shortRuns = 0;
     // Whether the run playing is one of the loop's restarts (not the first, nor one after a
-    // pause); while it plays, each frame starts the stall timer again.
+    // pause); while it plays, each frame starts the stall timer again. A source that has never
+    // given a frame (sound alone) is not watched.
     bool m_restarted = false;
     QTimer m_loopStall;
 };
