@@ -5,6 +5,7 @@
 #include "tests/media_test_server.h"
 
 #include "kinu_media/app_lifecycle.h"
+#include "kinu_media/threaded_media_player.h"
 #include "kinu_media/video_controller.h"
 
 #include "await_task.h"
@@ -23,6 +24,7 @@
 #include <QtQuick/QQuickView>
 
 using kinu::media::AppLifecycle;
+using kinu::media::ThreadedMediaPlayer;
 using kinu::media::VideoController;
 using kinu::media::VideoPlayerOptions;
 using kinu::testing::await;
@@ -76,6 +78,43 @@ TEST_F(VideoControllerTest, InitialisesPlaysAndLoopsOnItsOwn) {
     const int loops = controller->loopCount();
     ASSERT_TRUE(waitUntil([&] { return !controller->playRequested(); }, 5s));
     EXPECT_EQ(controller->loopCount(), loops);
+}
+
+TEST_F(VideoControllerTest, ALoopWhoseFramesStopIsOpenedAfresh) {
+    // Two seconds: the run after the restart is well under way when its frames stop.
+    const QString clip = kinu::testing::makeVideoClip(QDir(s_folder->path()), "two.mp4", 2.0);
+    auto controller = VideoController::fromFile(clip, {});
+    controller->setLooping(true);
+    controller->play();
+    await(controller->initialize());
+    auto *player = controller->findChild<ThreadedMediaPlayer *>();
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return controller->loopCount() >= 1; }, 10s));
+    const int restartedAt = controller->framesShown();
+    ASSERT_TRUE(waitUntil([&] { return controller->framesShown() > restartedAt + 3; }, 5s));
+
+    // The player stops giving frames without reporting an end, while the controller has it
+    // playing: what a loaded machine's backend now and then does after a restart from the start.
+    player->pause();
+    const int stoppedAt = controller->framesShown();
+    ASSERT_TRUE(waitUntil(
+        [&] { return controller->loopCount() >= 2 && controller->framesShown() > stoppedAt + 20; },
+        15s))
+        << "loops: " << controller->loopCount()
+        << ", frames since they stopped: " << controller->framesShown() - stoppedAt;
+    EXPECT_TRUE(controller->playRequested());
+}
+
+TEST_F(VideoControllerTest, ALoopOfSoundAloneIsNotTakenForStalled) {
+    // Longer than the wait for a stalled run's frames: it gives none, and still plays to its end.
+    const QString tone = kinu::testing::makeToneClip(QDir(s_folder->path()), "tone.mp3", 2.5);
+    auto controller = VideoController::fromFile(tone, {});
+    controller->setLooping(true);
+    controller->play();
+    await(controller->initialize());
+    ASSERT_TRUE(waitUntil([&] { return controller->loopCount() >= 2; }, 15s))
+        << "loops: " << controller->loopCount();
+    EXPECT_EQ(controller->framesShown(), 0);
 }
 
 TEST_F(VideoControllerTest, InitialisationFailsForWhatCannotBePlayed) {

@@ -23,6 +23,10 @@ using Event = VideoControllerEvent;
 // Consecutive restarts cut short before looping is given up (a clip that cannot be restarted
 // even when opened afresh would otherwise spin).
 static constexpr int kMaxShortRuns = 5;
+// How long a restarted run may go without a frame before it is taken for stalled. A playing clip
+// gives one every 40 ms or so, and the decoder is already running; a false alarm costs only an
+// opening afresh.
+static constexpr int kStalledLoopMs = 2000;
 
 Q_LOGGING_CATEGORY(lcVideo, "kinu.video", QtInfoMsg)
 
@@ -76,6 +80,9 @@ VideoController::VideoController(QUrl source, VideoPlayerOptions options, QObjec
     connect(m_player, &ThreadedMediaPlayer::durationChanged, this,
             &VideoController::durationChanged);
     connect(m_player, &ThreadedMediaPlayer::rotationChanged, this, &VideoController::onRotation);
+    m_loopStall.setSingleShot(true);
+    m_loopStall.setInterval(kStalledLoopMs);
+    connect(&m_loopStall, &QTimer::timeout, this, &VideoController::onLoopStalled);
     if (!m_options.allowBackgroundPlayback && m_options.lifecycle) {
         connect(m_options.lifecycle.data(), &AppLifecycle::background, this,
                 &VideoController::onBackground);
@@ -182,6 +189,8 @@ void VideoController::readDownload(std::shared_ptr<DownloadFeed> feed) {
 
 void VideoController::reopenPlayerSource() {
     advance(Event::Reopen);
+    // Watched again once it plays (startPlayer).
+    m_loopStall.stop();
     if (readsDownload()) {
         m_download->reopen(m_source);
     } else {
@@ -213,6 +222,8 @@ void VideoController::pause() {
     }
     m_resumeInForeground = false;
     setPlayRequested(false);
+    m_restarted = false;
+    m_loopStall.stop();
     if (isInitialized()) {
         m_player->pause();
     }
@@ -251,6 +262,7 @@ void VideoController::dispose() {
         return;
     }
     m_playRequested = false;
+    m_loopStall.stop();
     m_player->disconnect(this);
     if (m_download) {
         m_download->release();
@@ -310,6 +322,7 @@ void VideoController::onMediaStatus(QMediaPlayer::MediaStatus status) {
         onLoaded(Event::Buffered);
         break;
     case QMediaPlayer::EndOfMedia: {
+        m_loopStall.stop();
         // A stream of unknown length cannot be sought back to its start.
         const bool stream = duration() <= 0;
         const bool cutShort =
@@ -329,6 +342,7 @@ void VideoController::onMediaStatus(QMediaPlayer::MediaStatus status) {
             break;
         }
         setPlayRequested(false);
+        m_restarted = false;
         emit ended();
         break;
     }
@@ -371,6 +385,9 @@ void VideoController::seekThenPlay() {
 void VideoController::startPlayer() {
     m_sinceStart.start();
     m_player->play();
+    if (m_restarted && m_framesShown > 0) {
+        m_loopStall.start();
+    }
 }
 
 void VideoController::setPlayRequested(bool requested) {
@@ -385,6 +402,7 @@ void VideoController::restart(bool reopen) {
         return;
     }
     qCDebug(lcVideo) << this << (reopen ? "opens afresh after a cut-short run" : "restarts");
+    m_restarted = true;
     if (reopen) {
         // Played once the source is loaded again (onLoaded).
         reopenPlayerSource();
@@ -392,6 +410,16 @@ void VideoController::restart(bool reopen) {
     }
     m_player->setPosition(0);
     startPlayer();
+}
+
+void VideoController::onLoopStalled() {
+    if (isDisposed() || !m_playRequested || m_state != State::Ready) {
+        return;
+    }
+    qCDebug(lcVideo) << this << "gave no frame for" << kStalledLoopMs
+                     << "ms after a restart; opens afresh";
+    // Played from the start once the source is loaded again (onLoaded).
+    reopenPlayerSource();
 }
 
 void VideoController::onError(QMediaPlayer::Error error, const QString &message) {
@@ -413,6 +441,7 @@ void VideoController::failInitialization(const QString &reason) {
     if (!advance(Event::Fail)) {
         return;
     }
+    m_loopStall.stop();
     m_ready.fail(std::make_exception_ptr(
         std::runtime_error("the video could not be opened: " + reason.toStdString())));
     emit errorChanged();
@@ -424,6 +453,9 @@ void VideoController::onFrame(const QVideoFrame &frame) {
         return;
     }
     m_lastFrame = frame;
+    if (m_loopStall.isActive()) {
+        m_loopStall.start();
+    }
     if (++m_framesShown == 1) {
         qCDebug(lcVideo) << this << "first frame at" << m_player->position() << "ms";
     }

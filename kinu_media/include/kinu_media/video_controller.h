@@ -12,6 +12,7 @@
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtMultimedia/QMediaPlayer>
 #include <QtMultimedia/QVideoFrame>
@@ -38,7 +39,9 @@ class ThreadedMediaPlayer;
 //   once (more often on a busy machine); that one is not counted as a loop, and the video is
 //   opened afresh and played from there, which does not have that fault. A stream without a
 //   known length (an HLS playlist: the backend reports a length and position of 0 for it and
-//   ends a restart from 0 at once) is opened afresh at each end.
+//   ends a restart from 0 at once) is opened afresh at each end. On a busy machine the backend
+//   also, now and then, stops giving frames after a restart while it reports playing, and never
+//   reaches the end: a restarted run whose frames stop for two seconds is opened afresh too.
 // - Without an audio device, or with `withSound` off, no audio output is attached (Qt 6.4
 //   crashes on one without a device) and the video plays silently.
 // - Unless background playback is allowed, it pauses when the app goes to the background and
@@ -183,6 +186,8 @@ private:
     void onBackground();
     void onForeground();
     void restart(bool reopen);
+    // A restarted run went two seconds without a frame while playing: opened afresh.
+    void onLoopStalled();
     void setAspectRatio(const QSize &size);
     void onRotation();
     void failInitialization(const QString &reason);
@@ -215,6 +220,11 @@ private:
     // restart the backend cut short.
     QElapsedTimer m_sinceStart;
     int m_shortRuns = 0;
+    // Whether the run playing is one of the loop's restarts (not the first, nor one after a
+    // pause); while it plays, each frame starts the stall timer again. A source that has never
+    // given a frame (sound alone) is not watched.
+    bool m_restarted = false;
+    QTimer m_loopStall;
 };
 
 } // namespace kinu::media
