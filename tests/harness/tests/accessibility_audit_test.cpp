@@ -1,4 +1,5 @@
 #include "accessibility_audit.h"
+#include "audit_cases.h"
 #include "ui_driver.h"
 
 #include <QtGui/QAccessible>
@@ -10,31 +11,14 @@
 namespace {
 
 using kinu::testing::accessibilityFaults;
+using kinu::testing::AuditCase;
+using kinu::testing::expectAuditFindings;
+using kinu::testing::showAuditScene;
 using kinu::testing::UiDriver;
 
-// One scene per case: a 390-wide window holding the case's items. As in the
-// module, each control names itself (`Accessible.name`), which puts it in
-// the tree.
-QByteArray scene(const char *items) {
-    return QByteArray(R"(
-import QtQuick
-import QtQuick.Controls
-
-Window {
-    width: 390
-    height: 844
-    visible: true
-)") + items +
-           "\n}\n";
-}
-
-struct Case {
-    const char *what;
-    const char *items;
-    const char *fault; // the start of the one fault expected, or none
-};
-
-const Case kCases[] = {
+// As in the module, each control names itself (`Accessible.name`), which puts
+// it in the tree.
+const AuditCase kCases[] = {
     {"a heading above a button reads as drawn",
      R"(Text { text: "Title"; Accessible.role: Accessible.Heading; Accessible.name: text }
         Button { y: 60; text: "Go"; Accessible.name: text })",
@@ -108,23 +92,7 @@ const Case kCases[] = {
 
 TEST(AccessibilityAudit, FindsWhatAScreenReaderMissesOrIsMisledBy) {
     QAccessible::setActive(true);
-    for (const Case &c : kCases) {
-        QQmlApplicationEngine engine;
-        engine.loadData(scene(c.items));
-        ASSERT_EQ(engine.rootObjects().size(), 1) << c.what;
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-        ASSERT_NE(window, nullptr);
-        UiDriver driver(window);
-        ASSERT_TRUE(driver.waitForFrame()) << c.what;
-        const QStringList faults = accessibilityFaults(window);
-        if (c.fault == nullptr) {
-            EXPECT_TRUE(faults.isEmpty()) << c.what << ": " << faults.join('\n').toStdString();
-        } else {
-            ASSERT_EQ(faults.size(), 1) << c.what << ": " << faults.join('\n').toStdString();
-            EXPECT_TRUE(faults.first().startsWith(QString::fromUtf8(c.fault)))
-                << c.what << ": " << faults.first().toStdString();
-        }
-    }
+    expectAuditFindings(kCases, [](QQuickWindow *window) { return accessibilityFaults(window); });
     QAccessible::setActive(false);
 }
 
@@ -134,16 +102,14 @@ TEST(AccessibilityAudit, FindsWhatAScreenReaderMissesOrIsMisledBy) {
 TEST(AccessibilityAudit, WithADialogOpenNothingBeneathIsInReach) {
     QAccessible::setActive(true);
     QQmlApplicationEngine engine;
-    engine.loadData(scene(R"(
+    QQuickWindow *window = showAuditScene(engine, R"(
         Text { y: 300; text: "Beneath, unheard" }
         Button { text: "Beneath"; Accessible.name: text }
         Popup { id: popup; modal: true; x: 20; y: 100; width: 300; height: 100
             Button { text: "Inside"; Accessible.name: text } }
-        Component.onCompleted: popup.open())"));
-    ASSERT_EQ(engine.rootObjects().size(), 1);
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        Component.onCompleted: popup.open())");
+    ASSERT_NE(window, nullptr);
     UiDriver driver(window);
-    ASSERT_TRUE(driver.waitForFrame());
     ASSERT_TRUE(driver.waitFor([&] { return driver.findByText("Inside") != nullptr; }));
     const QStringList faults = accessibilityFaults(window);
     ASSERT_EQ(faults.size(), 1) << faults.join('\n').toStdString();

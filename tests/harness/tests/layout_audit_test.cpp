@@ -1,3 +1,4 @@
+#include "audit_cases.h"
 #include "layout_audit.h"
 #include "ui_driver.h"
 
@@ -10,31 +11,13 @@
 
 namespace {
 
+using kinu::testing::AuditCase;
+using kinu::testing::expectAuditFindings;
 using kinu::testing::layoutFaults;
+using kinu::testing::showAuditScene;
 using kinu::testing::UiDriver;
 
-// One scene per case: a 390-wide window holding the case's items.
-QByteArray scene(const char *items) {
-    return QByteArray(R"(
-import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
-
-Window {
-    width: 390
-    height: 844
-    visible: true
-)") + items +
-           "\n}\n";
-}
-
-struct Case {
-    const char *what;
-    const char *items;
-    const char *fault; // the start of the one problem expected, or none
-};
-
-const Case kCases[] = {
+const AuditCase kCases[] = {
     {"a laid-out page holds",
      R"(ColumnLayout { width: 390
             Button { text: "Start"; Layout.fillWidth: true }
@@ -81,36 +64,18 @@ const Case kCases[] = {
 };
 
 TEST(LayoutAudit, FindsWhatIsOutOfReachClippedOrDrawnOverAnother) {
-    for (const Case &c : kCases) {
-        QQmlApplicationEngine engine;
-        engine.loadData(scene(c.items));
-        ASSERT_EQ(engine.rootObjects().size(), 1) << c.what;
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-        ASSERT_NE(window, nullptr);
-        UiDriver driver(window);
-        ASSERT_TRUE(driver.waitForFrame()) << c.what;
-        const QStringList problems = layoutFaults(window);
-        if (c.fault == nullptr) {
-            EXPECT_TRUE(problems.isEmpty()) << c.what << ": " << problems.join('\n').toStdString();
-        } else {
-            ASSERT_EQ(problems.size(), 1) << c.what << ": " << problems.join('\n').toStdString();
-            EXPECT_TRUE(problems.first().startsWith(QString::fromUtf8(c.fault)))
-                << c.what << ": " << problems.first().toStdString();
-        }
-    }
+    expectAuditFindings(kCases, [](QQuickWindow *window) { return layoutFaults(window); });
 }
 
 TEST(LayoutAudit, LooksOnlyAtAnOpenPopup) {
     QQmlApplicationEngine engine;
-    engine.loadData(scene(R"(
+    QQuickWindow *window = showAuditScene(engine, R"(
         Button { text: "First" } Button { x: 20; text: "Beneath" }
         Popup { id: popup; objectName: "popup"; x: 20; y: 200; width: 300; height: 200
             Column { Text { width: 60; text: "Too long for its box" } } }
-        Component.onCompleted: popup.open())"));
-    ASSERT_EQ(engine.rootObjects().size(), 1);
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        Component.onCompleted: popup.open())");
+    ASSERT_NE(window, nullptr);
     UiDriver driver(window);
-    ASSERT_TRUE(driver.waitForFrame());
     ASSERT_TRUE(driver.waitFor([&] { return !layoutFaults(window).isEmpty(); }));
     const QStringList problems = layoutFaults(window);
     ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
