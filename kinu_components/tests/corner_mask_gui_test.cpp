@@ -2,60 +2,26 @@
 // draws each corner sharp at the device pixel ratio of its process (ctest runs it at 1, 2 and 3):
 // the quarter circle fades over about one device pixel, neither jagged nor blurred.
 
-#include "common_widgets/kinu_images.h"
-
-#include "event_loop.h"
+#include "drawn_frame.h"
 
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
-#include <QtQml/QQmlComponent>
-#include <QtQml/QQmlEngine>
-#include <QtQuick/QQuickWindow>
 
 #include <cmath>
-#include <memory>
 #include <numbers>
-
-using kinu::testing::waitUntil;
 
 namespace {
 
-// What a window drew, in device pixels.
-struct Frame {
-    QImage image;
-    qreal ratio = 1;
-
-    // The pixel under the logical point (x, y).
-    QRgb at(qreal x, qreal y) const {
-        return image.pixel(static_cast<int>(std::floor((x + 0.5) * ratio)),
-                           static_cast<int>(std::floor((y + 0.5) * ratio)));
-    }
-};
+using Frame = kinu::testing::DrawnFrame;
 
 // A red square of 100 at (10, 10) with a white mask of `radius` over it, on a blue window.
 Frame maskedSquare(int radius) {
-    QQmlEngine engine;
-    kinu::installCommonWidgets(&engine);
-    QQmlComponent component(&engine);
-    component.setData(QStringLiteral("import QtQuick\nimport Kinu.Components\n"
-                                     "Window { width: 120; height: 120; visible: true; color: "
-                                     "\"blue\"\n"
-                                     "Rectangle { x: 10; y: 10; width: 100; height: 100; color: "
-                                     "\"red\"\n"
-                                     "CornerMask { anchors.fill: parent; radius: %1; color: "
-                                     "\"white\" } } }\n")
-                          .arg(radius)
-                          .toUtf8(),
-                      QUrl());
-    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
-    if (!window) {
-        ADD_FAILURE() << qPrintable(component.errorString());
-        return {};
-    }
-    EXPECT_TRUE(waitUntil([&] { return window->isExposed(); }));
-    return {window->grabWindow().convertToFormat(QImage::Format_RGB32),
-            window->effectiveDevicePixelRatio()};
+    return kinu::testing::drawWindow(
+        QStringLiteral("Window { width: 120; height: 120; visible: true; color: \"blue\"\n"
+                       "Rectangle { x: 10; y: 10; width: 100; height: 100; color: \"red\"\n"
+                       "CornerMask { anchors.fill: parent; radius: %1; color: \"white\" } } }\n")
+            .arg(radius));
 }
 
 TEST(CornerMask, DrawsTheOutsideOfEachCornerInItsColour) {

@@ -3,22 +3,14 @@
 // and what lies around it) nor blurred (a fade wider than that), and the fill meets the track,
 // and the track itself, without a gap.
 
-#include "common_widgets/kinu_images.h"
-
-#include "event_loop.h"
+#include "drawn_frame.h"
 
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
-#include <QtQml/QQmlComponent>
-#include <QtQml/QQmlEngine>
-#include <QtQuick/QQuickWindow>
 
 #include <cmath>
-#include <memory>
 #include <numbers>
-
-using kinu::testing::waitUntil;
 
 namespace {
 
@@ -30,32 +22,15 @@ constexpr int kTrackGrey = 191;
 // Values this close to one of two colours count as that colour.
 constexpr int kSlack = 8;
 
-struct Frame {
-    QImage image;
-    qreal ratio = 1;
-};
+using Frame = kinu::testing::DrawnFrame;
 
 Frame drawRing(qreal fraction) {
-    QQmlEngine engine;
-    kinu::installCommonWidgets(&engine);
-    QQmlComponent component(&engine);
-    component.setData(QStringLiteral("import QtQuick\nimport Kinu.Components\n"
-                                     "Window { width: 200; height: 200; visible: true; "
-                                     "color: \"white\"\n"
-                                     "ScoreRingItem { anchors.fill: parent; strokeWidth: 36; "
-                                     "fraction: %1; progressColor: \"black\"; "
-                                     "trackColor: Qt.rgba(0, 0, 0, 0.25) } }\n")
-                          .arg(fraction)
-                          .toUtf8(),
-                      QUrl());
-    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
-    if (!window) {
-        ADD_FAILURE() << qPrintable(component.errorString());
-        return {};
-    }
-    EXPECT_TRUE(waitUntil([&] { return window->isExposed(); }));
-    return {window->grabWindow().convertToFormat(QImage::Format_RGB32),
-            window->effectiveDevicePixelRatio()};
+    return kinu::testing::drawWindow(
+        QStringLiteral("Window { width: 200; height: 200; visible: true; color: \"white\"\n"
+                       "ScoreRingItem { anchors.fill: parent; strokeWidth: 36; "
+                       "fraction: %1; progressColor: \"black\"; "
+                       "trackColor: Qt.rgba(0, 0, 0, 0.25) } }\n")
+            .arg(fraction));
 }
 
 TEST(ScoreRing, IsDrawnInDevicePixelsWithEdgesFadingOverOnePixel) {
