@@ -3,6 +3,7 @@
 // the way back, their shadows, and what an assistive technology sees and
 // presses on them.
 
+#include "accessibility_audit.h"
 #include "by_pointer.h"
 #include "component_mount.h"
 #include "module_harness.h"
@@ -238,39 +239,11 @@ TEST(HubPagesFlow, DirectoryAppBarFollowsTheAppBarMode) {
 // ---------------------------------------------------------------------------
 // Accessibility
 
-void walk(QAccessibleInterface *node, const std::function<void(QAccessibleInterface *)> &visit,
-          int depth = 0) {
-    if (node == nullptr || depth > 64) {
-        return;
-    }
-    visit(node);
-    for (int i = 0; i < node->childCount(); ++i) {
-        walk(node->child(i), visit, depth + 1);
-    }
-}
-
-bool isControl(QAccessible::Role role) {
-    switch (role) {
-    case QAccessible::Button:
-    case QAccessible::CheckBox:
-    case QAccessible::RadioButton:
-    case QAccessible::Slider:
-    case QAccessible::ComboBox:
-    case QAccessible::Link:
-    case QAccessible::PageTab:
-    case QAccessible::SpinBox:
-    case QAccessible::EditableText:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Every control under the window: its name, and it must have one.
 QList<QAccessibleInterface *> controlsOf(ModuleHarness &h) {
     QList<QAccessibleInterface *> controls;
-    walk(QAccessible::queryAccessibleInterface(h.window()), [&](QAccessibleInterface *node) {
-        if (isControl(node->role()) && !node->state().invisible) {
+    walkTree(QAccessible::queryAccessibleInterface(h.window()), [&](QAccessibleInterface *node) {
+        if (isControlRole(node->role()) && !node->state().invisible) {
             controls.push_back(node);
         }
     });
@@ -320,11 +293,12 @@ TEST_F(HubPagesAccessibility, EveryControlHasANameAndImagesAreDescribed) {
             EXPECT_TRUE(names.contains(name)) << name.toStdString();
         }
         QStringList graphics;
-        walk(QAccessible::queryAccessibleInterface(h.window()), [&](QAccessibleInterface *node) {
-            if (node->role() == QAccessible::Graphic) {
-                graphics.push_back(node->text(QAccessible::Name));
-            }
-        });
+        walkTree(QAccessible::queryAccessibleInterface(h.window()),
+                 [&](QAccessibleInterface *node) {
+                     if (node->role() == QAccessible::Graphic) {
+                         graphics.push_back(node->text(QAccessible::Name));
+                     }
+                 });
         for (const QString &picture : c.pictures) {
             EXPECT_TRUE(graphics.contains(picture)) << graphics.join(", ").toStdString();
         }

@@ -20,17 +20,6 @@ constexpr int kMaxDepth = 80;
 // Items this close above or below one another still share a row.
 constexpr int kRowGap = 8;
 
-void walkTree(QAccessibleInterface *node, const std::function<void(QAccessibleInterface *)> &visit,
-              int depth = 0) {
-    if (node == nullptr || depth > kMaxDepth) {
-        return;
-    }
-    visit(node);
-    for (int i = 0; i < node->childCount(); ++i) {
-        walkTree(node->child(i), visit, depth + 1);
-    }
-}
-
 void walkItems(QQuickItem *item, const std::function<void(QQuickItem *)> &visit, int depth = 0) {
     if (item == nullptr || depth > kMaxDepth) {
         return;
@@ -39,24 +28,6 @@ void walkItems(QQuickItem *item, const std::function<void(QQuickItem *)> &visit,
     const QList<QQuickItem *> children = item->childItems();
     for (QQuickItem *child : children) {
         walkItems(child, visit, depth + 1);
-    }
-}
-
-bool isControlRole(QAccessible::Role role) {
-    switch (role) {
-    case QAccessible::Button:
-    case QAccessible::CheckBox:
-    case QAccessible::RadioButton:
-    case QAccessible::Slider:
-    case QAccessible::ComboBox:
-    case QAccessible::EditableText:
-    case QAccessible::SpinBox:
-    case QAccessible::Link:
-    case QAccessible::PageTab:
-    case QAccessible::MenuItem:
-        return true;
-    default:
-        return false;
     }
 }
 
@@ -268,6 +239,35 @@ QString stateMisfit(const QQuickItem *item, ControlKind kind, QAccessibleInterfa
 }
 
 } // namespace
+
+void walkTree(QAccessibleInterface *node, const std::function<void(QAccessibleInterface *)> &visit,
+              int depth) {
+    if (node == nullptr || depth > kMaxDepth) {
+        return;
+    }
+    visit(node);
+    for (int i = 0; i < node->childCount(); ++i) {
+        walkTree(node->child(i), visit, depth + 1);
+    }
+}
+
+bool isControlRole(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::Slider:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::Link:
+    case QAccessible::PageTab:
+    case QAccessible::MenuItem:
+        return true;
+    default:
+        return false;
+    }
+}
 
 QList<SpokenNode> spokenNodes(QAccessibleInterface *root) {
     QList<SpokenNode> nodes;

@@ -2,11 +2,22 @@
 
 #include <QtCore/QRect>
 #include <QtCore/QStringList>
+#include <QtGui/QAccessible>
 
-class QAccessibleInterface;
+#include <functional>
+
 class QQuickWindow;
 
 namespace kinu::testing {
+
+// Calls `visit` on `node` and everything below it in the accessibility tree,
+// parents first.
+void walkTree(QAccessibleInterface *node, const std::function<void(QAccessibleInterface *)> &visit,
+              int depth = 0);
+
+// Whether a node of `role` is a control a user acts on (a button, a check
+// box, a slider, a drop-down, a field, a link, a tab, a menu entry).
+bool isControlRole(QAccessible::Role role);
 
 // One node of the tree an assistive technology reads, in the order it reads
 // them, with what it announces.
