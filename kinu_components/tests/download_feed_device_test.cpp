@@ -11,7 +11,6 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QThread>
 
 #include <cstring>
 #include <memory>
