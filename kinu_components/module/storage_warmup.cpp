@@ -1,11 +1,10 @@
 #include "module/storage_warmup.h"
 
+#include "common_widgets/after_frame_drawn.h"
 #include "companion/module_handle.h"
 #include "persistence/offline/offline_store_provider.h"
 
 #include <kinu_media/file_cache_provider.h>
-
-#include <QtCore/QTimer>
 
 namespace kinu {
 
@@ -23,19 +22,11 @@ void StorageWarmup::attached(ModuleHandle &) {
 }
 
 void StorageWarmup::follow() {
-    if (m_done || m_swaps || !m_window || module() == nullptr) {
+    if (m_done || m_waiting || !m_window || module() == nullptr) {
         return;
     }
-    // Swaps are reported on the render thread; the opening runs on this one.
-    m_swaps = connect(m_window, &QQuickWindow::frameSwapped, this, &StorageWarmup::onFirstFrame,
-                      Qt::QueuedConnection);
-    m_window->update();
-}
-
-void StorageWarmup::onFirstFrame() {
-    disconnect(m_swaps);
-    // Behind what the first frame has queued (input, a host's own reaction to the frame).
-    QTimer::singleShot(0, this, &StorageWarmup::open);
+    m_waiting = true;
+    afterFrameDrawn(m_window, this, [this] { open(); });
 }
 
 void StorageWarmup::open() {

@@ -2,7 +2,6 @@
 
 #include "companion/module_companion.h"
 
-#include <QtCore/QMetaObject>
 #include <QtCore/QPointer>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickWindow>
@@ -36,11 +35,10 @@ protected:
 
 private:
     void follow();
-    void onFirstFrame();
     void open();
 
     QPointer<QQuickWindow> m_window;
-    QMetaObject::Connection m_swaps;
+    bool m_waiting = false;
     bool m_done = false;
 };
 

@@ -1,8 +1,9 @@
 #include "common_widgets/video/video_pipeline_warmup.h"
 
+#include "common_widgets/after_frame_drawn.h"
+
 #include <kinu_media/media_backend_preload.h>
 
-#include <QtCore/QTimer>
 #include <QtMultimedia/QVideoFrame>
 #include <QtMultimedia/QVideoFrameFormat>
 #include <QtMultimedia/QVideoSink>
@@ -21,10 +22,10 @@ void VideoPipelineWarmup::setWindow(QQuickWindow *window) {
         return;
     }
     moveTo(Step::WaitingForFirstFrame);
-    // Swaps are reported on the render thread; the steps run on this one.
-    m_swaps = connect(window, &QQuickWindow::frameSwapped, this,
-                      &VideoPipelineWarmup::onFrameSwapped, Qt::QueuedConnection);
-    window->update();
+    afterFrameDrawn(window, this, [this] {
+        moveTo(Step::WaitingForBackend);
+        media::afterMediaBackendLoaded(this, [this] { moveTo(Step::WantingOutput); });
+    });
 }
 
 void VideoPipelineWarmup::setVideoOutput(QObject *output) {
@@ -33,21 +34,22 @@ void VideoPipelineWarmup::setVideoOutput(QObject *output) {
     }
     m_output = output;
     emit videoOutputChanged();
-    if (m_step == Step::WantingOutput && output != nullptr && m_window) {
-        // Given once the window has drawn the output's first frame (its sink is made by then).
-        m_window->update();
+    watchOutput();
+}
+
+void VideoPipelineWarmup::watchOutput() {
+    if (m_step != Step::WantingOutput || !m_output || !m_window || m_swaps) {
+        return;
     }
+    // Given once the window has drawn the output's first frame (its sink is made by then).
+    // Swaps are reported on the render thread; the steps run on this one.
+    m_swaps = connect(m_window, &QQuickWindow::frameSwapped, this,
+                      &VideoPipelineWarmup::onFrameSwapped, Qt::QueuedConnection);
+    m_window->update();
 }
 
 void VideoPipelineWarmup::onFrameSwapped() {
     switch (m_step) {
-    case Step::WaitingForFirstFrame:
-        moveTo(Step::WaitingForBackend);
-        // Behind what the first frame has queued (input, a host's own reaction to the frame).
-        QTimer::singleShot(0, this, [this] {
-            media::afterMediaBackendLoaded(this, [this] { moveTo(Step::WantingOutput); });
-        });
-        return;
     case Step::WantingOutput:
         giveFrame();
         return;
@@ -83,6 +85,9 @@ void VideoPipelineWarmup::moveTo(Step step) {
     m_step = step;
     if (wanted() != wasWanted) {
         emit wantedChanged();
+    }
+    if (step == Step::WantingOutput) {
+        watchOutput();
     }
     if (step == Step::Done) {
         emit doneChanged();

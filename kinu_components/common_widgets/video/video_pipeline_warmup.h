@@ -48,6 +48,7 @@ private:
         FrameGiven,
         Done
     };
+    void watchOutput();
     void onFrameSwapped();
     void giveFrame();
     void moveTo(Step step);
