@@ -10,6 +10,7 @@
 #include "kinu_media/file_cache.h"
 #include "kinu_media/video_controller.h"
 #include "median.h"
+#include "soundless_players.h"
 
 #include <await_task.h>
 #include <demo_backend/demo_backend.h>
@@ -33,12 +34,6 @@ using kinu::bench::median;
 
 namespace {
 
-media::VideoPlayerOptions silent() {
-    media::VideoPlayerOptions options;
-    options.withSound = false;
-    return options;
-}
-
 // Milliseconds from making a controller with `make` to its first frame.
 double timeToFirstFrame(const std::function<std::shared_ptr<media::VideoController>()> &make) {
     QElapsedTimer clock;
@@ -59,8 +54,8 @@ double timeToFirstFrame(const std::function<std::shared_ptr<media::VideoControll
 double timeToFirstFrame(const QUrl &source) {
     return timeToFirstFrame([&] {
         return source.isLocalFile()
-                   ? media::VideoController::fromFile(source.toLocalFile(), silent())
-                   : media::VideoController::fromNetwork(source, silent());
+                   ? media::VideoController::fromFile(source.toLocalFile(), bench::soundless())
+                   : media::VideoController::fromNetwork(source, bench::soundless());
     });
 }
 
@@ -91,8 +86,9 @@ static int run(int argc, char *argv[]) {
         // A cache as a new run of the module opens it: no file checked yet.
         media::FileCache fresh({.folder = folder.path()}, &network);
         const QString path = *fresh.lookup(url);
-        checked.push_back(timeToFirstFrame(
-            [&] { return media::VideoController::fromCacheEntry(&fresh, url, path, silent()); }));
+        checked.push_back(timeToFirstFrame([&] {
+            return media::VideoController::fromCacheEntry(&fresh, url, path, bench::soundless());
+        }));
     }
     std::vector<double> checks;
     for (int i = 0; i < runs; ++i) {

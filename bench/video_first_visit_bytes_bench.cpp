@@ -2,8 +2,7 @@
 // benchmark clip (the shared widget's controller streams it and plays it through once while
 // the cache copies it), as a multiple of the file's size; and for a second visit.
 
-#include "kinu_media/cached_video_player_service.h"
-#include "kinu_media/file_cache.h"
+#include "soundless_players.h"
 
 #include <await_task.h>
 #include <demo_backend/demo_backend.h>
@@ -11,9 +10,7 @@
 #include <module/process_end.h>
 
 #include <QtCore/QFileInfo>
-#include <QtCore/QTemporaryDir>
 #include <QtGui/QGuiApplication>
-#include <QtNetwork/QNetworkAccessManager>
 
 #include <cstdio>
 
@@ -42,13 +39,9 @@ static int run(int argc, char *argv[]) {
     const std::string path = "/media/benchmark_5mb.mp4";
     const QString url = QString::fromStdString(backend.baseUrl() + path);
 
-    QTemporaryDir folder;
-    QNetworkAccessManager network;
-    auto cache = std::make_shared<media::FileCache>(
-        media::FileCacheSettings{.folder = folder.path()}, &network);
-    media::VideoPlayerOptions options;
-    options.withSound = false;
-    media::CachedVideoPlayerService service(cache, options);
+    bench::SoundlessPlayers players;
+    const std::shared_ptr<media::FileCache> &cache = players.cache;
+    media::CachedVideoPlayerService &service = players.service;
 
     visit(service, *cache, url);
     const double size = static_cast<double>(QFileInfo(*cache->lookup(url)).size());

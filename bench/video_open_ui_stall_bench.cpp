@@ -5,9 +5,8 @@
 // the same time, with no video (median of the runs).
 
 #include "frame_gaps.h"
-#include "kinu_media/cached_video_player_service.h"
-#include "kinu_media/file_cache.h"
 #include "median.h"
+#include "soundless_players.h"
 #include "video_page.h"
 
 #include <await_task.h>
@@ -16,10 +15,8 @@
 #include <module/process_end.h>
 
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QTemporaryDir>
 #include <QtGui/QGuiApplication>
 #include <QtMultimedia/QVideoSink>
-#include <QtNetwork/QNetworkAccessManager>
 #include <QtQml/QQmlApplicationEngine>
 #include <QtQml/QQmlComponent>
 #include <QtQuick/QQuickItem>
@@ -72,13 +69,9 @@ static int run(int argc, char *argv[]) {
     FrameGaps gaps(window);
     testing::waitUntil([] { return false; }, std::chrono::milliseconds(500));
 
-    QTemporaryDir folder;
-    QNetworkAccessManager network;
-    auto cache = std::make_shared<media::FileCache>(
-        media::FileCacheSettings{.folder = folder.path()}, &network);
-    media::VideoPlayerOptions options;
-    options.withSound = false;
-    media::CachedVideoPlayerService service(cache, options);
+    bench::SoundlessPlayers players;
+    const std::shared_ptr<media::FileCache> &cache = players.cache;
+    media::CachedVideoPlayerService &service = players.service;
 
     const int runs = 11;
     std::vector<double> withVideo;

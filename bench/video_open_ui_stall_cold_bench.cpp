@@ -8,9 +8,8 @@
 // Each figure is the median over fresh processes, each of which opens its videos as below.
 
 #include "frame_gaps.h"
-#include "kinu_media/cached_video_player_service.h"
-#include "kinu_media/file_cache.h"
 #include "median.h"
+#include "soundless_players.h"
 #include "video_page.h"
 
 #include <await_task.h>
@@ -24,10 +23,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QProcess>
-#include <QtCore/QTemporaryDir>
 #include <QtGui/QGuiApplication>
 #include <QtMultimedia/QVideoSink>
-#include <QtNetwork/QNetworkAccessManager>
 #include <QtQml/QQmlApplicationEngine>
 #include <QtQml/QQmlComponent>
 #include <QtQuick/QQuickItem>
@@ -100,13 +97,9 @@ static int runOneProcess(int argc, char *argv[]) {
     // The host's first page is on screen for a moment before the user opens an exercise.
     testing::waitUntil([] { return false; }, std::chrono::milliseconds(500));
 
-    QTemporaryDir folder;
-    QNetworkAccessManager network;
-    auto cache = std::make_shared<media::FileCache>(
-        media::FileCacheSettings{.folder = folder.path()}, &network);
-    media::VideoPlayerOptions options;
-    options.withSound = false;
-    media::CachedVideoPlayerService service(cache, options);
+    bench::SoundlessPlayers players;
+    const std::shared_ptr<media::FileCache> &cache = players.cache;
+    media::CachedVideoPlayerService &service = players.service;
 
     // The first run is the cold one; the rest are warm.
     const int runs = 8;
