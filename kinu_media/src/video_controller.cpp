@@ -81,7 +81,6 @@ VideoController::VideoController(QUrl source, VideoPlayerOptions options, QObjec
             &VideoController::durationChanged);
     connect(m_player, &ThreadedMediaPlayer::rotationChanged, this, &VideoController::onRotation);
     m_loopStall.setSingleShot(true);
-    m_loopStall.setInterval(kStalledLoopMs);
     connect(&m_loopStall, &QTimer::timeout, this, &VideoController::onLoopStalled);
     if (!m_options.allowBackgroundPlayback && m_options.lifecycle) {
         connect(m_options.lifecycle.data(), &AppLifecycle::background, this,
@@ -386,7 +385,8 @@ void VideoController::startPlayer() {
     m_sinceStart.start();
     m_player->play();
     if (m_restarted && m_framesShown > 0) {
-        m_loopStall.start();
+        m_sinceFrame.start();
+        m_loopStall.start(kStalledLoopMs);
     }
 }
 
@@ -414,6 +414,12 @@ void VideoController::restart(bool reopen) {
 
 void VideoController::onLoopStalled() {
     if (isDisposed() || !m_playRequested || m_state != State::Ready) {
+        return;
+    }
+    const qint64 quiet = m_sinceFrame.elapsed();
+    if (quiet < kStalledLoopMs) {
+        // Frames came since the timer started: it runs on to two seconds after the last one.
+        m_loopStall.start(int(kStalledLoopMs - quiet));
         return;
     }
     qCDebug(lcVideo) << this << "gave no frame for" << kStalledLoopMs
@@ -454,7 +460,7 @@ void VideoController::onFrame(const QVideoFrame &frame) {
     }
     m_lastFrame = frame;
     if (m_loopStall.isActive()) {
-        m_loopStall.start();
+        m_sinceFrame.start();
     }
     if (++m_framesShown == 1) {
         qCDebug(lcVideo) << this << "first frame at" << m_player->position() << "ms";

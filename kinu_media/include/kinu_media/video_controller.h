@@ -221,10 +221,12 @@ private:
     QElapsedTimer m_sinceStart;
     int m_shortRuns = 0;
     // Whether the run playing is one of the loop's restarts (not the first, nor one after a
-    // pause); while it plays, each frame starts the stall timer again. A source that has never
-    // given a frame (sound alone) is not watched.
+    // pause); while it plays, the stall timer runs to two seconds after its last frame (each
+    // frame only notes its time; the timer, when it fires early, waits out the rest). A source
+    // that has never given a frame (sound alone) is not watched.
     bool m_restarted = false;
     QTimer m_loopStall;
+    QElapsedTimer m_sinceFrame;
 };
 
 } // namespace kinu::media
